@@ -1,0 +1,24 @@
+#pragma once
+// Reading Windows bitmap files (untrusted input) and writing PNG files.
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace zevo {
+
+class TBitmap;
+
+struct TImageResult {
+  bool Ok = false;
+  std::string Error;  // empty when Ok
+};
+
+// Decodes a Windows bitmap file held in memory into `target` (1, 4, 8, 24, 32 bits per pixel,
+// uncompressed, RLE8 and RLE4, bottom-up and top-down).  Malformed, truncated or oversized data gives
+// an error and leaves `target` unchanged.
+TImageResult ReadBmp(std::span<const std::uint8_t> data, TBitmap& target);
+TImageResult LoadBmpFile(const std::string& fileName, TBitmap& target);
+
+TImageResult SavePngFile(const TBitmap& source, const std::string& fileName);
+
+}  // namespace zevo

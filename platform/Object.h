@@ -1,0 +1,46 @@
+#pragma once
+// Roots of the class tree: objects, persistent settings objects and the framework's exceptions.
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zevo {
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+  // The class name as the framework reports it ("TScaleProps", ...); used in error messages.
+  virtual std::string_view ClassName() const { return "TObject"; }
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// The framework's base exception class.
+class Exception : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Raised for a text that does not name a value, and by Assign between unrelated classes.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+struct TPropertyInfo;
+
+// A settings object that can copy itself from another instance of its class.
+class TPersistent : public TObject {
+ public:
+  std::string_view ClassName() const override { return "TPersistent"; }
+  // Copies from another instance; the base raises the framework's assignment error.
+  virtual void Assign(const TPersistent& source);
+  // Raises EConvertError "Cannot assign a <source class> to a <destination class>.".
+  // The published properties of the class, for form descriptions (see platform/Published.h).
+  virtual std::span<const TPropertyInfo> PublishedProperties() const { return {}; }
+  [[noreturn]] static void AssignError(const TObject* source, const TObject& destination);
+};
+
+}  // namespace zevo
