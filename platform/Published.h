@@ -84,6 +84,25 @@ struct Codec<double> {
   static std::string Text(double v) { return PropertyText(v); }
   static double Parse(std::string_view t) { return ParseDouble(t); }
 };
+// A Char is written as itself when printable, otherwise as # and its code (#0 for the null character);
+// a single character always reads as itself, so "#" alone is the hash sign.
+template <>
+struct Codec<char> {
+  static constexpr std::string_view TypeName = "Char";
+  static std::string Text(char v) {
+    const auto code = static_cast<unsigned char>(v);
+    if (code > 32 && code < 127) return std::string(1, v);
+    return "#" + std::to_string(code);
+  }
+  static char Parse(std::string_view t) {
+    if (t.size() == 1) return t[0];
+    if (t.size() > 1 && t[0] == '#') {
+      const int code = ParseInt(t.substr(1));
+      if (code >= 0 && code <= 255) return static_cast<char>(static_cast<unsigned char>(code));
+    }
+    throw EConvertError("'" + std::string(t) + "' is not a valid Char value");
+  }
+};
 template <>
 struct Codec<std::string> {
   static constexpr std::string_view TypeName = "String";
