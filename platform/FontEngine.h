@@ -17,6 +17,9 @@ struct TTextExtent {
 
 TTextExtent MeasureText(const TFont& font, std::string_view text);
 
+// The character (em) height in pixels that gives a font of positive Height (a cell height) that cell.
+int CharacterHeightForCell(const TFont& font);
+
 // Draws the glyphs (no background) with the text cell's top-left corner at (x, y), in `rgb`
 // (0x00RRGGBB), clipped to `clip`; underline and strike-out included.
 void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, unsigned rgb,
