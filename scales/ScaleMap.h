@@ -1,0 +1,84 @@
+#pragma once
+// Value-to-pixel arithmetic of one scale: a factor and an origin, recomputed only when range,
+// margins, size or orientation change.  Kept in extended precision so that ranges as narrow as
+// adjacent doubles or as wide as the whole double range map without overflow.
+#include <cmath>
+#include <limits>
+
+namespace zevo {
+
+// What the mapping is computed from.
+struct TScaleExtent {
+  int Width = 0;
+  int Height = 0;
+  int MarginLeft = 0;
+  int MarginRight = 0;
+  int MarginTop = 0;
+  int MarginBottom = 0;
+  bool Horizontal = true;
+  double RangeLow = 0;
+  double RangeHigh = 1;
+  bool Logarithmic = false;
+};
+
+struct TScaleMap {
+  // Pixels per value unit (per natural-logarithm unit when logarithmic); negative on vertical scales.
+  long double PixPerUnit = 1.0L;
+  // Pixel of value 0 (of ln 1 when logarithmic).
+  long double PixOrigin = 0.0L;
+  bool Logarithmic = false;
+  // Where values too small for a logarithm go: 0 on ascending scales, the control's width otherwise.
+  int NonPositivePixel = 0;
+
+  // Pixel coordinate along the scale, rounded half to even and clamped to the int range; NaN maps to
+  // the origin's side (0).
+  int ValueToPixel(double value) const {
+    long double p;
+    if (!Logarithmic)
+      p = PixPerUnit * value + PixOrigin;
+    else if (value > 1e-100)
+      p = PixPerUnit * std::log(static_cast<long double>(value)) + PixOrigin;
+    else
+      return NonPositivePixel;
+    constexpr long double limit = 2147483647.0L;
+    if (std::isnan(p)) return 0;
+    if (p > limit) p = limit;
+    if (p < -limit) p = -limit;
+    return static_cast<int>(std::nearbyint(p));
+  }
+};
+
+// The mapping for `extent`.  Equal range ends, a non-finite end, or a logarithmic range not entirely
+// positive leave `previous` unchanged (apart from the logarithmic flag); a control too small for its
+// margins maps every value to its middle.
+inline TScaleMap ComputeScaleMap(const TScaleExtent& e, const TScaleMap& previous) {
+  TScaleMap map = previous;
+  map.Logarithmic = e.Logarithmic;
+  map.NonPositivePixel = e.RangeHigh >= e.RangeLow ? 0 : e.Width;
+  if (e.RangeHigh == e.RangeLow || !std::isfinite(e.RangeLow) || !std::isfinite(e.RangeHigh)) return map;
+  const int span = e.Horizontal ? e.Width - e.MarginLeft - e.MarginRight - 1
+                                : e.Height - e.MarginTop - e.MarginBottom - 1;
+  if (span <= 0) {
+    map.PixPerUnit = 0;
+    map.PixOrigin = (e.Horizontal ? e.Width : e.Height) / 2.0L;
+    return map;
+  }
+  long double lo = e.RangeLow;
+  long double hi = e.RangeHigh;
+  if (e.Logarithmic) {
+    if (!(lo > 0 && hi > 0)) return map;
+    lo = std::log(lo);
+    hi = std::log(hi);
+    if (hi == lo) return map;
+  }
+  if (e.Horizontal) {
+    map.PixPerUnit = span / (hi - lo);
+    map.PixOrigin = e.MarginLeft - lo * map.PixPerUnit;
+  } else {
+    map.PixPerUnit = span / (lo - hi);
+    map.PixOrigin = e.MarginTop - hi * map.PixPerUnit;
+  }
+  return map;
+}
+
+}  // namespace zevo
