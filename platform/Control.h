@@ -2,6 +2,7 @@
 // The control base: component state, bounds, a surface to draw on, mouse handlers and the host that
 // puts the control on a screen (or records what it would show, in tests).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Bitmap.h"
@@ -49,7 +50,19 @@ class IControlHost {
   virtual void SetMouseCapture(TCustomControl& control, bool capture) = 0;
   // A modal information box with an OK button.
   virtual void ShowMessage(const std::string& text) = 0;
+  // The control leaves this host (another host, none, or its destructor is running): forget it and
+  // never call into it again.
+  virtual void ControlDetached(TCustomControl& /*control*/) {}
+  // The control was shown or hidden.
+  virtual void VisibleChanged(TCustomControl& /*control*/, bool /*visible*/) {}
 };
+
+// The framework's mouse events of a control; the sender comes first.
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TMouseWheelEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
+using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
 class TComponent : public TPersistent {
  public:
@@ -102,17 +115,20 @@ class TCustomControl : public TComponent {
   // The control's on-screen surface: what is drawn here reaches the screen through Present.
   TCanvas& Canvas() { return FSurface.Canvas(); }
   const TBitmap& Surface() const { return FSurface; }
+  // Clipped to the surface; nothing happens without a host or while hidden.
   void Present(const TRect& rect);
   void PresentAll() { Present({0, 0, FWidth, FHeight}); }
 
   virtual void Paint() {}
   void Invalidate();
 
-  // Hosting.  Attaching creates the window (CreateWnd); detaching forgets the host.
+  // Hosting.  The first attach creates the window (CreateWnd); every attach tells the host the cursor
+  // and invalidates.  Attaching nullptr (or another host) detaches from the current one.
   void AttachHost(IControlHost* host);
   IControlHost* Host() const { return FHost; }
   bool HandleAllocated() const { return FHandleAllocated; }
   void SetMouseCapture(bool capture);
+  bool MouseCapture() const { return FMouseCapture; }
   // An information box through the host; without a host the text goes to standard error.
   void ShowMessage(const std::string& text);
 
@@ -127,15 +143,31 @@ class TCustomControl : public TComponent {
   // Returns whether the wheel event was handled.
   virtual bool WMMouseWheel(TShiftState shift, int wheelDelta, int x, int y);
 
+  // The framework's events, fired by the default handlers below.  A left press and release inside the
+  // control is a click.
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseWheelEvent OnMouseWheel;
+  TMouseWheelUpDownEvent OnMouseWheelUp;
+  TMouseWheelUpDownEvent OnMouseWheelDown;
+
  protected:
   virtual void CreateWnd() {}
-  virtual void MouseDown(TMouseButton, TShiftState, int, int) {}
-  virtual void MouseMove(TShiftState, int, int) {}
-  virtual void MouseUp(TMouseButton, TShiftState, int, int) {}
-  virtual void DblClick() {}
+  // Default handlers: each fires its event when assigned.  Overrides call them for the framework's
+  // handling.
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void Click();
+  virtual void DblClick();
   virtual void MouseEnter() {}
   virtual void MouseLeave() {}
-  virtual bool MouseWheel(TShiftState, int, int, int) { return false; }
+  // OnMouseWheel first; when that leaves the event unhandled, OnMouseWheelDown (negative delta) or
+  // OnMouseWheelUp (positive delta).  Returns whether a handler took it.
+  virtual bool MouseWheel(TShiftState shift, int wheelDelta, int x, int y);
 
  private:
   int FLeft = 0;
@@ -145,6 +177,8 @@ class TCustomControl : public TComponent {
   bool FVisible = true;
   bool FShowHint = false;
   bool FHandleAllocated = false;
+  bool FMouseCapture = false;
+  bool FLeftPressedInside = false;  // a click is pending until the left button comes up
   std::string FHint;
   TCursor FCursor = crDefault;
   TFont FFont;
