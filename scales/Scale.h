@@ -108,19 +108,12 @@ class TScale : public TCustomControl {
   const std::string& UserTickText() const { return FUserTickText; }
   void SetUserTickText(const std::string& value);
 
-  // --- events ---
-  const TZoomPanEvent& OnZoomPan() const { return FOnZoomPan; }
-  void SetOnZoomPan(TZoomPanEvent handler) { FOnZoomPan = std::move(handler); }
-  const TScaleTickDrawnEvent& OnScaleTickDrawn() const { return FOnScaleTickDrawn; }
-  void SetOnScaleTickDrawn(TScaleTickDrawnEvent handler) { FOnScaleTickDrawn = std::move(handler); }
-  const TBeforeTickLabelEvent& OnBeforeTickLabel() const { return FOnBeforeTickLabel; }
-  void SetOnBeforeTickLabel(TBeforeTickLabelEvent handler) { FOnBeforeTickLabel = std::move(handler); }
-  const TScaleRenderedEvent& OnAfterScaleRendered() const { return FOnAfterScaleRendered; }
-  void SetOnAfterScaleRendered(TScaleRenderedEvent handler) { FOnAfterScaleRendered = std::move(handler); }
-  const TScaleRenderedEvent& OnBeforeScaleRendered() const { return FOnBeforeScaleRendered; }
-  void SetOnBeforeScaleRendered(TScaleRenderedEvent handler) { FOnBeforeScaleRendered = std::move(handler); }
-  const TNotifyEvent& OnDblClick() const { return FOnDblClick; }
-  void SetOnDblClick(TNotifyEvent handler) { FOnDblClick = std::move(handler); }
+  // --- events (besides the control's mouse and click events) ---
+  TZoomPanEvent OnZoomPan;  // after a mouse drag changed the range
+  TScaleTickDrawnEvent OnScaleTickDrawn;
+  TBeforeTickLabelEvent OnBeforeTickLabel;
+  TScaleRenderedEvent OnAfterScaleRendered;
+  TScaleRenderedEvent OnBeforeScaleRendered;
 
   // --- operations used by the chart ---
   // Every setting and the private state back to its default.
@@ -227,13 +220,6 @@ class TScale : public TCustomControl {
   TScaleType FScaleType = TScaleType::sctXB;
   bool FTransparent = false;
   std::string FUserTickText;
-
-  TZoomPanEvent FOnZoomPan;
-  TScaleTickDrawnEvent FOnScaleTickDrawn;
-  TBeforeTickLabelEvent FOnBeforeTickLabel;
-  TScaleRenderedEvent FOnAfterScaleRendered;
-  TScaleRenderedEvent FOnBeforeScaleRendered;
-  TNotifyEvent FOnDblClick;
 
   bool FEmbedded = false;
   bool FPaintSuppressed = true;
