@@ -1,33 +1,98 @@
 #include "platform/FontEngine.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <climits>
+#include <cstdint>
 
 #include "platform/Bitmap.h"
+#include "platform/GlyphCache.h"
 
 namespace zevo {
 
 namespace {
-// Box model used while no face can be loaded: every character is a cell of fixed proportions.
-constexpr int kBoxCellPerEm100 = 117;    // cell height per em height, in hundredths
-constexpr int kBoxAdvancePerEm100 = 60;  // advance per em height, in hundredths
+int TextAdvance(TSizedFace& face, std::string_view text) {
+  std::int64_t width = 0;
+  for (const char c : text) width += face.Advance(static_cast<std::uint8_t>(c));
+  return static_cast<int>(std::min<std::int64_t>(width, INT_MAX));
+}
 
-int EmPixels(const TFont& font) {
-  const int h = font.Height();
-  if (h < 0) return h == INT32_MIN ? INT32_MAX : -h;
-  return std::max(1, h * 100 / kBoxCellPerEm100);
+// Source-over of `rgb` at `coverage` (0..255) onto a 0xFFRRGGBB pixel.
+std::uint32_t Blend(std::uint32_t pixel, unsigned rgb, unsigned coverage) {
+  if (coverage >= 255) return 0xFF000000u | (rgb & 0xFFFFFFu);
+  const unsigned keep = 255 - coverage;
+  std::uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const unsigned over = (rgb >> shift) & 0xFF;
+    const unsigned under = (pixel >> shift) & 0xFF;
+    out |= static_cast<std::uint32_t>((over * coverage + under * keep + 127) / 255) << shift;
+  }
+  return out;
+}
+
+TRect Intersect(const TRect& a, const TRect& b) {
+  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+
+void DrawGlyph(TBitmap& target, const TRect& clip, std::int64_t left, std::int64_t top, const TGlyph& glyph,
+               unsigned rgb) {
+  const std::int64_t rowFrom = std::max<std::int64_t>(0, clip.Top - top);
+  const std::int64_t rowTo = std::min<std::int64_t>(glyph.Rows, clip.Bottom - top);
+  const std::int64_t columnFrom = std::max<std::int64_t>(0, clip.Left - left);
+  const std::int64_t columnTo = std::min<std::int64_t>(glyph.Width, clip.Right - left);
+  for (std::int64_t row = rowFrom; row < rowTo; ++row) {
+    std::uint32_t* line = target.ScanLine(static_cast<int>(top + row));
+    const std::uint8_t* coverage = glyph.Coverage.data() + row * glyph.Width;
+    for (std::int64_t column = columnFrom; column < columnTo; ++column)
+      if (coverage[column]) line[left + column] = Blend(line[left + column], rgb, coverage[column]);
+  }
+}
+
+void DrawBar(TBitmap& target, const TRect& clip, std::int64_t left, std::int64_t top, std::int64_t width,
+             int thickness, unsigned rgb) {
+  const std::uint32_t pixel = 0xFF000000u | (rgb & 0xFFFFFFu);
+  const std::int64_t rowTo = std::min<std::int64_t>(top + thickness, clip.Bottom);
+  const std::int64_t columnFrom = std::max<std::int64_t>(left, clip.Left);
+  const std::int64_t columnTo = std::min<std::int64_t>(left + width, clip.Right);
+  for (std::int64_t y = std::max<std::int64_t>(top, clip.Top); y < rowTo; ++y) {
+    std::uint32_t* line = target.ScanLine(static_cast<int>(y));
+    for (std::int64_t x = columnFrom; x < columnTo; ++x) line[x] = pixel;
+  }
 }
 }  // namespace
 
 TTextExtent MeasureText(const TFont& font, std::string_view text) {
-  const long long em = std::min(EmPixels(font), 30000);
-  const long long width = em * kBoxAdvancePerEm100 / 100 * static_cast<long long>(text.size());
-  const long long cell = (em * kBoxCellPerEm100 + 99) / 100;
-  return {static_cast<int>(std::min<long long>(width, INT32_MAX)), static_cast<int>(cell)};
+  TSizedFace& face = TGlyphCache::Instance().Face(font);
+  return {TextAdvance(face, text), face.Metrics().Cell};
 }
 
-int CharacterHeightForCell(const TFont& font) { return EmPixels(font); }
+int CharacterHeightForCell(const TFont& font) { return TGlyphCache::Instance().Face(font).Metrics().EmPixels; }
 
-void RenderText(TBitmap&, const TRect&, int, int, const TFont&, unsigned, std::string_view) {}
+void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, unsigned rgb,
+                std::string_view text) {
+  const TRect area = Intersect(clip, {0, 0, target.Width(), target.Height()});
+  if (area.IsEmpty() || text.empty()) return;
+  TSizedFace& face = TGlyphCache::Instance().Face(font);
+  const TCellMetrics& metrics = face.Metrics();
+  // 64-bit pen arithmetic: positions far outside the bitmap (clamped chart coordinates, long texts)
+  // must not overflow.
+  const std::int64_t baseline = static_cast<std::int64_t>(y) + metrics.Baseline;
+  std::int64_t pen = x;
+  for (const char c : text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (pen >= area.Right) break;
+    const int advance = face.Advance(byte);
+    // Glyphs may reach a little beyond their advance (italics); a cell's width is the margin.
+    if (pen + advance + metrics.Cell > area.Left) {
+      if (const TGlyph* glyph = face.Glyph(byte))
+        DrawGlyph(target, area, pen + glyph->Left, baseline - glyph->Top, *glyph, rgb);
+    }
+    pen += advance;
+  }
+  const std::int64_t width = pen - x;
+  if (font.Style() & fsUnderline)
+    DrawBar(target, area, x, static_cast<std::int64_t>(y) + metrics.UnderlineTop, width, metrics.LineThickness, rgb);
+  if (font.Style() & fsStrikeOut)
+    DrawBar(target, area, x, static_cast<std::int64_t>(y) + metrics.StrikeOutTop, width, metrics.LineThickness, rgb);
+}
 
 }  // namespace zevo
