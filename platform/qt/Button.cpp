@@ -1,0 +1,18 @@
+#include "platform/qt/Button.h"
+
+#include "platform/qt/Form.h"
+
+namespace zevo {
+
+TButton::TButton(TForm& owner) : TWidgetControl(owner, std::make_unique<QPushButton>()) {
+  QObject::connect(&PushButton(), &QPushButton::clicked, &PushButton(), [this] { Click(); });
+}
+
+void TButton::Click() {
+  if (FModalResult != mrNone) Owner().SetModalResult(FModalResult);
+  TWidgetControl::Click();
+}
+
+void TButton::ShowCaption(const QString& caption) { PushButton().setText(caption); }
+
+}  // namespace zevo

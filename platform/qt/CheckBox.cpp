@@ -1,0 +1,18 @@
+#include "platform/qt/CheckBox.h"
+
+namespace zevo {
+
+TCheckBox::TCheckBox(TForm& owner) : TWidgetControl(owner, std::make_unique<QCheckBox>()) {
+  // toggled is emitted for user clicks and for setChecked alike, only when the state changes.
+  QObject::connect(&Box(), &QCheckBox::toggled, &Box(), [this] {
+    if (!Loading()) Click();
+  });
+}
+
+bool TCheckBox::Checked() const { return Box().isChecked(); }
+
+void TCheckBox::SetChecked(bool checked) { Box().setChecked(checked); }
+
+void TCheckBox::ShowCaption(const QString& caption) { Box().setText(caption); }
+
+}  // namespace zevo

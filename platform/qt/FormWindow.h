@@ -1,0 +1,27 @@
+#pragma once
+// The top-level Qt window behind a form: it reports mouse moves over the form's own area and its
+// closing to the form.
+#include <functional>
+
+#include <QWidget>
+
+namespace zevo {
+
+class TFormWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  TFormWindow();
+
+  std::function<void(QMouseEvent&)> OnMouseMove;
+  std::function<void()> OnClose;
+
+ signals:
+  void closed();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace zevo

@@ -1,0 +1,54 @@
+#include "platform/qt/Screen.h"
+
+#include <QGuiApplication>
+
+namespace zevo {
+
+namespace {
+
+Qt::CursorShape StockShape(TCursor id) {
+  switch (id) {
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeNESW: return Qt::SizeBDiagCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeNWSE: return Qt::SizeFDiagCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    case crSizeAll: return Qt::SizeAllCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+void TScreen::SetCursor(TCursor cursor) {
+  if (cursor == FCursor) return;
+  const bool wasOverriding = FCursor != crDefault;
+  FCursor = cursor;
+  if (QGuiApplication::instance() == nullptr) return;
+  if (cursor == crDefault) {
+    QGuiApplication::restoreOverrideCursor();
+  } else if (wasOverriding) {
+    QGuiApplication::changeOverrideCursor(QtCursor(cursor));
+  } else {
+    QGuiApplication::setOverrideCursor(QtCursor(cursor));
+  }
+}
+
+void TScreen::RegisterCursor(TCursor id, const QCursor& cursor) { FRegistered.insert_or_assign(id, cursor); }
+
+bool TScreen::HasCursor(TCursor id) const { return FRegistered.contains(id); }
+
+QCursor TScreen::QtCursor(TCursor id) const {
+  if (const auto it = FRegistered.find(id); it != FRegistered.end()) return it->second;
+  return QCursor(StockShape(id));
+}
+
+TScreen& Screen() {
+  static TScreen screen;
+  return screen;
+}
+
+}  // namespace zevo
