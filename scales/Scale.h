@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/Control.h"
@@ -88,7 +89,7 @@ class TScale : public TCustomControl {
   void SetMinTicks(int value);
   TMouseActMode MouseAction() const { return FMouseAction; }
   void SetMouseAction(TMouseActMode value) { FMouseAction = value; }
-  // Ticks drawn by the last drawing (also those beyond the tick list's capacity).
+  // Ticks recorded by the last drawing (at most MaxRecordedTicks; later ticks are drawn, not recorded).
   int NumTicks() const { return FNumTicks; }
   double RangeLow() const { return FRangeLow; }
   // Non-finite values are refused (the old value stays); equal ends push the other end away by 1.
@@ -178,7 +179,7 @@ class TScale : public TCustomControl {
  private:
   void UpdateMapping();
   void DrawScale(TCanvas& canvas, int line);
-  void DrawCaption(TCanvas& canvas, int line);
+  void DrawCaption(TCanvas& canvas, int line, bool horizontal);
   void DrawOnto(TCanvas& canvas, int shiftX, int shiftY);
   void DrawBaseLine(TCanvas& canvas, int line);
   int AxisLine(int shiftX, int shiftY) const;
@@ -189,6 +190,8 @@ class TScale : public TCustomControl {
   std::unique_ptr<TDTLabel> FDateFormat;
   TScaleMap FMap;
   std::array<double, MaxRecordedTicks> FTickList{};
+  // Where opaque scales draw before they are copied to their target; empty until the first paint.
+  TBitmap FBuffer;
   int FNumTicks = 0;
 
   std::string FCaption;

@@ -136,6 +136,7 @@ std::vector<TLogTick> LogTicks(int minTicks, double lo, double hi) {
 }
 
 std::string FormatTickNumber(double value, int decimals) {
+  if (value == 0) value = 0;  // no "-0.00" for a negative zero
   if (decimals >= 0) {
     // Enough room for the largest double with every decimal asked for (beyond 400 nothing changes).
     decimals = std::min(decimals, 400);
@@ -212,7 +213,7 @@ TTickLabel LinearTickLabel(const TLabelSettings& settings, int decimals, long do
 std::string LogTickLabel(const TLabelSettings& settings, int decimals, const TLogTick& tick, int labelNumber) {
   std::string text;
   if (decimals == -3)
-    text = tick.Mantissa == 1 ? std::to_string(RoundEven(std::log10(tick.Value))) : std::string();
+    text = tick.Mantissa == 1 ? std::to_string(tick.Decade) : std::string();
   else
     text = FormatTickNumber(static_cast<double>(tick.Value), decimals);
   text = CutLabel(std::move(text));

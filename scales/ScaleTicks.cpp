@@ -1,0 +1,147 @@
+// Numeric ticks of the scale control and the drawing steps they share with the date/time ticks.
+// The horizontal and vertical scales differ in small, deliberate ways (tick lengths, the order of
+// label and tick event, which ticks are recorded); each difference is marked where it happens.
+#include <algorithm>
+#include <cmath>
+
+#include "scales/Scale.h"
+#include "scales/TickEngine.h"
+
+namespace zevo {
+
+void TScale::RecordTick(double value) {
+  if (FNumTicks >= MaxRecordedTicks) return;
+  FTickList[static_cast<std::size_t>(FNumTicks)] = value;
+  ++FNumTicks;
+}
+
+void TScale::DrawTick(TCanvas& canvas, int line, double value, int length) {
+  const int p = ValueToPixel(value);
+  switch (FScaleType) {
+    case TScaleType::sctXB:
+      canvas.MoveTo(p, line);
+      canvas.LineTo(p, line - length);
+      break;
+    case TScaleType::sctXT:
+      canvas.MoveTo(p, line);
+      canvas.LineTo(p, line + length);
+      break;
+    case TScaleType::sctYL:
+      canvas.MoveTo(line, p);
+      canvas.LineTo(line + length, p);
+      break;
+    case TScaleType::sctYR:
+      canvas.MoveTo(line, p);
+      canvas.LineTo(line - length, p);
+      break;
+  }
+}
+
+void TScale::FireTickDrawn(TCanvas& canvas, int line, double value) {
+  if (!OnScaleTickDrawn) return;
+  const int p = ValueToPixel(value);
+  if (IsHorizontal())
+    OnScaleTickDrawn(this, canvas, FScaleType, value, p, line);
+  else
+    OnScaleTickDrawn(this, canvas, FScaleType, value, line, p);
+}
+
+std::string TScale::FireBeforeTickLabel(double value, std::string text) {
+  if (OnBeforeTickLabel) OnBeforeTickLabel(this, FScaleType, value, text);
+  return text;
+}
+
+void TScale::DrawTickLabel(TCanvas& canvas, int line, double value, std::string_view text, int verticalHeight) {
+  const int p = ValueToPixel(value);
+  const int w = canvas.TextWidth(text);
+  if (!IsHorizontal()) {
+    const int top = p - verticalHeight / 2;
+    const int left = FScaleType == TScaleType::sctYR ? line - 6 - w - 2 : line + 6 + 2;
+    canvas.TextOut(left, top, text);
+    return;
+  }
+  const int w2 = w / 2;
+  const int h = canvas.TextHeight(text);
+  // Centred under the tick, pushed inside the right edge and kept 2 pixels off the left edge.
+  const int left = p + w2 >= Width() - 2 ? Width() - 2 * w2 - 2 : p - std::min(w2, p - 2);
+  const int top = FScaleType == TScaleType::sctXT ? line + 7 : line - 7 - h;
+  canvas.TextOut(left, top, text);
+}
+
+void TScale::DrawLinearTicks(TCanvas& canvas, int line) {
+  const TLinearTicks ticks = LinearTicks(FMinTicks, FRangeLow, FRangeHigh, FShortTicks);
+  if (ticks.Step.Step == 0) return;
+  for (const long double v : ticks.Short) {
+    DrawTick(canvas, line, static_cast<double>(v), ShortTickLength);
+    RecordTick(static_cast<double>(v));
+    FireTickDrawn(canvas, line, static_cast<double>(v));
+  }
+  const int decimals = AutoDecPlaces(FDecPlaces, FRangeHigh, FRangeLow);
+  const bool horizontal = IsHorizontal();
+  const int zeroHeight = horizontal ? 0 : canvas.TextHeight("0");
+  const TLabelSettings settings{FDecPlaces, FLabelType, FUserTickText, FScaleInscript, FRangeLow, FRangeHigh};
+  const bool labelled = FLabelType != TFigType::ftNoFigs;
+  auto drawLabel = [&](long double v, int index) {
+    TTickLabel label = LinearTickLabel(settings, decimals, v, index);
+    const std::string text = FireBeforeTickLabel(label.Value, std::move(label.Text));
+    DrawTickLabel(canvas, line, static_cast<double>(v), text, zeroHeight);
+  };
+  for (std::size_t i = 0; i < ticks.Long.size(); ++i) {
+    const long double v = ticks.Long[i];
+    const double value = static_cast<double>(v);
+    // Horizontal scales with short ticks have already recorded every long position among them.
+    if (!horizontal || !FShortTicks) RecordTick(value);
+    DrawTick(canvas, line, value, LongTickLength());
+    if (horizontal) {
+      if (labelled) drawLabel(v, static_cast<int>(i));
+      FireTickDrawn(canvas, line, value);
+    } else {
+      FireTickDrawn(canvas, line, value);
+      if (labelled) drawLabel(v, static_cast<int>(i));
+    }
+  }
+}
+
+void TScale::DrawLogTicks(TCanvas& canvas, int line) {
+  // A logarithmic range that is not entirely positive has no ticks; painting goes on without them.
+  if (!(FRangeLow > 0 && FRangeHigh > 0)) return;
+  if (LogRangeBelowDecade(FRangeLow, FRangeHigh)) {
+    DrawLinearTicks(canvas, line);
+    return;
+  }
+  const double lower = std::min(FRangeLow, FRangeHigh);
+  const double upper = std::max(FRangeLow, FRangeHigh);
+  const int decimals = AutoLogDecPlaces(FDecPlaces, upper, lower);
+  const bool horizontal = IsHorizontal();
+  const int zeroHeight = horizontal ? 0 : canvas.TextHeight("0");
+  const TLabelSettings settings{FDecPlaces, FLabelType, FUserTickText, FScaleInscript, FRangeLow, FRangeHigh};
+  int labelNumber = 0;
+  for (const TLogTick& tick : LogTicks(FMinTicks, FRangeLow, FRangeHigh)) {
+    const double value = static_cast<double>(tick.Value);
+    if (!tick.Labelled()) {
+      // Vertical scales show unlabelled mantissas as long ticks, and only with short ticks on;
+      // horizontal scales draw them short with short ticks on and report them in any case.
+      if (horizontal) {
+        if (FShortTicks) {
+          RecordTick(value);
+          DrawTick(canvas, line, value, ShortTickLength);
+        }
+        FireTickDrawn(canvas, line, value);
+      } else if (FShortTicks) {
+        RecordTick(value);
+        DrawTick(canvas, line, value, LongTickLength());
+        FireTickDrawn(canvas, line, value);
+      }
+      continue;
+    }
+    RecordTick(value);
+    DrawTick(canvas, line, value, LongTickLength());
+    FireTickDrawn(canvas, line, value);
+    if (FLabelType == TFigType::ftNoFigs) continue;
+    ++labelNumber;
+    const std::string text = FireBeforeTickLabel(value, LogTickLabel(settings, decimals, tick, labelNumber));
+    DrawTickLabel(canvas, line, value, text, zeroHeight);
+  }
+}
+
+}  // namespace zevo
