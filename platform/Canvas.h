@@ -6,9 +6,14 @@
 // - Polygon closes back to its first point;
 // - styled pens (dash, dot, ...) of width 1 draw their gaps in the brush colour while the brush is
 //   solid and leave them untouched while it is clear;
-// - pen mode XOR combines pen colour and pixel with exclusive or, so drawing twice restores;
+// - pen mode XOR combines pen colour and pixel with exclusive or, so drawing twice restores; NOT inverts;
+//   the mode covers the pen and the brush filling of Rectangle, Ellipse and Polygon, each pixel changed
+//   once per call, but not FillRect, Draw, StretchDraw, TextOut or SetPixel;
+// - pens wider than one pixel are a round brush swept along the line and draw solid whatever their
+//   style; psInsideFrame keeps the frame of Rectangle and Ellipse inside their box;
 // - Pixels ignores pen width, style and mode;
 // - everything is clipped to the bitmap (and to ClipRect when set).
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,10 +42,14 @@ class TCanvas {
 
   TBitmap& Target() { return *FTarget; }
 
-  void MoveTo(int x, int y) { FPenPos = {x, y}; }
+  // Moving the pen restarts the dash pattern of styled pens; LineTo continues it.
+  void MoveTo(int x, int y) { SetPenPos({x, y}); }
   void LineTo(int x, int y);
   TPoint PenPos() const { return FPenPos; }
-  void SetPenPos(TPoint p) { FPenPos = p; }
+  void SetPenPos(TPoint p) {
+    FPenPos = p;
+    FDashPhase = 0;
+  }
 
   // Lines through the points in order; the last point is not covered.  The pen position is unchanged.
   void Polyline(std::span<const TPoint> points);
@@ -60,6 +69,7 @@ class TCanvas {
   int TextWidth(std::string_view text);
   int TextHeight(std::string_view text);
 
+  // The pixel as a TColor; clNone outside the bitmap.
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 
@@ -79,6 +89,7 @@ class TCanvas {
   TFont FFont;
   TPoint FPenPos;
   TRect FClip;
+  std::int64_t FDashPhase = 0;  // pixels of the pen's dash pattern used since the last MoveTo
 };
 
 }  // namespace zevo

@@ -1,55 +1,39 @@
 #pragma once
-// Pixel pictures for tests: a region of a bitmap as text rows, one character per pixel, so that an
-// expected picture can be written down and a failing comparison shows where the pixels differ.
+// Bitmaps as text for readable pixel expectations: one character per pixel, rows joined by '\n'.
 #include <initializer_list>
-#include <map>
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include "platform/Bitmap.h"
-#include "platform/Geometry.h"
 
-namespace zevo {
+namespace zevo::testing {
 
-// Characters of colours: white is '.', black is '#', the legend adds or overrides others; any colour
-// not named is '?'.
-using TPixelLegend = std::map<TColor, char>;
-
-// The region row by row, every row ending in '\n'; pixels outside the bitmap are ' '.
-inline std::string PixelArt(const TBitmap& bitmap, const TRect& region, const TPixelLegend& legend = {}) {
-  std::string art;
-  for (int y = region.Top; y < region.Bottom; ++y) {
-    for (int x = region.Left; x < region.Right; ++x) {
-      const TColor color = bitmap.PixelColor(x, y);
-      const auto named = legend.find(color);
-      if (named != legend.end())
-        art += named->second;
-      else if (color == clWhite)
-        art += '.';
-      else if (color == clBlack)
-        art += '#';
-      else if (color == clNone)
-        art += ' ';
-      else
-        art += '?';
+// '.' is white and '#' black unless the legend says otherwise; colours not in the legend show as '?'.
+inline std::string PixelArt(const TBitmap& bitmap, std::initializer_list<std::pair<TColor, char>> legend = {}) {
+  std::string text;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    if (y > 0) text += '\n';
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const TColor c = bitmap.PixelColor(x, y);
+      char ch = c == clWhite ? '.' : c == clBlack ? '#' : '?';
+      for (const auto& [color, mark] : legend)
+        if (color == c) ch = mark;
+      text += ch;
     }
-    art += '\n';
   }
-  return art;
+  return text;
 }
 
-inline std::string PixelArt(const TBitmap& bitmap, const TPixelLegend& legend = {}) {
-  return PixelArt(bitmap, {0, 0, bitmap.Width(), bitmap.Height()}, legend);
-}
-
-// An expected picture from its rows, in the form PixelArt returns.
-inline std::string ArtRows(std::initializer_list<std::string_view> rows) {
-  std::string art;
-  for (const std::string_view row : rows) {
-    art += row;
-    art += '\n';
+// The expected picture, one string per row.
+inline std::string Art(std::initializer_list<std::string> rows) {
+  std::string text;
+  bool first = true;
+  for (const std::string& row : rows) {
+    if (!first) text += '\n';
+    text += row;
+    first = false;
   }
-  return art;
+  return text;
 }
 
-}  // namespace zevo
+}  // namespace zevo::testing

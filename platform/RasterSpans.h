@@ -1,0 +1,50 @@
+#pragma once
+// The one place where the canvas's primitives meet the pixels.  A primitive hands over horizontal
+// spans marked as pen or brush; copy mode paints them at once, the combining modes (XOR, NOT) collect
+// them first so that every pixel a primitive touches changes exactly once, with the pen winning over
+// the brush where both cover it.
+#include <cstdint>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Pen.h"
+
+namespace zevo {
+
+class TBitmap;
+
+enum class TInk : std::uint8_t { Brush = 1, Pen = 2 };
+
+class TRasterSpans {
+ public:
+  // `clip` must lie inside the target.
+  TRasterSpans(TBitmap& target, const TRect& clip, TPenMode mode, std::uint32_t penRgb, std::uint32_t brushRgb);
+  TRasterSpans(const TRasterSpans&) = delete;
+  TRasterSpans& operator=(const TRasterSpans&) = delete;
+
+  const TRect& Clip() const { return FClip; }
+
+  // Covers x1..x2-1 on row y; anything outside the clip rectangle is dropped.
+  void Add(std::int64_t y, std::int64_t x1, std::int64_t x2, TInk ink);
+
+  // Applies what was collected; copy mode has nothing left to do.
+  void Finish();
+
+ private:
+  struct TSpan {
+    int Y;
+    int X1;
+    int X2;
+    TInk Ink;
+  };
+  void Paint(int y, int x1, int x2, TInk ink);
+
+  TBitmap& FTarget;
+  TRect FClip;
+  TPenMode FMode;
+  std::uint32_t FPenRgb;
+  std::uint32_t FBrushRgb;
+  std::vector<TSpan> FSpans;
+};
+
+}  // namespace zevo
