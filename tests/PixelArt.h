@@ -5,23 +5,30 @@
 #include <utility>
 
 #include "platform/Bitmap.h"
+#include "platform/Geometry.h"
 
 namespace zevo::testing {
 
 // '.' is white and '#' black unless the legend says otherwise; colours not in the legend show as '?'.
-inline std::string PixelArt(const TBitmap& bitmap, std::initializer_list<std::pair<TColor, char>> legend = {}) {
+// The region form shows pixels outside the bitmap as ' '.
+inline std::string PixelArt(const TBitmap& bitmap, const TRect& region,
+                            std::initializer_list<std::pair<TColor, char>> legend = {}) {
   std::string text;
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    if (y > 0) text += '\n';
-    for (int x = 0; x < bitmap.Width(); ++x) {
+  for (int y = region.Top; y < region.Bottom; ++y) {
+    if (y > region.Top) text += '\n';
+    for (int x = region.Left; x < region.Right; ++x) {
       const TColor c = bitmap.PixelColor(x, y);
-      char ch = c == clWhite ? '.' : c == clBlack ? '#' : '?';
+      char ch = c == clWhite ? '.' : c == clBlack ? '#' : c == clNone ? ' ' : '?';
       for (const auto& [color, mark] : legend)
         if (color == c) ch = mark;
       text += ch;
     }
   }
   return text;
+}
+
+inline std::string PixelArt(const TBitmap& bitmap, std::initializer_list<std::pair<TColor, char>> legend = {}) {
+  return PixelArt(bitmap, {0, 0, bitmap.Width(), bitmap.Height()}, legend);
 }
 
 // The expected picture, one string per row.

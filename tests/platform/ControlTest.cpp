@@ -182,7 +182,7 @@ TEST_F(ControlTest, InvalidatePaintsOnceAndPresentsTheWholeSurface) {
   ASSERT_EQ(host.Presented().size(), 1u);
   EXPECT_EQ(host.Presented()[0].Control, &control);
   EXPECT_EQ(host.Presented()[0].Rect, (TRect{0, 0, 6, 4}));
-  EXPECT_EQ(PixelArt(*host.Screen(control), {{clRed, 'r'}}), ArtRows({"rrrrrr", "rrrrrr", "rrrrrr", "rrrrrr"}));
+  EXPECT_EQ(testing::PixelArt(*host.Screen(control), {{clRed, 'r'}}), testing::Art({"rrrrrr", "rrrrrr", "rrrrrr", "rrrrrr"}));
   EXPECT_EQ(host.ProcessPaints(), 0);
 }
 
@@ -195,8 +195,8 @@ TEST_F(ControlTest, ScreenChangesOnlyWherePresented) {
   control.Present({4, 2, 9, 9});
   ASSERT_EQ(host.Presented().size(), 2u);
   EXPECT_EQ(host.Presented()[1].Rect, (TRect{4, 2, 6, 4}));
-  EXPECT_EQ(PixelArt(*host.Screen(control), {{clRed, 'r'}, {clBlue, 'b'}}),
-            ArtRows({"rrrrrr", "rrrrrr", "rrrrbb", "rrrrbb"}));
+  EXPECT_EQ(testing::PixelArt(*host.Screen(control), {{clRed, 'r'}, {clBlue, 'b'}}),
+            testing::Art({"rrrrrr", "rrrrrr", "rrrrbb", "rrrrbb"}));
   control.Present({6, 0, 10, 4});  // nothing of it on the surface
   EXPECT_EQ(host.Presented().size(), 2u);
 }
