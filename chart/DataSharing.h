@@ -1,0 +1,59 @@
+#pragma once
+// Links of the charts that show one display list: a star of one owner and at most four users.  This
+// class keeps the links and their rules; the chart moves the data and shows the refusals.
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace zevo {
+
+class TCustomVexplot;
+
+class TDataSharing {
+ public:
+  static constexpr int MaxUsers = 4;
+
+  // What setting UseDataOf to a chart does.
+  enum class TShareAction { saNothing, saLeave, saJoin, saRefuseSelf, saRefuseHasUsers, saRefuseFull };
+  struct TShareDecision {
+    TShareAction Action = TShareAction::saNothing;
+    TDataSharing* Owner = nullptr;  // the chart to join for saJoin
+  };
+
+  explicit TDataSharing(TCustomVexplot& chart) : FChart(chart) {}
+  TDataSharing(const TDataSharing&) = delete;
+  TDataSharing& operator=(const TDataSharing&) = delete;
+
+  TCustomVexplot& Chart() const { return FChart; }
+  TDataSharing* Owner() const { return FOwner; }
+  std::span<TDataSharing* const> Users() const { return {FUsers.data(), static_cast<std::size_t>(FUserCount)}; }
+
+  // Decides without changing anything; `target` is the requested chart's node or nullptr for none.
+  TShareDecision Decide(TDataSharing* target) const;
+  // Becomes a user of `owner` (leaving the current owner first).
+  void Join(TDataSharing& owner);
+  // Stops using the owner's data; the owner's later users move up one place.
+  void Leave();
+
+  // The charts that take the data after a change made through this one, in order: the owner, the
+  // owner's users (this chart among them), then this chart's own users.
+  template <class F>
+  void ForEachGroupMember(F&& visit) const {
+    if (FOwner != nullptr) {
+      visit(FOwner->FChart);
+      for (TDataSharing* user : FOwner->Users()) visit(user->FChart);
+    }
+    for (TDataSharing* user : Users()) visit(user->FChart);
+  }
+
+ private:
+  TCustomVexplot& FChart;
+  TDataSharing* FOwner = nullptr;
+  std::array<TDataSharing*, MaxUsers> FUsers{};
+  int FUserCount = 0;
+};
+
+// The information text shown for a refusal; empty for the other actions.
+std::string_view ShareRefusalText(TDataSharing::TShareAction action);
+
+}  // namespace zevo

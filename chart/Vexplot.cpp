@@ -1,0 +1,448 @@
+#include "chart/Vexplot.h"
+
+#include <algorithm>
+
+namespace zevo {
+
+namespace {
+
+struct TLayoutFrame {
+  int MarginLeft, MarginRight, MarginTop, MarginBottom;
+  int CaptionPosX, CaptionPosY;
+  TAlignment CaptionAlignment;
+  TCaptionAnchorHoriz AnchorHoriz;
+};
+
+// Margins and chart caption of each standard layout, in the order of TvxLayout.
+constexpr std::array<TLayoutFrame, 7> LayoutFrames = {{
+    {50, 20, 20, 40, 0, -16, TAlignment::taRightJustify, TCaptionAnchorHoriz::cahChartRight},
+    {100, 20, 24, 40, 0, -16, TAlignment::taRightJustify, TCaptionAnchorHoriz::cahChartRight},
+    {150, 20, 24, 40, 0, -16, TAlignment::taRightJustify, TCaptionAnchorHoriz::cahChartRight},
+    {200, 20, 24, 40, 0, -16, TAlignment::taRightJustify, TCaptionAnchorHoriz::cahChartRight},
+    {50, 50, 24, 40, 0, -20, TAlignment::taCenter, TCaptionAnchorHoriz::cahChartCenter},
+    {100, 20, 24, 70, 0, -16, TAlignment::taRightJustify, TCaptionAnchorHoriz::cahChartRight},
+    {50, 50, 64, 40, 0, -60, TAlignment::taCenter, TCaptionAnchorHoriz::cahChartCenter},
+}};
+
+constexpr int MaxAllocSize = 1000000;
+constexpr int MaxShadowWidth = 32;
+
+int ClampLayerNumber(int layer) { return std::clamp(layer, 1, LayerCount); }
+
+}  // namespace
+
+// ---- Construction -----------------------------------------------------------------------------------
+
+TCustomVexplot::TCustomVexplot() : FData(std::make_shared<TVxItemContainer>()), FBackGroundImg(std::make_unique<TBakGndImg>()) {
+  FPaintSuppressed = true;
+  SetBounds(Left(), Top(), 280, 200);
+  ResetDefaults();
+}
+
+TCustomVexplot::~TCustomVexplot() { LeaveGroupOnDestruction(); }
+
+void TCustomVexplot::ResetDefaults() {
+  FPaintSuppressed = true;
+  FStandardLayout = TvxLayout::vxl_X1Bottom_Y1Left;
+  FData = std::make_shared<TVxItemContainer>();
+  FAnnot.Clear();
+  FClassDefault = 0;
+  FAllocSize = 1000;
+  FAvoidDuplicateMarks = false;
+  FMinDupMarkDist = 1;
+
+  FShadowWidth = 0;
+  FShadowColor = clGrayText;
+  FShadowBakColor = clBtnFace;
+  FShadowStyle = TShadowStyle::ssFlying;
+  FCurrentLayer = 1;
+  FLayerVisible.fill(true);
+
+  FDataColor = clBlack;
+  FPenStyle = TPenStyle::psSolid;
+  FChartFrameColor = clBlack;
+  FFillColor = clSilver;
+  FChartColor = clWhite;
+  FWindColor = clBtnFace;
+  FGridColor = clBlack;
+  FLineWidth = 1;
+
+  FCaption.clear();
+  FCaptionTrim = 100;
+  FCaptionPosX = 0;
+  FCaptionPosY = -15;
+  FCaptionAlignment = TAlignment::taRightJustify;
+  FCaptionAnchorHoriz = TCaptionAnchorHoriz::cahChartRight;
+  FCaptionAnchorVert = TCaptionAnchorVert::cavChartTop;
+  FDataTexts = {};
+  FAnnotTexts = {};
+
+  const TNotifyEvent changeHandler = [this](TObject*) { RepaintIfAutomatic(); };
+  FBackGroundImg->SetOnChange(changeHandler);
+  FBackGroundImg->SetName("");
+  FAutoRedraw = false;
+
+  FTextFont = Font();
+  FTextBkStyle = TTextBkg::tbClear;
+  FTextAlignment = TAlignment::taCenter;
+  FDataClassVisible.fill(true);
+  FAnnotClassVisible.fill(true);
+  FGridStyle = GridStyleType::gsNone;
+  FGridDx = 0;
+  FGridDy = 0;
+  FDataBitmap.SetPixelFormat(TPixelFormat::pf32bit);
+
+  // Every change of an axis maps the layers anew and repaints; the axes themselves come with the
+  // full axis settings.
+  const TNotifyEvent axisChanged = [this](TObject*) {
+    UpdateLayerMapping();
+    Paint();
+  };
+  for (int i = 0; i < LayerCount; ++i) {
+    FXSettings[static_cast<std::size_t>(i)].SetOnChange(axisChanged);
+    FYSettings[static_cast<std::size_t>(i)].SetOnChange(axisChanged);
+  }
+
+  SetStandardLayout(FStandardLayout);
+  FAutoRedraw = true;
+}
+
+void TCustomVexplot::Loaded() {
+  TCustomControl::Loaded();
+  for (int i = 0; i < LayerCount; ++i) {
+    FXSettings[static_cast<std::size_t>(i)].SetLoading(false);
+    FYSettings[static_cast<std::size_t>(i)].SetLoading(false);
+  }
+  UpdateLayerMapping();
+  Paint();
+}
+
+void TVexplot::CreateWnd() {
+  TCustomVexplot::CreateWnd();
+  FPaintSuppressed = false;
+}
+
+void TCustomVexplot::RepaintIfAutomatic() {
+  if (FAutoRedraw || IsDesigning()) Paint();
+}
+
+void TCustomVexplot::SetPaintSuppressed(bool value) {
+  if (value == FPaintSuppressed) return;
+  FPaintSuppressed = value;
+  if (!value) Paint();
+}
+
+// ---- Item attributes --------------------------------------------------------------------------------
+
+void TCustomVexplot::SetCurrentLayer(int layer) { FCurrentLayer = ClampLayerNumber(layer); }
+
+void TCustomVexplot::SetAllocSize(int value) {
+  if (value >= 1 && value <= MaxAllocSize) FAllocSize = value;
+}
+
+void TCustomVexplot::SetLineWidth(int value) { FLineWidth = static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
+
+void TCustomVexplot::SetClassDefault(int value) {
+  if (value >= 0 && value < 255) FClassDefault = static_cast<std::uint8_t>(value);
+}
+
+void TCustomVexplot::SetTextAlignment(TAlignment value) {
+  FTextAlignment = value;
+  RepaintIfAutomatic();
+}
+
+void TCustomVexplot::SetAvoidDuplicateMarks(bool value) {
+  if (value == FAvoidDuplicateMarks) return;
+  FAvoidDuplicateMarks = value;
+  Paint();
+}
+
+void TCustomVexplot::SetMinDupMarkDist(int value) {
+  if (value == FMinDupMarkDist) return;
+  FMinDupMarkDist = std::clamp(value, 1, 3);
+  Paint();
+}
+
+// ---- Drawing order and visibility -------------------------------------------------------------------
+
+void TCustomVexplot::SetShowAnnotations(bool value) {
+  FShowAnnotations = value;
+  RepaintIfAutomatic();
+}
+
+void TCustomVexplot::SetAnnotationTextLast(bool value) {
+  FAnnotationTextLast = value;
+  RepaintIfAutomatic();
+}
+
+void TCustomVexplot::SetDataAboveAnnotations(bool value) {
+  FDataAboveAnnotations = value;
+  RepaintIfAutomatic();
+}
+
+bool TCustomVexplot::DataClassVisible(int itemClass) const {
+  return itemClass >= 0 && itemClass < ClassCount && FDataClassVisible[static_cast<std::size_t>(itemClass)];
+}
+
+void TCustomVexplot::SetDataClassVisible(int itemClass, bool visible) {
+  if (itemClass < 0 || itemClass >= ClassCount) return;
+  FDataClassVisible[static_cast<std::size_t>(itemClass)] = visible;
+  RepaintIfAutomatic();
+}
+
+bool TCustomVexplot::AnnotClassVisible(int itemClass) const {
+  return itemClass >= 0 && itemClass < ClassCount && FAnnotClassVisible[static_cast<std::size_t>(itemClass)];
+}
+
+void TCustomVexplot::SetAnnotClassVisible(int itemClass, bool visible) {
+  if (itemClass < 0 || itemClass >= ClassCount) return;
+  FAnnotClassVisible[static_cast<std::size_t>(itemClass)] = visible;
+  RepaintIfAutomatic();
+}
+
+bool TCustomVexplot::LayerVisible(int layer) const {
+  return layer >= 1 && layer <= LayerCount && FLayerVisible[static_cast<std::size_t>(layer - 1)];
+}
+
+void TCustomVexplot::SetLayerVisible(int layer, bool visible) {
+  if (layer < 1 || layer > LayerCount) return;
+  FLayerVisible[static_cast<std::size_t>(layer - 1)] = visible;
+  RepaintIfAutomatic();
+}
+
+// ---- Appearance -------------------------------------------------------------------------------------
+
+void TCustomVexplot::SetChartColor(TColor value) { StoreAndRepaint(FChartColor, std::move(value)); }
+void TCustomVexplot::SetWindColor(TColor value) { StoreAndRepaint(FWindColor, std::move(value)); }
+void TCustomVexplot::SetChartFrameColor(TColor value) { StoreAndRepaint(FChartFrameColor, std::move(value)); }
+void TCustomVexplot::SetGridColor(TColor value) { StoreAndRepaint(FGridColor, std::move(value)); }
+void TCustomVexplot::SetGridStyle(GridStyleType value) { StoreAndRepaint(FGridStyle, std::move(value)); }
+void TCustomVexplot::SetShadowStyle(TShadowStyle value) { StoreAndRepaint(FShadowStyle, std::move(value)); }
+void TCustomVexplot::SetShadowColor(TColor value) { StoreAndRepaint(FShadowColor, std::move(value)); }
+void TCustomVexplot::SetShadowBakColor(TColor value) { StoreAndRepaint(FShadowBakColor, std::move(value)); }
+void TCustomVexplot::SetCaption(std::string value) { StoreAndRepaint(FCaption, std::move(value)); }
+void TCustomVexplot::SetCaptionPosX(int value) { StoreAndRepaint(FCaptionPosX, std::move(value)); }
+void TCustomVexplot::SetCaptionPosY(int value) { StoreAndRepaint(FCaptionPosY, std::move(value)); }
+void TCustomVexplot::SetCaptionAlignment(TAlignment value) { StoreAndRepaint(FCaptionAlignment, std::move(value)); }
+void TCustomVexplot::SetCaptionAnchorHoriz(TCaptionAnchorHoriz value) { StoreAndRepaint(FCaptionAnchorHoriz, std::move(value)); }
+void TCustomVexplot::SetCaptionAnchorVert(TCaptionAnchorVert value) { StoreAndRepaint(FCaptionAnchorVert, std::move(value)); }
+
+void TCustomVexplot::SetCaptionTrim(int value) {
+  FCaptionTrim = value == 0 ? 0 : std::clamp(value, 5, 100);
+  RepaintIfAutomatic();
+}
+
+void TCustomVexplot::SetGridDx(int value) {
+  if (value < -3) return;
+  FGridDx = value;
+  RepaintIfAutomatic();
+}
+
+void TCustomVexplot::SetGridDy(int value) {
+  if (value < -3) return;
+  FGridDy = value;
+  RepaintIfAutomatic();
+}
+
+void TCustomVexplot::SetBackGroundImg(const TBakGndImg& value) {
+  if (&value != FBackGroundImg.get()) FBackGroundImg->Assign(value);
+  RepaintIfAutomatic();
+}
+
+// ---- Layout -----------------------------------------------------------------------------------------
+
+TMappingGeometry TCustomVexplot::Geometry() const {
+  return {Width(), Height(), FMarginLeft, FMarginRight, FMarginTop, FMarginBottom, FShadowWidth};
+}
+
+TRect TCustomVexplot::DataArea() const {
+  return {FMarginLeft, FMarginTop, Width() - FMarginRight - FShadowWidth, Height() - FMarginBottom - FShadowWidth};
+}
+
+void TCustomVexplot::SizeDataBitmap() {
+  FDataBitmap.SetSize(std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1),
+                      std::max(0, Height() - FMarginTop - FMarginBottom - FShadowWidth + 1));
+}
+
+// No margin is clamped: margins that leave no room give an empty data area.
+void TCustomVexplot::SetMargin(int& margin, int value) {
+  margin = value;
+  SizeDataBitmap();
+  UpdateLayerMapping();
+  RepaintIfAutomatic();
+}
+
+void TCustomVexplot::SetMarginLeft(int value) { SetMargin(FMarginLeft, value); }
+void TCustomVexplot::SetMarginRight(int value) { SetMargin(FMarginRight, value); }
+void TCustomVexplot::SetMarginTop(int value) { SetMargin(FMarginTop, value); }
+void TCustomVexplot::SetMarginBottom(int value) { SetMargin(FMarginBottom, value); }
+
+void TCustomVexplot::SetShadowWidth(int value) {
+  FShadowWidth = std::clamp(value, 0, MaxShadowWidth);
+  SizeDataBitmap();
+  UpdateLayerMapping();
+  RepaintIfAutomatic();
+}
+
+void TCustomVexplot::SetStandardLayout(TvxLayout layout) {
+  const auto index = static_cast<std::size_t>(layout);
+  if (index >= LayoutFrames.size()) return;
+  FStandardLayout = layout;
+  const bool suppressed = FPaintSuppressed;
+  FPaintSuppressed = true;
+  const TLayoutFrame& frame = LayoutFrames[index];
+  SetMarginLeft(frame.MarginLeft);
+  SetMarginRight(frame.MarginRight);
+  SetMarginTop(frame.MarginTop);
+  SetMarginBottom(frame.MarginBottom);
+  SetCaptionPosX(frame.CaptionPosX);
+  SetCaptionPosY(frame.CaptionPosY);
+  SetCaptionAlignment(frame.CaptionAlignment);
+  SetCaptionAnchorHoriz(frame.AnchorHoriz);
+  SetCaptionAnchorVert(TCaptionAnchorVert::cavChartTop);
+  SetPaintSuppressed(suppressed);
+}
+
+void TCustomVexplot::SetBounds(int left, int top, int width, int height) {
+  const bool suppressed = FPaintSuppressed;
+  FPaintSuppressed = true;
+  height = std::max(height, FMarginTop + FMarginBottom + FShadowWidth + 20);
+  width = std::max(width, FMarginLeft + FMarginRight + FShadowWidth + 80);
+  TCustomControl::SetBounds(left, top, width, height);
+  UpdateLayerMapping();
+  FPaintSuppressed = suppressed;
+}
+
+// ---- Layers -----------------------------------------------------------------------------------------
+
+TScalePropsHoriz& TCustomVexplot::LayerXSettings(int layer) {
+  return FXSettings[static_cast<std::size_t>(layer >= 1 && layer <= LayerCount ? layer - 1 : 0)];
+}
+
+TScalePropsVert& TCustomVexplot::LayerYSettings(int layer) {
+  return FYSettings[static_cast<std::size_t>(layer >= 1 && layer <= LayerCount ? layer - 1 : 0)];
+}
+
+const TScalePropsHoriz& TCustomVexplot::LayerXSettings(int layer) const {
+  return const_cast<TCustomVexplot*>(this)->LayerXSettings(layer);
+}
+
+const TScalePropsVert& TCustomVexplot::LayerYSettings(int layer) const {
+  return const_cast<TCustomVexplot*>(this)->LayerYSettings(layer);
+}
+
+void TCustomVexplot::UpdateLayerMapping() {
+  if (IsLoading()) return;
+  std::array<TAxisRange, LayerCount> x;
+  std::array<TAxisRange, LayerCount> y;
+  for (std::size_t i = 0; i < LayerCount; ++i) {
+    x[i] = {FXSettings[i].RangeLow(), FXSettings[i].RangeHigh(), FXSettings[i].Logarithmic()};
+    y[i] = {FYSettings[i].RangeLow(), FYSettings[i].RangeHigh(), FYSettings[i].Logarithmic()};
+  }
+  FMapping.Update(Geometry(), x, y);
+}
+
+// ---- Data sharing -----------------------------------------------------------------------------------
+
+TCustomVexplot* TCustomVexplot::UseDataOf() const {
+  return FSharing.Owner() != nullptr ? &FSharing.Owner()->Chart() : nullptr;
+}
+
+TCustomVexplot* TCustomVexplot::Sharer(int index) const {
+  const auto users = FSharing.Users();
+  if (index < 0 || static_cast<std::size_t>(index) >= users.size()) return nullptr;
+  return &users[static_cast<std::size_t>(index)]->Chart();
+}
+
+void TCustomVexplot::SetUseDataOf(TCustomVexplot* chart) {
+  const TDataSharing::TShareDecision decision = FSharing.Decide(chart != nullptr ? &chart->FSharing : nullptr);
+  switch (decision.Action) {
+    case TDataSharing::TShareAction::saNothing:
+      return;
+    case TDataSharing::TShareAction::saLeave:
+      FSharing.Leave();
+      KeepOwnCopyOfData();
+      RepaintIfAutomatic();
+      return;
+    case TDataSharing::TShareAction::saJoin:
+      FSharing.Join(*decision.Owner);
+      TakeData(decision.Owner->Chart());
+      RepaintIfAutomatic();
+      return;
+    default:
+      ShowMessage(std::string(ShareRefusalText(decision.Action)));
+      return;
+  }
+}
+
+void TCustomVexplot::KeepOwnCopyOfData() { FData = std::make_shared<TVxItemContainer>(*FData); }
+
+void TCustomVexplot::PropagateData() {
+  FSharing.ForEachGroupMember([this](TCustomVexplot& member) { member.TakeData(*this); });
+}
+
+void TCustomVexplot::RepaintGroup() {
+  FSharing.ForEachGroupMember([](TCustomVexplot& member) { member.RepaintIfAutomatic(); });
+}
+
+void TCustomVexplot::LeaveGroupOnDestruction() {
+  // Users keep what they show, in storage of their own; nobody is left pointing at this chart.
+  while (!FSharing.Users().empty()) {
+    TCustomVexplot& user = FSharing.Users().front()->Chart();
+    user.FSharing.Leave();
+    user.KeepOwnCopyOfData();
+  }
+  FSharing.Leave();
+}
+
+}  // namespace zevo
+
+namespace zevo {
+
+std::span<const TPropertyInfo> TCustomVexplot::PublishedProperties() const {
+  using C = TCustomVexplot;
+  static const std::array table = {
+      Property<&C::AllocSize, &C::SetAllocSize>("AllocSize"),
+      Property<&C::AutoRedraw, &C::SetAutoRedraw>("AutoRedraw"),
+      Property<&C::AvoidDuplicateMarks, &C::SetAvoidDuplicateMarks>("AvoidDuplicateMarks"),
+      Property<&C::Caption, &C::SetCaption>("Caption"),
+      Property<&C::CaptionAlignment, &C::SetCaptionAlignment>("CaptionAlignment"),
+      Property<&C::CaptionAnchorHoriz, &C::SetCaptionAnchorHoriz>("CaptionAnchorHoriz"),
+      Property<&C::CaptionAnchorVert, &C::SetCaptionAnchorVert>("CaptionAnchorVert"),
+      Property<&C::CaptionPosX, &C::SetCaptionPosX>("CaptionPosX"),
+      Property<&C::CaptionPosY, &C::SetCaptionPosY>("CaptionPosY"),
+      Property<&C::CaptionTrim, &C::SetCaptionTrim>("CaptionTrim"),
+      ColorProperty<&C::ChartColor, &C::SetChartColor>("ChartColor"),
+      ColorProperty<&C::ChartFrameColor, &C::SetChartFrameColor>("ChartFrameColor"),
+      Property<&C::ClassDefault, &C::SetClassDefault>("ClassDefault"),
+      ColorProperty<&C::DataColor, &C::SetDataColor>("DataColor"),
+      ColorProperty<&C::FillColor, &C::SetFillColor>("FillColor"),
+      ColorProperty<&C::GridColor, &C::SetGridColor>("GridColor"),
+      Property<&C::GridDx, &C::SetGridDx>("GridDx"),
+      Property<&C::GridDy, &C::SetGridDy>("GridDy"),
+      Property<&C::GridStyle, &C::SetGridStyle>("GridStyle"),
+      Property<&C::LineWidth, &C::SetLineWidth>("LineWidth"),
+      Property<&C::MarginLeft, &C::SetMarginLeft>("MarginLeft", "50"),
+      Property<&C::MarginRight, &C::SetMarginRight>("MarginRight", "10"),
+      Property<&C::MarginTop, &C::SetMarginTop>("MarginTop", "16"),
+      Property<&C::MarginBottom, &C::SetMarginBottom>("MarginBottom", "32"),
+      Property<&C::MarginLeft, &C::SetMarginLeft>("LRim", "50"),
+      Property<&C::MarginRight, &C::SetMarginRight>("RRim", "10"),
+      Property<&C::MarginTop, &C::SetMarginTop>("TRim", "16"),
+      Property<&C::MarginBottom, &C::SetMarginBottom>("BRim", "32"),
+      Property<&C::MinDupMarkDist, &C::SetMinDupMarkDist>("MinDupMarkDist"),
+      Property<&C::PenStyle, &C::SetPenStyle>("PenStyle"),
+      ColorProperty<&C::ShadowBakColor, &C::SetShadowBakColor>("ShadowBakColor"),
+      ColorProperty<&C::ShadowColor, &C::SetShadowColor>("ShadowColor"),
+      Property<&C::ShadowStyle, &C::SetShadowStyle>("ShadowStyle"),
+      Property<&C::ShadowWidth, &C::SetShadowWidth>("ShadowWidth", "0"),
+      Property<&C::TextAlignment, &C::SetTextAlignment>("TextAlignment"),
+      ColorProperty<&C::FillColor, &C::SetFillColor>("TextBkColor"),
+      Property<&C::TextBkStyle, &C::SetTextBkStyle>("TextBkStyle"),
+      Property<&C::TextFontStyle, &C::SetTextFontStyle>("TextFontStyle"),
+      ColorProperty<&C::WindColor, &C::SetWindColor>("WindColor"),
+  };
+  return table;
+}
+
+}  // namespace zevo
