@@ -1,5 +1,6 @@
 #include "platform/Font.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -8,13 +9,13 @@
 namespace zevo {
 
 namespace {
-// a * b / c rounded to the nearest integer, halves away from zero (the platform's MulDiv).
+// a * b / c (c > 0: a resolution) rounded to the nearest integer, halves away from zero, as the
+// platform's MulDiv; results beyond the int range saturate instead of wrapping.
 int MulDiv(int a, int b, int c) {
-  if (c == 0) return -1;
   const std::int64_t product = static_cast<std::int64_t>(a) * b;
-  const std::int64_t magnitude = (std::llabs(product) + std::llabs(c) / 2) / std::llabs(c);
-  if (magnitude > INT32_MAX) return -1;  // overflow, reported as the platform does
-  return static_cast<int>(((product < 0) != (c < 0)) ? -magnitude : magnitude);
+  const std::int64_t magnitude = (std::llabs(product) + c / 2) / c;
+  const std::int64_t bounded = std::min<std::int64_t>(magnitude, INT32_MAX);
+  return static_cast<int>(product < 0 ? -bounded : bounded);
 }
 }  // namespace
 

@@ -10,9 +10,10 @@ namespace zevo {
 
 class TFontFace {
  public:
-  // nullptr when the file cannot be loaded or has no scalable outlines.
-  static std::unique_ptr<TFontFace> Load(FT_Library library, const std::string& path, int index,
-                                         bool emboldenGlyphs, bool shearGlyphs);
+  // The face for text asked for in bold and/or italic; nullptr when the file cannot be loaded or has
+  // no scalable outlines.
+  static std::unique_ptr<TFontFace> Load(FT_Library library, const std::string& path, int index, bool bold,
+                                         bool italic);
 
   // Takes ownership of `face`.
   TFontFace(FT_Face face, bool emboldenGlyphs, bool shearGlyphs)

@@ -67,8 +67,8 @@ TFontFace* TGlyphCache::FindFace(const std::string& name, bool bold, bool italic
   return entry.get();
 }
 
-// Asks fontconfig for the closest installed face (its own substitutions end in the default sans-serif
-// face) and notes which of the asked styles the matched file lacks.
+// Asks fontconfig for the closest installed face; its own substitutions end in the default sans-serif
+// face.
 std::unique_ptr<TFontFace> TGlyphCache::LoadMatch(const std::string& family, bool bold, bool italic) {
   if (!FLibrary || !FcInit()) return nullptr;
   TPattern pattern(FcPatternCreate());
@@ -86,12 +86,7 @@ std::unique_ptr<TFontFace> TGlyphCache::LoadMatch(const std::string& family, boo
   if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return nullptr;
   int index = 0;
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-  int weight = FC_WEIGHT_REGULAR;
-  FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
-  int slant = FC_SLANT_ROMAN;
-  FcPatternGetInteger(match.get(), FC_SLANT, 0, &slant);
-  return TFontFace::Load(FLibrary, reinterpret_cast<const char*>(file), index, bold && weight < FC_WEIGHT_DEMIBOLD,
-                         italic && slant == FC_SLANT_ROMAN);
+  return TFontFace::Load(FLibrary, reinterpret_cast<const char*>(file), index, bold, italic);
 }
 
 }  // namespace zevo

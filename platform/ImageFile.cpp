@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/BmpDecoder.h"
 
 namespace zevo {
 
@@ -19,9 +21,13 @@ TImageResult Failure(std::string message) { return {false, std::move(message)}; 
 }  // namespace
 
 TImageResult ReadBmp(std::span<const std::uint8_t> data, TBitmap& target) {
-  (void)data;
-  (void)target;
-  return Failure("Bitmap decoding is not available yet");
+  TDecodedImage image = TBmpDecoder(data).Decode();
+  if (!image.Error.empty()) return Failure(std::move(image.Error));
+  target.SetSize(image.Width, image.Height);
+  for (int y = 0; y < image.Height; ++y)
+    std::copy_n(image.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.Width, image.Width, target.ScanLine(y));
+  target.SetPixelFormat(image.Format);
+  return {true, {}};
 }
 
 TImageResult LoadBmpFile(const std::string& fileName, TBitmap& target) {

@@ -1,0 +1,97 @@
+#include "platform/Font.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "platform/FontEngine.h"
+
+namespace zevo {
+namespace {
+
+struct TSizeCase {
+  int PixelsPerInch;
+  int Points;
+  int Height;
+};
+
+class FontSizeToHeight : public ::testing::TestWithParam<TSizeCase> {};
+
+TEST_P(FontSizeToHeight, RoundsHalvesAwayFromZero) {
+  const auto& c = GetParam();
+  TFont font;
+  font.SetPixelsPerInch(c.PixelsPerInch);
+  font.SetSize(c.Points);
+  EXPECT_EQ(font.Height(), c.Height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FontSizeToHeight,
+                         ::testing::Values(TSizeCase{96, 8, -11}, TSizeCase{96, 9, -12}, TSizeCase{96, 10, -13},
+                                         TSizeCase{96, 12, -16}, TSizeCase{120, 8, -13}, TSizeCase{600, 8, -67},
+                                         TSizeCase{96, 0, 0}, TSizeCase{96, -8, 11},
+                                         // 3 * 12 / 72 is exactly one half
+                                         TSizeCase{12, 3, -1}, TSizeCase{12, -3, 1},
+                                         // saturates instead of wrapping
+                                         TSizeCase{96, INT_MAX, -INT_MAX}, TSizeCase{96, INT_MIN, INT_MAX}));
+
+class FontHeightToSize : public ::testing::TestWithParam<TSizeCase> {};
+
+TEST_P(FontHeightToSize, RoundsHalvesAwayFromZero) {
+  const auto& c = GetParam();
+  TFont font;
+  font.SetPixelsPerInch(c.PixelsPerInch);
+  font.SetHeight(c.Height);
+  EXPECT_EQ(font.Size(), c.Points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FontHeightToSize,
+                         ::testing::Values(TSizeCase{96, 8, -11}, TSizeCase{96, 10, -13}, TSizeCase{96, 9, -12},
+                                         TSizeCase{96, 12, -16}, TSizeCase{600, 8, -67}, TSizeCase{96, 0, 0},
+                                         // 1 * 72 / 144 is exactly one half
+                                         TSizeCase{144, 1, -1}, TSizeCase{96, 1610612736, INT_MIN}));
+
+TEST(Font, DefaultsAreTheFrameworkFont) {
+  const TFont font;
+  EXPECT_EQ(font.Name(), "MS Sans Serif");
+  EXPECT_EQ(font.Height(), -11);
+  EXPECT_EQ(font.Size(), 8);
+  EXPECT_EQ(font.Color(), clWindowText);
+  EXPECT_EQ(font.Style(), 0);
+  EXPECT_EQ(font.PixelsPerInch(), 96);
+}
+
+// The printer's way of scaling: size set at the screen resolution, then the resolution raised, keeps
+// the pixel height, so the size in points reads smaller.
+TEST(Font, ChangingResolutionKeepsPixelHeight) {
+  TFont font;
+  font.SetSize(8);
+  font.SetPixelsPerInch(600);
+  EXPECT_EQ(font.Height(), -11);
+  EXPECT_EQ(font.Size(), 1);
+  font.SetSize(8);
+  EXPECT_EQ(font.Height(), -67);
+}
+
+TEST(Font, NonPositiveResolutionFallsBackToScreen) {
+  TFont font;
+  font.SetPixelsPerInch(0);
+  EXPECT_EQ(font.PixelsPerInch(), 96);
+  font.SetPixelsPerInch(-5);
+  EXPECT_EQ(font.PixelsPerInch(), 96);
+}
+
+// A positive height is a cell height: the size is that of the character height that fills the cell.
+TEST(Font, CellHeightGivesSizeOfItsCharacterHeight) {
+  for (const int cell : {8, 13, 16, 27, 60}) {
+    TFont font;
+    font.SetHeight(cell);
+    const int em = CharacterHeightForCell(font);
+    EXPECT_GT(em, 0) << cell;
+    EXPECT_LE(em, cell) << cell;
+    EXPECT_EQ(font.Size(), (em * 72 * 2 + 96) / (2 * 96)) << cell;
+    EXPECT_EQ(MeasureText(font, "x").Height, cell) << cell;
+  }
+}
+
+}  // namespace
+}  // namespace zevo
