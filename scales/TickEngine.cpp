@@ -157,8 +157,9 @@ std::string FormatTickNumber(double value, int decimals) {
 
 int AutoDecPlaces(int decPlaces, double a, double b) {
   if (decPlaces != -2 && decPlaces != -3) return decPlaces;
-  const long double w = std::fabs(static_cast<long double>(a) - b);
-  if (!std::isfinite(w) || w >= 1000000 || w <= 0.0001L) return -1;
+  // Compared as doubles, so that a width typed as 0.0001 counts as 0.0001.
+  const double w = std::fabs(a - b);
+  if (std::isnan(w) || w >= 1000000 || w <= 0.0001) return -1;
   if (w >= 100) return 0;
   return 2 - RoundEven(std::log(w) / 2.5L);
 }
@@ -166,8 +167,8 @@ int AutoDecPlaces(int decPlaces, double a, double b) {
 int AutoLogDecPlaces(int decPlaces, double upper, double lower) {
   if (decPlaces != -2) return decPlaces;
   if (upper < lower) std::swap(upper, lower);
-  const long double w = static_cast<long double>(upper) - lower;
-  if (!std::isfinite(w) || w >= 1000000 || w <= 0.0001L || lower == 0) return -1;
+  const double w = upper - lower;
+  if (std::isnan(w) || w >= 1000000 || w <= 0.0001 || lower == 0) return -1;
   if (lower >= 1) return 0;
   return 1 - RoundEven(std::log10(std::fabs(static_cast<long double>(lower))));
 }
