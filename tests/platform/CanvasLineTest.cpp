@@ -1,0 +1,224 @@
+// Lines, polylines, dash patterns and wide pens, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "PixelArt.h"
+#include "platform/Bitmap.h"
+
+namespace zevo {
+namespace {
+
+using testing::Art;
+using testing::PixelArt;
+
+// Pixels that are not white.
+std::vector<TPoint> Covered(const TBitmap& bitmap) {
+  std::vector<TPoint> points;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x)
+      if (bitmap.PixelColor(x, y) != clWhite) points.push_back({x, y});
+  return points;
+}
+
+TEST(CanvasLineTest, LineToMovesThePenAndDrawsFromStartToBeforeEnd) {
+  TBitmap bitmap(8, 3);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.MoveTo(1, 1);
+  canvas.LineTo(6, 1);
+  EXPECT_EQ(canvas.PenPos(), (TPoint{6, 1}));
+  EXPECT_EQ(PixelArt(bitmap), Art({"........", ".#####..", "........"}));
+}
+
+TEST(CanvasLineTest, AxisAndDiagonalLines) {
+  TBitmap bitmap(7, 7);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(0, 4);  // down
+  canvas.MoveTo(6, 6);
+  canvas.LineTo(2, 2);  // up-left diagonal, stops before (2, 2)
+  canvas.MoveTo(6, 0);
+  canvas.LineTo(3, 0);  // leftwards
+  EXPECT_EQ(PixelArt(bitmap), Art({"#...###", "#......", "#......", "#..#...", "....#..", ".....#.", "......#"}));
+}
+
+TEST(CanvasLineTest, ShallowLineStepsOncePerColumn) {
+  TBitmap bitmap(9, 4);
+  bitmap.Canvas().MoveTo(0, 0);
+  bitmap.Canvas().LineTo(8, 3);
+  EXPECT_EQ(PixelArt(bitmap), Art({"##.......", "..##.....", "....###..", ".......#."}));
+}
+
+struct TOctantCase {
+  int Dx;
+  int Dy;
+};
+
+class CanvasOctantTest : public ::testing::TestWithParam<TOctantCase> {};
+
+// From the centre of a 13 x 13 bitmap in every direction: one pixel per step along the major axis,
+// each within half a pixel of the ideal line, the start covered and the end not.
+TEST_P(CanvasOctantTest, OnePixelPerStepCloseToTheIdealLine) {
+  const auto [dx, dy] = GetParam();
+  TBitmap bitmap(13, 13);
+  bitmap.Canvas().MoveTo(6, 6);
+  bitmap.Canvas().LineTo(6 + dx, 6 + dy);
+  const std::vector<TPoint> covered = Covered(bitmap);
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  ASSERT_EQ(static_cast<int>(covered.size()), steps);
+  EXPECT_EQ(bitmap.PixelColor(6, 6), clBlack);
+  EXPECT_EQ(bitmap.PixelColor(6 + dx, 6 + dy), clWhite);
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  std::vector<int> perMajor(13, 0);
+  for (TPoint p : covered) {
+    const double t = xMajor ? double(p.X - 6) / dx : double(p.Y - 6) / dy;
+    EXPECT_GE(t, 0.0);
+    EXPECT_LT(t, 1.0);
+    const double ideal = xMajor ? 6 + t * dy : 6 + t * dx;
+    EXPECT_LE(std::abs((xMajor ? p.Y : p.X) - ideal), 0.5) << p.X << "," << p.Y;
+    ++perMajor[xMajor ? p.X : p.Y];
+  }
+  for (int count : perMajor) EXPECT_LE(count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, CanvasOctantTest,
+                         ::testing::Values(TOctantCase{6, 2}, TOctantCase{2, 6}, TOctantCase{-2, 6}, TOctantCase{-6, 2},
+                                           TOctantCase{-6, -2}, TOctantCase{-2, -6}, TOctantCase{2, -6},
+                                           TOctantCase{6, -2}, TOctantCase{5, 5}, TOctantCase{-5, 5},
+                                           TOctantCase{6, 0}, TOctantCase{0, -6}, TOctantCase{6, 3},
+                                           TOctantCase{-1, 6}));
+
+TEST(CanvasLineTest, ZeroLengthLineDrawsNothingWithAThinPenAndADotWithAWideOne) {
+  TBitmap bitmap(5, 5);
+  bitmap.Canvas().MoveTo(2, 2);
+  bitmap.Canvas().LineTo(2, 2);
+  EXPECT_EQ(PixelArt(bitmap), Art({".....", ".....", ".....", ".....", "....."}));
+  bitmap.Canvas().Pen().Width = 3;
+  bitmap.Canvas().LineTo(2, 2);
+  EXPECT_EQ(PixelArt(bitmap), Art({".....", ".###.", ".###.", ".###.", "....."}));
+}
+
+TEST(CanvasLineTest, PolylineCoversEveryPixelOnceAndNotTheLastPoint) {
+  // XOR shows doubled pixels as holes: every joint must come out drawn.
+  TBitmap bitmap(8, 6);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Pen().Color = clWhite;
+  canvas.Pen().Mode = TPenMode::pmXor;
+  canvas.MoveTo(7, 5);
+  const TPoint path[] = {{1, 1}, {6, 1}, {6, 4}, {1, 4}, {1, 2}};
+  canvas.Polyline(path);
+  EXPECT_EQ(canvas.PenPos(), (TPoint{7, 5}));
+  EXPECT_EQ(PixelArt(bitmap), Art({"........", ".######.", "......#.", ".#....#.", ".######.", "........"}));
+}
+
+TEST(CanvasLineTest, SelfCrossingPolylineChangesTheCrossingOnceInXorMode) {
+  TBitmap bitmap(7, 7);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Pen().Color = clWhite;
+  canvas.Pen().Mode = TPenMode::pmXor;
+  const TPoint path[] = {{0, 0}, {6, 6}, {6, 0}, {0, 6}, {0, 5}};
+  canvas.Polyline(path);
+  EXPECT_EQ(PixelArt(bitmap), Art({"#.....#", ".#...##", "..#.#.#", "...#..#", "..#.#.#", ".#...##", "#.....#"}));
+}
+
+struct TDashCase {
+  TPenStyle Style;
+  std::string SolidBrush;  // 'r' marks gap pixels in the brush colour
+};
+
+class CanvasDashTest : public ::testing::TestWithParam<TDashCase> {};
+
+TEST_P(CanvasDashTest, GapsTakeTheBrushColourOnlyWhileTheBrushIsSolid) {
+  const std::string& expected = GetParam().SolidBrush;
+  const int length = static_cast<int>(expected.size());
+  TBitmap bitmap(length, 1);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Pen().Style = GetParam().Style;
+  canvas.Brush().Color = clRed;
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(length, 0);
+  EXPECT_EQ(PixelArt(bitmap, {{clRed, 'r'}}), expected);
+
+  std::string clear = expected;
+  for (char& c : clear)
+    if (c == 'r') c = '.';
+  canvas.Brush().Color = clWhite;
+  canvas.FillRect({0, 0, length, 1});
+  canvas.Brush().Style = TBrushStyle::bsClear;
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(length, 0);
+  EXPECT_EQ(PixelArt(bitmap), clear);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, CanvasDashTest,
+    ::testing::Values(TDashCase{TPenStyle::psDash, std::string(18, '#') + "rrrrrr" + std::string(18, '#') + "rr"},
+                      TDashCase{TPenStyle::psDot, "###rrr###rrr###r"},
+                      TDashCase{TPenStyle::psDashDot, "#########rrrrrr###rrrrrr#########"},
+                      TDashCase{TPenStyle::psDashDotDot, "#########rrr###rrr###rrr#####"},
+                      TDashCase{TPenStyle::psSolid, "##########"}, TDashCase{TPenStyle::psInsideFrame, "#####"},
+                      TDashCase{TPenStyle::psClear, "......"}));
+
+TEST(CanvasLineTest, DashPatternRunsOnAcrossLineToUntilMoveTo) {
+  TBitmap joined(16, 2);
+  TCanvas& canvas = joined.Canvas();
+  canvas.Pen().Style = TPenStyle::psDot;
+  canvas.Brush().Style = TBrushStyle::bsClear;
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(4, 0);
+  canvas.LineTo(16, 0);
+  // After a MoveTo the pattern starts again, even from the same point.
+  canvas.MoveTo(0, 1);
+  canvas.LineTo(4, 1);
+  canvas.MoveTo(4, 1);
+  canvas.LineTo(16, 1);
+  EXPECT_EQ(PixelArt(joined), Art({"###...###...###.", "###.###...###..."}));
+}
+
+TEST(CanvasLineTest, DashPatternRunsRoundTheCornersOfAPolyline) {
+  TBitmap bitmap(5, 5);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Pen().Style = TPenStyle::psDot;
+  canvas.Brush().Color = clRed;
+  const TPoint path[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  canvas.Polyline(path);
+  EXPECT_EQ(PixelArt(bitmap, {{clRed, 'r'}}), Art({"###rr", "....r", "....#", "....#", ".rrr#"}));
+}
+
+TEST(CanvasLineTest, WideStyledPensDrawSolid) {
+  TBitmap bitmap(30, 3);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Pen().Style = TPenStyle::psDash;
+  canvas.Pen().Width = 3;
+  canvas.Brush().Color = clRed;
+  canvas.MoveTo(-5, 1);
+  canvas.LineTo(40, 1);
+  EXPECT_EQ(PixelArt(bitmap), Art({std::string(30, '#'), std::string(30, '#'), std::string(30, '#')}));
+}
+
+TEST(CanvasLineTest, WideLinesAreCentredWithRoundEnds) {
+  TBitmap odd(10, 7);
+  odd.Canvas().Pen().Width = 3;
+  odd.Canvas().MoveTo(2, 3);
+  odd.Canvas().LineTo(7, 3);
+  EXPECT_EQ(PixelArt(odd), Art({"..........", "..........", ".########.", ".########.", ".########.",
+                                "..........", ".........."}));
+  TBitmap even(10, 6);
+  even.Canvas().Pen().Width = 4;
+  even.Canvas().MoveTo(3, 3);
+  even.Canvas().LineTo(6, 3);
+  // Even widths have no middle pixel: the band takes the extra half pixel above and to the left.
+  EXPECT_EQ(PixelArt(even), Art({"..........", "..#####...", ".#######..", ".#######..", "..#####...",
+                                 ".........."}));
+  TBitmap down(7, 9);
+  down.Canvas().Pen().Width = 5;
+  down.Canvas().MoveTo(3, 3);
+  down.Canvas().LineTo(3, 5);
+  EXPECT_EQ(PixelArt(down), Art({".......", "..###..", ".#####.", ".#####.", ".#####.", ".#####.", ".#####.",
+                                 "..###..", "......."}));
+}
+
+}  // namespace
+}  // namespace zevo
