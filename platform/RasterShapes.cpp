@@ -70,6 +70,10 @@ class TEllipseRows {
       while (dx > 0 && !fits(dx)) --dx;
       while (dx < FW && fits(dx + 1)) ++dx;
     }
+    // Keep the figure touching all four sides of its box even where it is too thin for pixel centres
+    // to fall inside: the middle rows reach across, and every row has its middle pixel(s).
+    if (ady <= 1) dx = FW - 1;
+    dx = std::max<std::int64_t>(dx, FW % 2 == 0 ? 1 : 0);
     // dx = 2x - SumX for pixel x: keep the pixels with |2x - SumX| <= dx.
     return {FloorHalf(FSumX - dx + 1), FloorHalf(FSumX + dx)};
   }
