@@ -1,0 +1,58 @@
+#pragma once
+// The demo's main form: a chart whose curve is appended once, with a red and a blue mark that a
+// 20 ms timer moves along it by replacing only the last two items of the display list.
+#include "chart/Vexplot.h"
+#include "platform/qt/Bevel.h"
+#include "platform/qt/BitBtn.h"
+#include "platform/qt/CheckBox.h"
+#include "platform/qt/ControlWidget.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/Timer.h"
+#include "scales/ScaleProps.h"
+
+namespace zevo::demo {
+
+class TForm1 : public TForm {
+ public:
+  TForm1();
+  std::string_view ClassName() const override { return "TForm1"; }
+
+  // Published components, in declaration order.
+  TVexplot Vexplot1;
+  TBitBtn ButDone{*this};
+  TBitBtn ButStart{*this};
+  TBitBtn ButStop{*this};
+  TBevel Bevel1{*this};
+  TCheckBox CBLogX{*this};
+  TCheckBox CBLogY{*this};
+  TTimer Timer1;
+
+  void ButStartClick(TObject* Sender);
+  void ButDoneClick(TObject* Sender);
+  void ButStopClick(TObject* Sender);
+  void CBLogXClick(TObject* Sender);
+  void CBLogYClick(TObject* Sender);
+  void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Timer1Timer(TObject* Sender);
+
+  // The dialog shown when a logarithmic axis is refused; start-up creates it after this form.
+  void SetLogWarnForm(TForm* dialog) { FLogWarnForm = dialog; }
+  // The window that shows Vexplot1.
+  TControlWidget& Vexplot1Widget() { return FVexplot1Widget; }
+
+  int RedIndex() const { return FRedIndex; }
+  int BlueIndex() const { return FBlueIndex; }
+
+ private:
+  void LoadDescription();
+  void LoadChartDescription();
+  // Both log-axis boxes: ask the axis, or show the warning when its range is not positive.
+  void LogAxisClicked(TCheckBox& box, TScaleProps& axis);
+
+  TControlWidget FVexplot1Widget{Vexplot1, &Window()};
+  int FRedIndex = 0;
+  int FBlueIndex = 0;
+  TForm* FLogWarnForm = nullptr;
+};
+
+}  // namespace zevo::demo

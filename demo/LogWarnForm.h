@@ -1,0 +1,21 @@
+#pragma once
+// The warning dialog shown when a logarithmic axis is asked for over a non-positive range.
+#include "platform/qt/Button.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/Label.h"
+
+namespace zevo::demo {
+
+class TLogWarnForm : public TForm {
+ public:
+  TLogWarnForm();
+  std::string_view ClassName() const override { return "TLogWarnForm"; }
+
+  TLabel Label1{*this};
+  TLabel Label2{*this};
+  TLabel Label3{*this};
+  TLabel Label4{*this};
+  TButton Button1{*this};
+};
+
+}  // namespace zevo::demo

@@ -1,0 +1,10 @@
+#pragma once
+// The Moving objects program: start-up in its fixed order, then either the message loop or a
+// scripted run.  Exit status 2 for a bad command line or script, before anything runs.
+#include <ostream>
+
+namespace zevo::demo {
+
+int RunMovingObjects(int& argc, char** argv, std::ostream& out, std::ostream& err);
+
+}  // namespace zevo::demo

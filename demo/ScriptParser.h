@@ -1,0 +1,31 @@
+#pragma once
+// Scripted runs of the demo: `moving_objects --script "start; step 10; print-state"`.  The whole
+// script is checked before anything runs, so a mistake anywhere changes nothing.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zevo::demo {
+
+enum class TScriptVerb : std::uint8_t {
+  svStart, svStop, svDone, svStep, svCheck, svUncheck, svDrag, svSaveChart, svSaveWindow, svPrintState
+};
+
+struct TScriptCommand {
+  TScriptVerb Verb = TScriptVerb::svStart;
+  std::string Text;          // check/uncheck: "logx" or "logy"; save-chart/save-window: the file name
+  std::vector<int> Numbers;  // step: the count; drag: X1 Y1 X2 Y2
+  friend bool operator==(const TScriptCommand&, const TScriptCommand&) = default;
+};
+
+struct TScriptParseResult {
+  std::vector<TScriptCommand> Commands;
+  std::string Error;  // empty when the whole script is valid; otherwise names the offending command
+  bool Ok() const { return Error.empty(); }
+};
+
+// Commands are separated by ';'; empty ones are skipped.
+TScriptParseResult ParseScript(std::string_view script);
+
+}  // namespace zevo::demo
