@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -425,6 +426,20 @@ TEST(BmpReader, ReplacesSizeAndPixelsOfTheTarget) {
   TUntouched target;
   ASSERT_TRUE(ReadBmp(Direct(24, 1, 1, {{0x00FF00}}).Bytes(), target.Bitmap).Ok);
   EXPECT_EQ(Picture(target.Bitmap), "g");
+}
+
+// The fuzz target's seeds are made by scripts/make-bmp-seeds.py; each must be a valid file.
+TEST(BmpReader, FuzzSeedsAreValidFiles) {
+  const char* root = std::getenv("ZEVO_SOURCE_DIR");
+  ASSERT_NE(root, nullptr) << "ZEVO_SOURCE_DIR not set";
+  int seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root) / "fuzz/seeds/bmp_reader")) {
+    TBitmap bitmap;
+    const TImageResult result = LoadBmpFile(entry.path().string(), bitmap);
+    EXPECT_TRUE(result.Ok) << result.Error;
+    ++seeds;
+  }
+  EXPECT_GT(seeds, 0);
 }
 
 class BmpFile : public ::testing::Test {
