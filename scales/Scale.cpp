@@ -421,15 +421,15 @@ double TScale::TickValue(int index) const {
 int TScale::AxisLine(int shiftX, int shiftY) const {
   switch (FScaleType) {
     case TScaleType::sctXB:
-      return shiftY + Height() - FMarginBottom - 1;
+      return ClampedPixel(0LL + shiftY + Height() - FMarginBottom - 1);
     case TScaleType::sctXT:
-      return shiftY + FMarginTop;
+      return ClampedPixel(0LL + shiftY + FMarginTop);
     case TScaleType::sctYL:
-      return shiftX + FMarginLeft;
+      return ClampedPixel(0LL + shiftX + FMarginLeft);
     case TScaleType::sctYR:
       break;
   }
-  return shiftX + Width() - FMarginRight - 1;
+  return ClampedPixel(0LL + shiftX + Width() - FMarginRight - 1);
 }
 
 void TScale::DrawBaseLine(TCanvas& canvas, int line) {
@@ -517,33 +517,33 @@ void TScale::DrawScale(TCanvas& canvas, int line) {
 
 void TScale::DrawCaption(TCanvas& canvas, int line, bool horizontal) {
   if (FCaption.empty()) return;
-  const int w = canvas.TextWidth(FCaption);
-  int x = 0;
-  int y = 0;
+  const long long w = canvas.TextWidth(FCaption);
+  long long x = 0;
+  long long y = 0;
   if (horizontal) {
-    y = line + FCaptionPosY;
+    y = 0LL + line + FCaptionPosY;
     switch (FCaptionAnchor) {
       case TScaleUnitAnchor::uaSclTopLft:
-        x = FMarginLeft + FCaptionPosX;
+        x = 0LL + FMarginLeft + FCaptionPosX;
         break;
       case TScaleUnitAnchor::uaSclCenter:
-        x = FMarginLeft + (Width() - FMarginLeft - FMarginRight) / 2 + FCaptionPosX;
+        x = FMarginLeft + (0LL + Width() - FMarginLeft - FMarginRight) / 2 + FCaptionPosX;
         break;
       case TScaleUnitAnchor::uaSclBotRgt:
-        x = Width() - FMarginRight + FCaptionPosX;
+        x = 0LL + Width() - FMarginRight + FCaptionPosX;
         break;
     }
   } else {
-    x = line + FCaptionPosX;
+    x = 0LL + line + FCaptionPosX;
     switch (FCaptionAnchor) {
       case TScaleUnitAnchor::uaSclTopLft:
-        y = FMarginTop + FCaptionPosY;
+        y = 0LL + FMarginTop + FCaptionPosY;
         break;
       case TScaleUnitAnchor::uaSclCenter:
-        y = FMarginTop + (Height() - FMarginTop - FMarginBottom) / 2 + FCaptionPosY;
+        y = FMarginTop + (0LL + Height() - FMarginTop - FMarginBottom) / 2 + FCaptionPosY;
         break;
       case TScaleUnitAnchor::uaSclBotRgt:
-        y = Height() - FMarginBottom + FCaptionPosY;
+        y = 0LL + Height() - FMarginBottom + FCaptionPosY;
         break;
     }
   }
@@ -551,7 +551,7 @@ void TScale::DrawCaption(TCanvas& canvas, int line, bool horizontal) {
     x -= w;
   else if (FCaptionAlignment == TAlignment::taCenter)
     x -= w / 2;
-  canvas.TextOut(x, y, FCaption);
+  canvas.TextOut(ClampedPixel(x), ClampedPixel(y), FCaption);
 }
 
 // --- mouse ---

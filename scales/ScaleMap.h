@@ -7,6 +7,13 @@
 
 namespace zevo {
 
+// Pixel arithmetic is done in 64 bits and brought back into the int range, so that extreme settings
+// (margins, caption offsets, clamped tick pixels) never overflow.
+inline int ClampedPixel(long long value) {
+  constexpr long long limit = 2147483647LL;
+  return static_cast<int>(value < -limit ? -limit : value > limit ? limit : value);
+}
+
 // What the mapping is computed from.
 struct TScaleExtent {
   int Width = 0;
@@ -56,8 +63,8 @@ inline TScaleMap ComputeScaleMap(const TScaleExtent& e, const TScaleMap& previou
   map.Logarithmic = e.Logarithmic;
   map.NonPositivePixel = e.RangeHigh >= e.RangeLow ? 0 : e.Width;
   if (e.RangeHigh == e.RangeLow || !std::isfinite(e.RangeLow) || !std::isfinite(e.RangeHigh)) return map;
-  const int span = e.Horizontal ? e.Width - e.MarginLeft - e.MarginRight - 1
-                                : e.Height - e.MarginTop - e.MarginBottom - 1;
+  const long long span = e.Horizontal ? 0LL + e.Width - e.MarginLeft - e.MarginRight - 1
+                                      : 0LL + e.Height - e.MarginTop - e.MarginBottom - 1;
   if (span <= 0) {
     map.PixPerUnit = 0;
     map.PixOrigin = (e.Horizontal ? e.Width : e.Height) / 2.0L;

@@ -20,19 +20,19 @@ void TScale::DrawTick(TCanvas& canvas, int line, double value, int length) {
   switch (FScaleType) {
     case TScaleType::sctXB:
       canvas.MoveTo(p, line);
-      canvas.LineTo(p, line - length);
+      canvas.LineTo(p, ClampedPixel(0LL + line - length));
       break;
     case TScaleType::sctXT:
       canvas.MoveTo(p, line);
-      canvas.LineTo(p, line + length);
+      canvas.LineTo(p, ClampedPixel(0LL + line + length));
       break;
     case TScaleType::sctYL:
       canvas.MoveTo(line, p);
-      canvas.LineTo(line + length, p);
+      canvas.LineTo(ClampedPixel(0LL + line + length), p);
       break;
     case TScaleType::sctYR:
       canvas.MoveTo(line, p);
-      canvas.LineTo(line - length, p);
+      canvas.LineTo(ClampedPixel(0LL + line - length), p);
       break;
   }
 }
@@ -52,20 +52,20 @@ std::string TScale::FireBeforeTickLabel(double value, std::string text) {
 }
 
 void TScale::DrawTickLabel(TCanvas& canvas, int line, double value, std::string_view text, int verticalHeight) {
-  const int p = ValueToPixel(value);
-  const int w = canvas.TextWidth(text);
+  const long long p = ValueToPixel(value);
+  const long long w = canvas.TextWidth(text);
   if (!IsHorizontal()) {
-    const int top = p - verticalHeight / 2;
-    const int left = FScaleType == TScaleType::sctYR ? line - 6 - w - 2 : line + 6 + 2;
-    canvas.TextOut(left, top, text);
+    const long long top = p - verticalHeight / 2;
+    const long long left = FScaleType == TScaleType::sctYR ? line - 6LL - w - 2 : line + 6LL + 2;
+    canvas.TextOut(ClampedPixel(left), ClampedPixel(top), text);
     return;
   }
-  const int w2 = w / 2;
-  const int h = canvas.TextHeight(text);
+  const long long w2 = w / 2;
+  const long long h = canvas.TextHeight(text);
   // Centred under the tick, pushed inside the right edge and kept 2 pixels off the left edge.
-  const int left = p + w2 >= Width() - 2 ? Width() - 2 * w2 - 2 : p - std::min(w2, p - 2);
-  const int top = FScaleType == TScaleType::sctXT ? line + 7 : line - 7 - h;
-  canvas.TextOut(left, top, text);
+  const long long left = p + w2 >= Width() - 2LL ? Width() - 2 * w2 - 2 : p - std::min(w2, p - 2);
+  const long long top = FScaleType == TScaleType::sctXT ? line + 7LL : line - 7LL - h;
+  canvas.TextOut(ClampedPixel(left), ClampedPixel(top), text);
 }
 
 void TScale::DrawLinearTicks(TCanvas& canvas, int line) {

@@ -6,37 +6,41 @@ namespace zevo {
 
 namespace {
 
+// Pixel positions as doubles, so that no difference of extreme settings overflows.
+struct TDragGeometry {
+  explicit TDragGeometry(const TZoomPanInput& in)
+      : x(in.X), y(in.Y), startX(in.StartX), startY(in.StartY), width(in.Width), height(in.Height),
+        left(in.MarginLeft), right(in.MarginRight), top(in.MarginTop), bottom(in.MarginBottom),
+        dx(x - startX), dy(y - startY), spanX(width - left - right), spanY(height - top - bottom) {}
+  double x, y, startX, startY, width, height, left, right, top, bottom, dx, dy, spanX, spanY;
+};
+
 std::optional<TRangeEnds> Linear(const TZoomPanInput& in, bool horizontal) {
-  const double dx = in.X - in.StartX;
-  const double dy = in.Y - in.StartY;
-  const double spanX = in.Width - in.MarginLeft - in.MarginRight;
-  const double spanY = in.Height - in.MarginTop - in.MarginBottom;
+  const TDragGeometry g(in);
   const double sl = in.StartLow;
   const double sh = in.StartHigh;
   switch (in.Action) {
     case TMouseActMode::maPan: {
       if (horizontal) {
-        const double t = (in.RangeHigh - in.RangeLow) * dx / spanX;
+        const double t = (in.RangeHigh - in.RangeLow) * g.dx / g.spanX;
         return TRangeEnds{sl - t, sh - t};
       }
-      const double t = (in.RangeHigh - in.RangeLow) * dy / spanY;
+      const double t = (in.RangeHigh - in.RangeLow) * g.dy / g.spanY;
       return TRangeEnds{sl + t, sh + t};
     }
     case TMouseActMode::maZoom:
       if (horizontal) {
-        if (in.StartX < in.MarginLeft + spanX / 2)
-          return TRangeEnds{sh - (sh - sl) * (in.Width - in.StartX - in.MarginRight) /
-                                     static_cast<double>(in.Width - in.X - in.MarginRight),
-                            sh};
-        return TRangeEnds{sl, sl + (sh - sl) * (in.StartX - in.MarginLeft) / static_cast<double>(in.X - in.MarginLeft)};
+        if (g.startX < g.left + g.spanX / 2)
+          return TRangeEnds{sh - (sh - sl) * (g.width - g.startX - g.right) / (g.width - g.x - g.right), sh};
+        return TRangeEnds{sl, sl + (sh - sl) * (g.startX - g.left) / (g.x - g.left)};
       }
-      if (in.StartY > in.MarginTop + spanY / 2)
-        return TRangeEnds{sh - (sh - sl) * (in.StartY - in.MarginTop) / static_cast<double>(in.Y - in.MarginTop), sh};
-      return TRangeEnds{sl, sl + (sh - sl) * (in.Height - in.StartY - in.MarginBottom) /
-                                     static_cast<double>(in.Height - in.Y - in.MarginBottom)};
+      if (g.startY > g.top + g.spanY / 2)
+        return TRangeEnds{sh - (sh - sl) * (g.startY - g.top) / (g.y - g.top), sh};
+      return TRangeEnds{sl, sl + (sh - sl) * (g.height - g.startY - g.bottom) / (g.height - g.y - g.bottom)};
     case TMouseActMode::maZoomDrag: {
       const double m = (sl + sh) / 2;
-      const double t = horizontal ? (sh - sl) * (1 - dx / in.Width) / 2 : (sh - sl) * (dy / in.Height + 1) / 2;
+      const double t =
+          horizontal ? (sh - sl) * (1 - g.dx / g.width) / 2 : (sh - sl) * (g.dy / g.height + 1) / 2;
       return TRangeEnds{m - t, m + t};
     }
     default:
@@ -45,10 +49,8 @@ std::optional<TRangeEnds> Linear(const TZoomPanInput& in, bool horizontal) {
 }
 
 std::optional<TRangeEnds> Logarithmic(const TZoomPanInput& in, bool horizontal) {
-  const double dx = in.X - in.StartX;
-  const double dy = in.Y - in.StartY;
-  const double spanX = in.Width - in.MarginLeft - in.MarginRight;
-  const double spanY = in.Height - in.MarginTop - in.MarginBottom;
+  const TDragGeometry d(in);
+  const double dx = d.dx, dy = d.dy, spanX = d.spanX, spanY = d.spanY;
   const double sl = in.StartLow;
   const double sh = in.StartHigh;
   const double g = std::sqrt(sl * sh);
@@ -61,13 +63,13 @@ std::optional<TRangeEnds> Logarithmic(const TZoomPanInput& in, bool horizontal) 
     }
     case TMouseActMode::maZoom:
       if (horizontal) {
-        if (in.StartX < in.MarginLeft + spanX / 2) return TRangeEnds{g / std::pow(r, dx / spanX + 1), sh};
+        if (d.startX < d.left + spanX / 2) return TRangeEnds{g / std::pow(r, dx / spanX + 1), sh};
         return TRangeEnds{sl, g * std::pow(r, -dx / spanX + 1)};
       }
-      if (in.StartY > in.MarginTop + spanY / 2) return TRangeEnds{g / std::pow(r, -dy / spanY + 1), sh};
+      if (d.startY > d.top + spanY / 2) return TRangeEnds{g / std::pow(r, -dy / spanY + 1), sh};
       return TRangeEnds{sl, g * std::pow(r, dy / spanY + 1)};
     case TMouseActMode::maZoomDrag: {
-      const double k = horizontal ? std::pow(r, -dx / in.Width + 1) : std::pow(r, dy / in.Height + 1);
+      const double k = horizontal ? std::pow(r, -dx / d.width + 1) : std::pow(r, dy / d.height + 1);
       return TRangeEnds{g / k, g * k};
     }
     default:
