@@ -345,7 +345,7 @@ std::string YearText(int year, TYearLength length) {
 
 int TimeStepEntry(double q) {
   for (int entry = static_cast<int>(TimeSteps.size()); entry >= 1; --entry)
-    if (TimeSteps[entry - 1].Step <= q) return entry;
+    if (StepFits(TimeSteps[entry - 1].Step, q)) return entry;
   return 0;
 }
 
@@ -355,7 +355,7 @@ TClockStep ClockStep(int level, double q, double rangeLow) {
   const double qUnits = q * unitsPerDay;
   std::size_t index = 0;
   for (std::size_t i = 0; i < row.Steps.size(); ++i)
-    if (row.Steps[i] <= qUnits) index = i;
+    if (StepFits(row.Steps[i], qUnits)) index = i;
   const double step = row.Steps[index];
   const double day = std::floor(rangeLow);
   // Units since midnight, rounded up: the first whole unit not before rangeLow.
@@ -369,7 +369,7 @@ TCalendarStep DayStep(double a) {
   static constexpr std::array<TCalendarStep, 6> steps = {{{1, 1}, {2, 1}, {3, 1}, {7, 1}, {14, 7}, {28, 7}}};
   TCalendarStep chosen = steps[0];
   for (const TCalendarStep& s : steps)
-    if (s.Step <= a) chosen = s;
+    if (StepFits(s.Step, a)) chosen = s;
   return chosen;
 }
 
@@ -386,7 +386,7 @@ int MonthStep(double a) {
   static constexpr std::array<int, 5> steps = {1, 2, 3, 4, 6};
   int chosen = 1;
   for (const int s : steps)
-    if (s <= a) chosen = s;
+    if (StepFits(s, a)) chosen = s;
   return chosen;
 }
 
@@ -409,18 +409,20 @@ TYearStep YearStep(double a, bool shortTicks) {
   // Beyond a hundred million years per interval no calendar range reaches; the cap keeps ints safe.
   a = std::clamp(std::isnan(a) ? 1.0 : a, 1.0, 1e8);
   int decade = 1;
-  while (decade * 10.0 <= a) decade *= 10;
+  while (StepFits(decade * 10.0, a)) decade *= 10;
   const double mantissa = a / decade;
-  const int factor = mantissa < 2 ? 1 : mantissa < 5 ? 2 : 5;
+  const int factor = StepFits(5, mantissa) ? 5 : StepFits(2, mantissa) ? 2 : 1;
   const int step = decade * factor;
   if (!shortTicks || step <= 1) return {step, step};
   return {step, factor == 5 ? step / 5 : step / 2};
 }
 
-int FirstYearTick(TDateParts low, int spacing) {
+int FirstYearTick(double rangeLow, int spacing) {
   spacing = std::max(spacing, 1);
-  int first = ((low.Year - 1) / spacing + 1) * spacing;
-  if (first == low.Year && (low.Month > 1 || low.Day > 1)) first += spacing;
+  const int year = DecodeDate(rangeLow).Year;
+  int first = ((year - 1) / spacing + 1) * spacing;
+  // Also a range that starts during 1 January leaves that day's midnight out.
+  if (first == year && static_cast<double>(DayNumberOf(year, 1, 1)) < rangeLow) first += spacing;
   return first;
 }
 
@@ -429,13 +431,15 @@ TDateTimeUnit ChooseDateTimeUnit(double rangeLow, double rangeHigh, int minTicks
     return TDateTimeUnit::Invalid;
   if (minTicks <= 0) return TDateTimeUnit::Years;
   const double q = (rangeHigh - rangeLow) / minTicks;
-  if (q <= 1.0 / 8640000) return TDateTimeUnit::BelowSecond;
-  if (q <= 1.0 / 86400) return TDateTimeUnit::Hundredths;
-  if (q <= 1.0 / 1440) return TDateTimeUnit::Seconds;
-  if (q <= 0.041667) return TDateTimeUnit::Minutes;
-  if (q <= 1) return TDateTimeUnit::Hours;
-  if (q <= 30) return TDateTimeUnit::Days;
-  if (q <= 366) return TDateTimeUnit::Months;
+  // The same slack as for the steps: an interval meant as exactly a day stays with the clock.
+  const auto atMost = [q](double limit) { return q <= limit * (1 + 1e-9); };
+  if (atMost(1.0 / 8640000)) return TDateTimeUnit::BelowSecond;
+  if (atMost(1.0 / 86400)) return TDateTimeUnit::Hundredths;
+  if (atMost(1.0 / 1440)) return TDateTimeUnit::Seconds;
+  if (atMost(0.041667)) return TDateTimeUnit::Minutes;
+  if (atMost(1)) return TDateTimeUnit::Hours;
+  if (atMost(30)) return TDateTimeUnit::Days;
+  if (atMost(366)) return TDateTimeUnit::Months;
   return TDateTimeUnit::Years;
 }
 

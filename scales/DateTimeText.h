@@ -94,6 +94,10 @@ inline constexpr std::array<TTimeStepEntry, 28> TimeSteps = {{
     {30, 6},    {60, 6},    {120, 6},   {180, 6},   {300, 5},   {600, 5},    {1200, 6},
     {1800, 6},  {3600, 6},  {7200, 4},  {14400, 4}, {21600, 6}, {43200, 6},  {86400, 6},
 }};
+// Steps are compared with the quotient q with this relative slack, so that a range meant as exactly
+// one hour (or day, or year) does not fall to the next smaller step through rounding.
+inline bool StepFits(double step, double q) { return step <= q * (1 + 1e-9); }
+
 // The 1-based number of the largest entry whose step is at most q, 0 when none is.  Entry 28 (a day)
 // and 0 mean that no elapsed-time step fits.
 int TimeStepEntry(double q);
@@ -153,8 +157,8 @@ struct TYearStep {
 // a is years per interval (below 1 counts as 1).
 TYearStep YearStep(double a, bool shortTicks);
 // The year of the first year tick: the smallest multiple of spacing not below the year of rangeLow,
-// one spacing later when rangeLow lies after 1 January of that year.
-int FirstYearTick(TDateParts low, int spacing);
+// one spacing later when rangeLow lies after the start of 1 January of that year.
+int FirstYearTick(double rangeLow, int spacing);
 
 // --- which routine draws a calendar scale ---
 enum class TDateTimeUnit : std::uint8_t {

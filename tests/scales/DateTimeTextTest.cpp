@@ -455,17 +455,19 @@ TEST(StepTables, YearStepAndSpacing) {
 
 TEST(FirstTicks, Years) {
   struct TCase {
-    TDateParts Low;
+    double Low;
     int Spacing;
     int Expected;
   };
   const std::vector<TCase> cases = {
-      {{2024, 1, 1}, 1, 2024}, {{2024, 5, 17}, 1, 2025}, {{2023, 1, 1}, 2, 2024},  {{2024, 1, 1}, 2, 2024},
-      {{2024, 1, 2}, 2, 2026}, {{2024, 2, 1}, 2, 2026},  {{1, 1, 1}, 1, 1},        {{1, 1, 1}, 5, 5},
-      {{1999, 12, 31}, 10, 2000}, {{2000, 1, 1}, 10, 2000}, {{9999, 6, 1}, 1000, 10000},
+      {At(2024, 1, 1), 1, 2024},      {At(2024, 5, 17), 1, 2025},     {At(2023, 1, 1), 2, 2024},
+      {At(2024, 1, 1), 2, 2024},      {At(2024, 1, 2), 2, 2026},      {At(2024, 2, 1), 2, 2026},
+      {At(1, 1, 1), 1, 1},            {At(1, 1, 1), 5, 5},            {At(1999, 12, 31), 10, 2000},
+      {At(2000, 1, 1), 10, 2000},     {At(9999, 6, 1), 1000, 10000},  {At(2024, 1, 1, 6), 1, 2025},
+      {At(2024, 1, 1) - 1e-10, 1, 2024},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.Low.Year) + "/" + std::to_string(c.Spacing));
+    SCOPED_TRACE(std::to_string(c.Low) + "/" + std::to_string(c.Spacing));
     EXPECT_EQ(FirstYearTick(c.Low, c.Spacing), c.Expected);
   }
 }
