@@ -41,7 +41,9 @@ class ItemRenderFixture : public ::testing::Test {
   // Renders the items as one run of the data-area renderer, annotations after data.
   void Render(const std::vector<TvxChartItem>& items, TColor background = Background) {
     if (Out.Width() == 0) Blank(Out, background);
-    TCanvas& canvas = Out.Canvas();
+    RenderOn(Out.Canvas(), items, background);
+  }
+  void RenderOn(TCanvas& canvas, const std::vector<TvxChartItem>& items, TColor background = Background) {
     Renderer.Begin(canvas, Mapping, Settings, background, 1);
     for (std::size_t i = 0; i < items.size(); ++i)
       Renderer.RenderItem(canvas, items[i], static_cast<int>(i), false, Texts);
