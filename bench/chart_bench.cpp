@@ -1,0 +1,266 @@
+// Costs of the chart core, each reported against a baseline measured in the same run:
+//   PlaceMark                   against appending the same record to a std::vector with room
+//   the demo's timer step       against filling and copying its data area once (and counts heap
+//                               allocations, which must be zero)
+//   a million line-to items     against drawing the same segments straight on the canvas
+//   a million marks             against drawing the same marks straight on the canvas
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "chart/Vexplot.h"
+#include "platform/HeadlessHost.h"
+#include "support/MarkShape.h"
+
+// ---- Counting every heap allocation of this program -------------------------------------------------
+
+namespace {
+std::uint64_t AllocationCount = 0;
+
+// Kept out of line so the compiler does not pair malloc and free across the replaced operators.
+[[gnu::noinline]] void* Allocate(std::size_t size) {
+  ++AllocationCount;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+using namespace zevo;
+
+// The demo's data area: 446 x 291 pixels inside a 495 x 335 control.
+constexpr int ControlWidth = 495, ControlHeight = 335;
+constexpr int MarginLeft = 30, MarginRight = 19, MarginTop = 20, MarginBottom = 24;
+constexpr int DataWidth = ControlWidth - MarginLeft - MarginRight;     // 446
+constexpr int DataHeight = ControlHeight - MarginTop - MarginBottom;  // 291
+
+// A visible chart on a headless host with the demo's geometry and ranges 0..250 and 0..1.
+struct TBenchChart {
+  THeadlessHost Host;
+  TVexplot Chart;
+  TBenchChart() {
+    Chart.AttachHost(&Host);
+    Chart.SetAutoRedraw(false);
+    Chart.SetMarginLeft(MarginLeft);
+    Chart.SetMarginRight(MarginRight);
+    Chart.SetMarginTop(MarginTop);
+    Chart.SetMarginBottom(MarginBottom);
+    Chart.SetBounds(0, 0, ControlWidth, ControlHeight);
+    Chart.LayerXSettings(1).SetRangeHigh(250);
+    Chart.SetAutoRedraw(true);
+    Chart.Paint();
+    Host.ClearRecords();
+  }
+};
+
+double Curve(int i) { return 0.5 + 0.4 * std::sin(i * 0.05); }
+
+// ---- PlaceMark --------------------------------------------------------------------------------------
+
+constexpr int AppendBatch = 100000;
+
+void BM_VectorAppend(benchmark::State& state) {
+  TvxChartItem item;
+  item.Kind = TvxItemKind::ikMark;
+  std::vector<TvxChartItem> list;
+  for (auto _ : state) {
+    list.clear();  // keeps the storage: the baseline is the bare copy of the record
+    for (int i = 0; i < AppendBatch; ++i) {
+      item.X = i;
+      list.push_back(item);
+    }
+    benchmark::DoNotOptimize(list.data());
+  }
+  state.SetItemsProcessed(state.iterations() * AppendBatch);
+}
+BENCHMARK(BM_VectorAppend);
+
+void BM_PlaceMark(benchmark::State& state) {
+  TVexplot chart;  // no window: emptying the list draws nothing on a screen
+  for (auto _ : state) {
+    for (int i = 0; i < AppendBatch; ++i) chart.PlaceMark(static_cast<double>(i), 0.5, 1);
+    benchmark::DoNotOptimize(chart.DataCount());
+    state.PauseTiming();
+    chart.ClearItems();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * AppendBatch);
+}
+BENCHMARK(BM_PlaceMark);
+
+// ---- The demo's timer step --------------------------------------------------------------------------
+
+void BM_FillAndCopyDataArea(benchmark::State& state) {
+  TBenchChart b;
+  TBitmap data(DataWidth + 1, DataHeight + 1);
+  TCanvas& surface = b.Chart.Canvas();
+  int shade = 0;
+  for (auto _ : state) {
+    data.Canvas().Brush().Color = RGB(255, 255, ++shade & 0xFF);
+    data.Canvas().FillRect({0, 0, data.Width(), data.Height()});
+    surface.Draw(MarginLeft, MarginTop, data);
+    b.Chart.Present({MarginLeft, MarginTop, MarginLeft + data.Width(), MarginTop + data.Height()});
+    state.PauseTiming();
+    b.Host.ClearRecords();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FillAndCopyDataArea);
+
+void BM_TimerStep(benchmark::State& state) {
+  TBenchChart b;
+  TVexplot& chart = b.Chart;
+  for (int i = 0; i < 250; ++i) chart.PlaceMark(static_cast<double>(i), Curve(i), 0);
+  chart.PlaceMark(0.0, Curve(0), 12);
+  chart.PlaceMark(0.0, Curve(0), 12);
+  chart.ShowItems();
+  b.Host.ClearRecords();
+  int step = 0;
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    ++step;
+    const std::uint64_t before = AllocationCount;
+    chart.RemoveLastToken();
+    chart.RemoveLastToken();
+    chart.SetDataColor(clRed);
+    chart.PlaceMark(static_cast<double>(step % 250), Curve(step % 250), 12);
+    chart.SetDataColor(clBlue);
+    chart.PlaceMark(static_cast<double>((step * 3) % 250), Curve((step * 3) % 250), 12);
+    chart.ShowItems();
+    allocations += AllocationCount - before;
+    state.PauseTiming();
+    b.Host.ClearRecords();  // the recording host's list of presents is not the chart's cost
+    state.ResumeTiming();
+  }
+  // Must stay 0: the animation runs for as long as the demo is open.
+  state.counters["allocations_per_step"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TimerStep);
+
+// ---- A million items --------------------------------------------------------------------------------
+
+constexpr int ManyItems = 1000000;
+
+int PointX(int i) { return i % DataWidth; }
+int PointY(int i) { return static_cast<int>((i * 7919L) % DataHeight); }
+
+// The same segments drawn straight on a canvas: one LineTo per item.
+void BM_CanvasSegments(benchmark::State& state) {
+  TBitmap data(DataWidth + 1, DataHeight + 1);
+  TCanvas& canvas = data.Canvas();
+  for (auto _ : state) {
+    canvas.MoveTo(0, 0);
+    for (int i = 0; i < ManyItems; ++i) canvas.LineTo(PointX(i), PointY(i));
+    benchmark::DoNotOptimize(data.ScanLine(0));
+  }
+  state.SetItemsProcessed(state.iterations() * ManyItems);
+}
+BENCHMARK(BM_CanvasSegments)->Unit(benchmark::kMillisecond);
+
+// Line-to items in pixel mode, so both sides draw exactly the same segments.
+void BM_RenderLineTo(benchmark::State& state) {
+  TBenchChart b;
+  b.Chart.SetAllocSize(ManyItems);
+  for (int i = 0; i < ManyItems; ++i) b.Chart.LineTo(PointX(i), PointY(i), 1);
+  for (auto _ : state) {
+    b.Chart.ShowItems();
+    state.PauseTiming();
+    b.Host.ClearRecords();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * ManyItems);
+}
+BENCHMARK(BM_RenderLineTo)->Unit(benchmark::kMillisecond);
+
+void BM_CanvasMarks(benchmark::State& state) {
+  TBitmap data(DataWidth + 1, DataHeight + 1);
+  TCanvas& canvas = data.Canvas();
+  for (auto _ : state) {
+    for (int i = 0; i < ManyItems; ++i) DrawMarkShape(canvas, 12, PointX(i), PointY(i));
+    benchmark::DoNotOptimize(data.ScanLine(0));
+  }
+  state.SetItemsProcessed(state.iterations() * ManyItems);
+}
+BENCHMARK(BM_CanvasMarks)->Unit(benchmark::kMillisecond);
+
+void BM_RenderMarks(benchmark::State& state) {
+  TBenchChart b;
+  b.Chart.SetAllocSize(ManyItems);
+  b.Chart.SetAnnotationMode(true);  // integer marks on the annotation list are data-area pixels
+  for (int i = 0; i < ManyItems; ++i) b.Chart.PlaceMark(PointX(i), PointY(i), 12);
+  for (auto _ : state) {
+    b.Chart.ShowItems();
+    state.PauseTiming();
+    b.Host.ClearRecords();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * ManyItems);
+}
+BENCHMARK(BM_RenderMarks)->Unit(benchmark::kMillisecond);
+
+// ---- Ratios -----------------------------------------------------------------------------------------
+
+// Prints each measured case as a multiple of its baseline once all have run.
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        // CPU time: the machines these run on are shared, and waiting for a core is no cost of ours.
+        FTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    struct TPair {
+      const char* Case;
+      const char* Baseline;
+      double Limit;
+    };
+    const TPair pairs[] = {{"BM_PlaceMark", "BM_VectorAppend", 0},
+                           {"BM_TimerStep", "BM_FillAndCopyDataArea", 3},
+                           {"BM_RenderLineTo", "BM_CanvasSegments", 4},
+                           {"BM_RenderMarks", "BM_CanvasMarks", 4}};
+    std::printf("\n%-18s %-24s %8s %8s\n", "case", "baseline", "ratio", "limit");
+    for (const TPair& p : pairs) {
+      const auto c = FTimes.find(p.Case);
+      const auto base = FTimes.find(p.Baseline);
+      if (c == FTimes.end() || base == FTimes.end() || base->second <= 0) continue;
+      const double ratio = c->second / base->second;
+      std::printf("%-18s %-24s %8.2f %8s\n", p.Case, p.Baseline, ratio,
+                  p.Limit > 0 ? std::to_string(p.Limit).substr(0, 4).c_str() : "-");
+    }
+  }
+
+ private:
+  std::map<std::string, double> FTimes;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
