@@ -40,6 +40,7 @@ TGlyphCache::~TGlyphCache() {
   FSizes.clear();
   FFaces.clear();
   if (FLibrary) FT_Done_FreeType(FLibrary);
+  if (FFontconfigStarted) FcFini();
 }
 
 TSizedFace& TGlyphCache::Face(const TFont& font) {
@@ -71,6 +72,7 @@ TFontFace* TGlyphCache::FindFace(const std::string& name, bool bold, bool italic
 // face.
 std::unique_ptr<TFontFace> TGlyphCache::LoadMatch(const std::string& family, bool bold, bool italic) {
   if (!FLibrary || !FcInit()) return nullptr;
+  FFontconfigStarted = true;
   TPattern pattern(FcPatternCreate());
   if (!pattern) return nullptr;
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));

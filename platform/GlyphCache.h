@@ -29,6 +29,7 @@ class TGlyphCache {
   std::unique_ptr<TFontFace> LoadMatch(const std::string& family, bool bold, bool italic);
 
   FT_Library FLibrary = nullptr;
+  bool FFontconfigStarted = false;  // its configuration is released with the cache
   std::map<std::tuple<std::string, bool, bool>, std::unique_ptr<TFontFace>> FFaces;
   std::map<std::tuple<TFontFace*, int>, std::unique_ptr<TSizedFace>> FSizes;
   // The last lookup, so repeated text in one font skips the maps.
