@@ -109,6 +109,13 @@ TEST_F(ItemRendererLines, ExtremeValuesInEveryKindLeaveTheRendererUsable) {
           item.Layer = param;
           items.push_back(item);
         }
+  // Pen widths far beyond any screen, and none at all.
+  for (const int width : {std::numeric_limits<int>::min(), -3, 0, 100000, std::numeric_limits<int>::max()})
+    for (const K kind : {K::ikLine, K::ikLineTo, K::ikRect, K::ikEllipse, K::ikArc, K::ikArrow, K::ikMark}) {
+      TvxChartItem item = WithParams(MakeItem(kind, 0, 0, 20, 20), 10, 10, 3);
+      item.LineWidth = width;
+      items.push_back(item);
+    }
   Render(items);
   Out.SetSize(0, 0);
   Render({MakeItem(K::ikMoveTo, 0, 0), MakeItem(K::ikLine, 2, 2, 12, 2)});
