@@ -7,13 +7,16 @@
 
 #include "platform/Bitmap.h"
 #include "platform/ImageFile.h"
+#include "scales/DTLabel.h"
+#include "scales/DateTimeText.h"
 #include "scales/Scale.h"
 
 using namespace zevo;
 
 namespace {
 
-constexpr int SheetWidth = 1040, SheetHeight = 660;
+constexpr int SheetWidth = 1040, NumericSheetHeight = 660, DateTimeRows = 6;
+constexpr int SheetHeight = NumericSheetHeight + DateTimeRows * 90;
 constexpr int HorizWidth = 460, HorizHeight = 60, RowPitch = 90;
 constexpr int VertWidth = 120, VertHeight = 330, ColumnPitch = 130;
 constexpr int TitleGap = 16;
@@ -93,6 +96,68 @@ void DrawEntry(TCanvas& sheet, const TSheetEntry& entry, int left, int top, int 
   scale.DrawNow();
 }
 
+// --- elapsed time and calendar rows, from a tenth of a second to ten thousand years ---
+
+// 17 May 2024, midnight: where most calendar rows start.
+double May17() { return *EncodeDate(2024, 5, 17); }
+
+void CalendarRange(TScale& s, double low, double high) {
+  s.SetLabelType(TFigType::ftDateTime);
+  s.SetRange(low, high);
+}
+
+const std::vector<TSheetEntry> DateTimeEntries = {
+    {"elapsed time 0..1 s, milliseconds", TScaleType::sctXB,
+     [](TScale& s) {
+       s.SetLabelType(TFigType::ftTime);
+       s.SetRange(0, 1);
+     }},
+    {"elapsed time -100 s..1 h, axis at the top", TScaleType::sctXT,
+     [](TScale& s) {
+       s.SetLabelType(TFigType::ftTime);
+       s.SetRange(-100, 3600);
+     }},
+    {"a tenth of a second: hundredths", TScaleType::sctXB,
+     [](TScale& s) { CalendarRange(s, May17() + 0.6, May17() + 0.6 + 0.1 / 86400); }},
+    {"one minute: seconds, date at every long tick", TScaleType::sctXB,
+     [](TScale& s) {
+       CalendarRange(s, May17() + 0.6, May17() + 0.6 + 1.0 / 1440);
+       s.DateFormat().SetDateForTime(TDateForTime::dtAllTicks);
+     }},
+    {"six hours from midnight: date once per day", TScaleType::sctXB,
+     [](TScale& s) { CalendarRange(s, May17(), May17() + 0.25); }},
+    {"a day and a half, 12-hour clock, axis at the top", TScaleType::sctXT,
+     [](TScale& s) {
+       CalendarRange(s, May17() + 0.5, May17() + 2);
+       s.DateFormat().SetTimeFormat(TTimeFormat::tfAMPM);
+     }},
+    {"ten days, month numbers, year first", TScaleType::sctXB,
+     [](TScale& s) {
+       CalendarRange(s, May17(), May17() + 10);
+       s.DateFormat().SetMonthName(false);
+       s.DateFormat().SetDateOrder(TDateOrder::doYYMMDD);
+       s.DateFormat().SetDateSeparator('/');
+     }},
+    {"one year: months", TScaleType::sctXB, [](TScale& s) { CalendarRange(s, May17(), May17() + 366); }},
+    {"ten years, two-digit years", TScaleType::sctXB,
+     [](TScale& s) {
+       CalendarRange(s, *EncodeDate(2020, 1, 1), *EncodeDate(2030, 1, 1));
+       s.DateFormat().SetYearLength(TYearLength::ylYY);
+     }},
+    {"1900..2000", TScaleType::sctXB,
+     [](TScale& s) { CalendarRange(s, *EncodeDate(1900, 1, 1), *EncodeDate(2000, 1, 1)); }},
+    {"ten thousand years, up to the calendar's end", TScaleType::sctXB,
+     [](TScale& s) { CalendarRange(s, FirstCalendarDay, MaxDateTimeRangeHigh); }},
+    {"reversed calendar range: a message", TScaleType::sctXT,
+     [](TScale& s) { CalendarRange(s, May17() + 10, May17()); }},
+};
+
+void DrawDateTimeRows(TCanvas& sheet, int top) {
+  for (std::size_t i = 0; i < DateTimeEntries.size(); ++i)
+    DrawEntry(sheet, DateTimeEntries[i], 16 + static_cast<int>(i % 2) * 500, top + static_cast<int>(i / 2) * RowPitch,
+              HorizWidth, HorizHeight);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +171,7 @@ int main(int argc, char** argv) {
     DrawEntry(c, HorizontalEntries[i], 16, 16 + static_cast<int>(i) * RowPitch, HorizWidth, HorizHeight);
   for (std::size_t i = 0; i < VerticalEntries.size(); ++i)
     DrawEntry(c, VerticalEntries[i], 500 + static_cast<int>(i) * ColumnPitch, 16, VertWidth, VertHeight);
+  DrawDateTimeRows(c, NumericSheetHeight);
   const TImageResult result = SavePngFile(sheet, file);
   if (!result.Ok) {
     std::fprintf(stderr, "scale_sheet: %s\n", result.Error.c_str());
