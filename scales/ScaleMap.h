@@ -14,6 +14,18 @@ inline int ClampedPixel(long long value) {
   return static_cast<int>(value < -limit ? -limit : value > limit ? limit : value);
 }
 
+// Round half to even for |value| <= 2^31 - 1.  Truncation and a comparison, because the library's
+// rounding of extended reals switches the rounding mode on every call and dominated axis drawing.
+inline int RoundHalfEven(long double value) {
+  long long whole = static_cast<long long>(value);
+  const long double fraction = value - whole;
+  if (fraction > 0.5L || (fraction == 0.5L && (whole & 1) != 0))
+    ++whole;
+  else if (fraction < -0.5L || (fraction == -0.5L && (whole & 1) != 0))
+    --whole;
+  return static_cast<int>(whole);
+}
+
 // What the mapping is computed from.
 struct TScaleExtent {
   int Width = 0;
@@ -51,7 +63,7 @@ struct TScaleMap {
     if (std::isnan(p)) return 0;
     if (p > limit) p = limit;
     if (p < -limit) p = -limit;
-    return static_cast<int>(std::nearbyint(p));
+    return RoundHalfEven(p);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FontEngine.h"
 #include "scales/Scale.h"
 #include "scales/TickEngine.h"
 
@@ -53,7 +54,9 @@ std::string TScale::FireBeforeTickLabel(double value, std::string text) {
 
 void TScale::DrawTickLabel(TCanvas& canvas, int line, double value, std::string_view text, int verticalHeight) {
   const long long p = ValueToPixel(value);
-  const long long w = canvas.TextWidth(text);
+  // One measurement for width and height.
+  const TTextExtent extent = MeasureText(canvas.Font(), text);
+  const long long w = extent.Width;
   if (!IsHorizontal()) {
     const long long top = p - verticalHeight / 2;
     const long long left = FScaleType == TScaleType::sctYR ? line - 6LL - w - 2 : line + 6LL + 2;
@@ -61,7 +64,7 @@ void TScale::DrawTickLabel(TCanvas& canvas, int line, double value, std::string_
     return;
   }
   const long long w2 = w / 2;
-  const long long h = canvas.TextHeight(text);
+  const long long h = extent.Height;
   // Centred under the tick, pushed inside the right edge and kept 2 pixels off the left edge.
   const long long left = p + w2 >= Width() - 2LL ? Width() - 2 * w2 - 2 : p - std::min(w2, p - 2);
   const long long top = FScaleType == TScaleType::sctXT ? line + 7LL : line - 7LL - h;

@@ -13,6 +13,7 @@
 #include "platform/Printer.h"
 #include "platform/Published.h"
 #include "scales/DTLabel.h"
+#include "scales/ScaleMap.h"
 #include "scales/ZoomPanRanges.h"
 
 namespace zevo {
@@ -296,6 +297,27 @@ TEST(ScaleMapping, ValueToPixelForEachOrientation) {
     EXPECT_EQ(s.ValueToPixel(c.value), c.pixel)
         << EnumToText(c.type) << " " << c.lo << ".." << c.hi << (c.log ? " log " : " ") << c.value;
   }
+}
+
+TEST(ScaleMapping, PixelsRoundHalfToEven) {
+  const struct {
+    long double value;
+    int rounded;
+  } cases[] = {{0.5L, 0},   {1.5L, 2},   {2.5L, 2},          {-0.5L, 0},         {-1.5L, -2},
+               {-2.5L, -2}, {2.49L, 2},  {2.51L, 3},         {-2.51L, -3},       {7, 7},
+               {-7.2L, -7}, {199.4999999999999999L, 199},     {2147483647.0L, 2147483647},
+               {-2147483647.0L, -2147483647}};
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << static_cast<double>(c.value);
+}
+
+TEST(ScaleMapping, ExtremeMarginsGiveTheMiddleInsteadOfOverflowing) {
+  TScaleExtent e;
+  e.Width = 100;
+  e.MarginLeft = std::numeric_limits<int>::max();
+  e.MarginRight = std::numeric_limits<int>::max();
+  const TScaleMap map = ComputeScaleMap(e, {});
+  EXPECT_EQ(map.PixPerUnit, 0);
+  EXPECT_EQ(map.ValueToPixel(123), 50);
 }
 
 TEST(ScaleMapping, TooSmallControlMapsEverythingToItsMiddle) {
