@@ -40,7 +40,9 @@ struct TItemRenderSettings {
   TBeforeRenderTextEvent OnBeforeRenderText;
 };
 
-// The attributes last sent to the canvas, so that unchanged ones are not sent again.
+// The attributes last sent to the canvas, so that unchanged ones are not sent again.  Every change the
+// renderer makes (also the font colour a character mark leaves and the pen of frames and text boxes)
+// is recorded, so an item never inherits a colour it did not ask for.
 struct TPenCache {
   TColor PenColor = clBlack;
   TPenStyle PenStyle = TPenStyle::psSolid;
