@@ -66,8 +66,9 @@ TEST(ScaleFuzz, RandomScalesDrawWithinBoundedWork) {
   TScale scale;
   TBitmap bitmap;
   const TScaleType types[] = {TScaleType::sctXB, TScaleType::sctXT, TScaleType::sctYL, TScaleType::sctYR};
-  const TFigType labelTypes[] = {TFigType::ftNoFigs, TFigType::ftNum, TFigType::ftUserText};
-  for (int iteration = 0; iteration < 400; ++iteration) {
+  const TFigType labelTypes[] = {TFigType::ftNoFigs, TFigType::ftNum, TFigType::ftUserText, TFigType::ftTime,
+                                 TFigType::ftDateTime};
+  for (int iteration = 0; iteration < 600; ++iteration) {
     const int width = random.Int(0, 250);
     const int height = random.Int(0, 250);
     scale.ResetDefaults();
@@ -80,7 +81,7 @@ TEST(ScaleFuzz, RandomScalesDrawWithinBoundedWork) {
     scale.SetMinTicks(random.Int(-1, 11));
     scale.SetDecPlaces(random.Int(-4, 14));
     scale.SetShortTicks(random.Coin());
-    scale.SetLabelType(labelTypes[random.Int(0, 2)]);
+    scale.SetLabelType(labelTypes[random.Int(0, 4)]);
     scale.SetUserTickText(random.Coin() ? "a|bb|" : "");
     scale.SetScaleInscript(random.Coin() ? "(&)" : "");
     scale.SetCaption(random.Coin() ? "unit" : "");
@@ -108,7 +109,10 @@ TEST(ScaleFuzz, RandomScalesDrawWithinBoundedWork) {
     scale.DrawNow();
     EXPECT_LE(ticks, 2LL * MaxTickVisits);
     EXPECT_LE(scale.NumTicks(), TScale::MaxRecordedTicks);
-    EXPECT_LE(longestLabel, 16u);  // 14 characters and the two of the inscript
+    // Numbers are cut to 14 characters; the inscript adds two.
+    if (scale.LabelType() != TFigType::ftTime && scale.LabelType() != TFigType::ftDateTime) {
+      EXPECT_LE(longestLabel, 16u);
+    }
     EXPECT_NE(scale.RangeLow(), scale.RangeHigh());
     EXPECT_TRUE(std::isfinite(scale.RangeLow()) && std::isfinite(scale.RangeHigh()));
     for (int probe = 0; probe < 4; ++probe) scale.ValueToPixel(random.Value());
