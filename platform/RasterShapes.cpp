@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "platform/RasterLine.h"
 #include "platform/RasterMath.h"
@@ -55,7 +54,7 @@ class TEllipseRows {
         FBottom(box.Bottom) {}
 
   TExtent Row(std::int64_t y) const {
-    if (FW <= 0 || y < FTop || y >= FBottom) return {};
+    if (FW <= 0 || FH <= 0 || y < FTop || y >= FBottom) return {};
     const std::int64_t dy = 2 * y - FSumY;  // |dy| < FH
     const std::uint64_t ady = dy < 0 ? -static_cast<std::uint64_t>(dy) : static_cast<std::uint64_t>(dy);
     // Largest dx with dx^2 H^2 <= W^2 (H^2 - dy^2): estimated, then settled exactly where 128 bits hold
@@ -92,8 +91,7 @@ void EllipseSpans(const TRect& clip, const TBox& box, const TFigurePen& pen, boo
   const TBox outer = Grow(box, band.Out);
   const TBox inner = Grow(box, -1 - band.In);
   const TEllipseRows outerRows(outer);
-  const std::optional<TEllipseRows> innerRows =
-      IsEmpty(inner) ? std::nullopt : std::optional<TEllipseRows>(TEllipseRows(inner));
+  const TEllipseRows innerRows(inner);  // no rows when the pen leaves no inside
   const bool thin = band.Out == 0 && band.In == 0;
   const std::int64_t first = std::max<std::int64_t>(outer.Top, clip.Top);
   const std::int64_t last = std::min<std::int64_t>(outer.Bottom, clip.Bottom) - 1;
@@ -103,8 +101,8 @@ void EllipseSpans(const TRect& clip, const TBox& box, const TFigurePen& pen, boo
     TExtent hole;
     if (thin)
       hole = Intersect(Intersect({row.Lo + 1, row.Hi - 1}, outerRows.Row(y - 1)), outerRows.Row(y + 1));
-    else if (innerRows)
-      hole = innerRows->Row(y);
+    else
+      hole = innerRows.Row(y);
     if (pen.Fill && !hole.Empty()) emit(y, hole, TInk::Brush);
     if (!outline) continue;
     if (hole.Empty()) {
