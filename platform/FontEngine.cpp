@@ -79,9 +79,10 @@ void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& f
   std::int64_t pen = x;
   for (const char c : text) {
     const auto byte = static_cast<std::uint8_t>(c);
-    if (pen >= area.Right) break;
+    // Glyphs may reach a little beyond their advance on either side (italics, negative bearings); a
+    // cell's height is the margin.
+    if (pen - metrics.Cell >= area.Right) break;
     const int advance = face.Advance(byte);
-    // Glyphs may reach a little beyond their advance (italics); a cell's width is the margin.
     if (pen + advance + metrics.Cell > area.Left) {
       if (const TGlyph* glyph = face.Glyph(byte))
         DrawGlyph(target, area, pen + glyph->Left, baseline - glyph->Top, *glyph, rgb);

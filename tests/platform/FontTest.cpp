@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "platform/FontEngine.h"
+#include "platform/Printer.h"
 
 namespace zevo {
 namespace {
@@ -91,6 +92,24 @@ TEST(Font, CellHeightGivesSizeOfItsCharacterHeight) {
     EXPECT_EQ(font.Size(), (em * 72 * 2 + 96) / (2 * 96)) << cell;
     EXPECT_EQ(MeasureText(font, "x").Height, cell) << cell;
   }
+}
+
+TEST(Printer, IsOneObjectRecognisedByItsCanvas) {
+  EXPECT_EQ(&Printer(), &Printer());
+  EXPECT_TRUE(IsPrinterCanvas(Printer().Canvas()));
+  TBitmap page(4, 4);
+  EXPECT_FALSE(IsPrinterCanvas(page.Canvas()));
+  EXPECT_EQ(Printer().PixelsPerInch(), 600);
+}
+
+TEST(Printer, ScreenResolutionDefaultsTo96AndRefusesNonPositiveValues) {
+  EXPECT_EQ(ScreenPixelsPerInch(), 96);
+  SetScreenPixelsPerInch(120);
+  EXPECT_EQ(ScreenPixelsPerInch(), 120);
+  SetScreenPixelsPerInch(0);
+  EXPECT_EQ(ScreenPixelsPerInch(), 96);
+  SetScreenPixelsPerInch(-1);
+  EXPECT_EQ(ScreenPixelsPerInch(), 96);
 }
 
 }  // namespace
