@@ -1,11 +1,12 @@
 #include "platform/qt/Button.h"
 
 #include "platform/qt/Form.h"
+#include "platform/qt/GuardedCall.h"
 
 namespace zevo {
 
 TButton::TButton(TForm& owner) : TWidgetControl(owner, std::make_unique<QPushButton>()) {
-  QObject::connect(&PushButton(), &QPushButton::clicked, &PushButton(), [this] { Click(); });
+  QObject::connect(&PushButton(), &QPushButton::clicked, &PushButton(), [this] { GuardedCall(&PushButton(), [this] { Click(); }); });
 }
 
 void TButton::Click() {

@@ -1,11 +1,13 @@
 #include "platform/qt/CheckBox.h"
 
+#include "platform/qt/GuardedCall.h"
+
 namespace zevo {
 
 TCheckBox::TCheckBox(TForm& owner) : TWidgetControl(owner, std::make_unique<QCheckBox>()) {
   // toggled is emitted for user clicks and for setChecked alike, only when the state changes.
   QObject::connect(&Box(), &QCheckBox::toggled, &Box(), [this] {
-    if (!Loading()) Click();
+    if (!Loading()) GuardedCall(&Box(), [this] { Click(); });
   });
 }
 

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QToolTip>
 #include <cmath>
-#include <exception>
 
 #include "platform/qt/Conversions.h"
+#include "platform/qt/GuardedCall.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Screen.h"
 
@@ -49,13 +49,7 @@ void TControlWidget::VisibleChanged(TCustomControl& control, bool visible) {
 
 template <class Action>
 void TControlWidget::Deliver(Action&& action) {
-  if (FControl == nullptr) return;
-  try {
-    action();
-  } catch (const std::exception& failure) {
-    const std::string text = failure.what();
-    QMetaObject::invokeMethod(this, [this, text] { ShowInformationBox(text, window()); }, Qt::QueuedConnection);
-  }
+  if (FControl != nullptr) GuardedCall(this, action);
 }
 
 void TControlWidget::FollowControlBounds() {

@@ -46,10 +46,7 @@ class TControlWidget : public QWidget, public IControlHost {
 
  private:
   void ControlFollowsWidget();
-  // Runs one delivery to the control.  A failure inside the control must not unwind through Qt's
-  // event loop: it is reported to the user in a message box once the event is done, as the
-  // framework reports exceptions from message handlers.
-  // Nothing is delivered once the control has gone.
+  // Runs one delivery to the control, guarded (GuardedCall.h); nothing once the control has gone.
   template <class Action>
   void Deliver(Action&& action);
 

@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/qt/GuardedCall.h"
+
 namespace zevo {
 
 TTimer::TTimer() = default;
@@ -41,7 +43,7 @@ void TTimer::Restart() {
   }
   if (!FClock) {
     FClock = std::make_unique<QTimer>();
-    QObject::connect(FClock.get(), &QTimer::timeout, FClock.get(), [this] { Deliver(); });
+    QObject::connect(FClock.get(), &QTimer::timeout, FClock.get(), [this] { GuardedCall(FClock.get(), [this] { Deliver(); }); });
   }
   FClock->start(FInterval);
 }

@@ -146,5 +146,28 @@ TEST_F(StandInControlsTest, EmptyGlyphClearsTheIcon) {
   EXPECT_TRUE(static_cast<QAbstractButton&>(button.Widget()).icon().isNull());
 }
 
+// A handler that throws must not unwind through Qt: the failure is shown once the event is done.
+TEST_F(StandInControlsTest, FailingHandlersAreReportedInAnInformationBox) {
+  QCoreApplication::setApplicationName("Probe");
+  std::vector<TModalContent> shown;
+  TModalHook hook([&](const TModalContent& content) {
+    shown.push_back(content);
+    return mrOk;
+  });
+  TButton button(form);
+  TCheckBox box(form);
+  button.OnClick = [](TObject*) { throw Exception("button failed"); };
+  box.OnClick = [](TObject*) { throw Exception("box failed"); };
+  static_cast<QAbstractButton&>(button.Widget()).click();
+  box.SetChecked(true);
+  EXPECT_TRUE(shown.empty()) << "reported after the event, not inside it";
+  testing::Flush();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].Lines, std::vector<std::string>{"button failed"});
+  EXPECT_EQ(shown[1].Lines, std::vector<std::string>{"box failed"});
+  EXPECT_TRUE(box.Checked());
+}
+
+
 }  // namespace
 }  // namespace zevo

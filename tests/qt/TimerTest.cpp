@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/qt/ModalHook.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo {
@@ -80,6 +81,23 @@ TEST_F(TimerTest, DeliverWithoutAHandlerDoesNothing) {
   timer.Deliver();
   EXPECT_EQ(ticks, 0);
   EXPECT_FALSE(timer.OnTimer());
+}
+
+TEST_F(TimerTest, AFailingHandlerIsReportedAndTheTimerGoesOn) {
+  std::vector<TModalContent> shown;
+  TModalHook hook([&](const TModalContent& content) {
+    shown.push_back(content);
+    return mrOk;
+  });
+  timer.SetInterval(5);
+  timer.SetOnTimer([&](TObject*) {
+    ++ticks;
+    throw Exception("tick failed");
+  });
+  RunLoopUntil([&] { return ticks >= 2 && !shown.empty(); }, 5000);
+  EXPECT_GE(ticks, 2);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].Lines, std::vector<std::string>{"tick failed"});
 }
 
 TEST_F(TimerTest, NegativeIntervalCountsAsZero) {
