@@ -11,22 +11,8 @@ constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBi
 bool KnownInfoHeaderSize(std::uint32_t size) {
   return size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
-}  // namespace
-
-TDecodedImage TBmpDecoder::Decode() {
-  if (!ReadHeaders()) return std::move(FImage);
-  const bool decoded = (FCompression == kRle8 || FCompression == kRle4) ? DecodeRle() : DecodeUncompressed();
-  if (!decoded) FImage.Pixels = {};
-  return std::move(FImage);
-}
-
-bool TBmpDecoder::Fail(std::string message) {
-  FImage.Error = std::move(message);
-  return false;
-}
 
 // Little-endian fields; callers check that the bytes exist.
-namespace {
 std::uint16_t U16(std::span<const std::uint8_t> d, std::size_t at) {
   return static_cast<std::uint16_t>(d[at] | d[at + 1] << 8);
 }
@@ -35,6 +21,20 @@ std::uint32_t U32(std::span<const std::uint8_t> d, std::size_t at) {
          static_cast<std::uint32_t>(d[at + 2]) << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
 }
 }  // namespace
+
+TDecodedImage TBmpDecoder::Decode() {
+  if (!ReadHeaders()) return std::move(FImage);
+  if (FCompression == kRle8 || FCompression == kRle4)
+    DecodeRle();
+  else
+    DecodeUncompressed();
+  return std::move(FImage);
+}
+
+bool TBmpDecoder::Fail(std::string message) {
+  FImage.Error = std::move(message);
+  return false;
+}
 
 bool TBmpDecoder::ReadHeaders() {
   const std::size_t size = FData.size();
@@ -97,7 +97,7 @@ bool TBmpDecoder::ReadHeaders() {
   // Colour masks: inside the larger headers, else right after the 40-byte header.
   std::size_t paletteStart = kFileHeaderSize + headerSize;
   if (masked) {
-    std::size_t at = kFileHeaderSize + 40;
+    const std::size_t at = kFileHeaderSize + 40;
     if (headerSize == 40) {
       const std::size_t maskBytes = FCompression == kAlphaBitFields ? 16 : 12;
       if (paletteStart + maskBytes > size) return Fail("Truncated colour masks");
