@@ -483,12 +483,24 @@ void TScale::Paint() {
   if (ownSurface) PresentAll();
 }
 
+namespace {
+
+// A line this far off lies outside every canvas; keeping it there leaves room for the offsets of
+// ticks, labels and messages without overflow.
+constexpr int FarOffCanvas = 1 << 30;
+
+int OnOrNearCanvas(int line) { return std::clamp(line, -FarOffCanvas, FarOffCanvas); }
+
+}  // namespace
+
 void TScale::DrawVertScale(TCanvas& canvas, int line) {
+  line = OnOrNearCanvas(line);
   DrawScale(canvas, line);
   DrawCaption(canvas, line, false);
 }
 
 void TScale::DrawHorizScale(TCanvas& canvas, int line) {
+  line = OnOrNearCanvas(line);
   DrawScale(canvas, line);
   DrawCaption(canvas, line, true);
 }

@@ -98,6 +98,24 @@ TEST(ScaleSettings, DefaultsOfANewScale) {
   EXPECT_EQ(s.DateFormat().DateForTime(), TDateForTime::dtOnePerDay);
 }
 
+TEST(ScaleSettings, ResetDefaultsKeepsOnlyTheInscript) {
+  TScale s;
+  s.SetScaleInscript("& m");
+  s.SetUserTickText("a|b");
+  s.SetRange(3, 4);
+  s.SetCaption("c");
+  s.OnZoomPan = [](TObject*) {};
+  s.OnBeforeTickLabel = [](TObject*, TScaleType, double, std::string&) {};
+  s.ResetDefaults();
+  EXPECT_EQ(s.ScaleInscript(), "& m");
+  EXPECT_EQ(s.UserTickText(), "");
+  EXPECT_EQ(s.RangeLow(), 0);
+  EXPECT_EQ(s.RangeHigh(), 100);
+  EXPECT_EQ(s.Caption(), "");
+  EXPECT_FALSE(static_cast<bool>(s.OnZoomPan));
+  EXPECT_FALSE(static_cast<bool>(s.OnBeforeTickLabel));
+}
+
 TEST(ScaleSettings, IntegerSettingsAreClamped) {
   const struct {
     const char* name;
