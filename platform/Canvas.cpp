@@ -21,6 +21,11 @@ TBox NormalBox(int x1, int y1, int x2, int y2) {
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+// Spans painted with the current pen and brush under the current clip.
+TRasterSpans PenSpans(TBitmap& target, const TRect& clip, const TPen& pen, const TBrush& brush) {
+  return TRasterSpans(target, clip, pen.Mode, ColorToRGB(pen.Color), ColorToRGB(brush.Color));
+}
+
 }  // namespace
 
 TRect TCanvas::ClipRect() const {
@@ -29,11 +34,6 @@ TRect TCanvas::ClipRect() const {
   const TRect r{std::max(FClip.Left, 0), std::max(FClip.Top, 0), std::min(FClip.Right, whole.Right),
                 std::min(FClip.Bottom, whole.Bottom)};
   return r.IsEmpty() ? TRect{} : r;
-}
-
-// Spans painted with the current pen and brush under the current clip.
-static TRasterSpans PenSpans(TBitmap& target, const TRect& clip, const TPen& pen, const TBrush& brush) {
-  return TRasterSpans(target, clip, pen.Mode, ColorToRGB(pen.Color), ColorToRGB(brush.Color));
 }
 
 void TCanvas::LineTo(int x, int y) {

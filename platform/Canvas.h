@@ -1,18 +1,23 @@
 #pragma once
 // Drawing onto a bitmap with the pixel rules the chart's geometry relies on:
-// - a line from a to b covers a and not b (MoveTo a, LineTo b); wide pens are centred on the line;
-// - Rectangle and Ellipse (x1, y1, x2, y2) cover x1..x2-1 and y1..y2-1, outline with the pen and fill
-//   with the brush (nothing filled while the brush is clear);
-// - Polygon closes back to its first point;
-// - styled pens (dash, dot, ...) of width 1 draw their gaps in the brush colour while the brush is
-//   solid and leave them untouched while it is clear;
+// - a line from a to b covers a and not b (MoveTo a, LineTo b), one pixel per step along its longer
+//   axis; a zero-length line draws nothing with a one-pixel pen and a dot with a wider one;
+// - Rectangle and Ellipse (x1, y1, x2, y2) cover x1..x2-1 and y1..y2-1 (corners in any order), outline
+//   with the pen and fill with the brush (nothing filled while the brush is clear; the whole box while
+//   the pen is clear); a one-pixel ellipse outline is the ring of inside pixels next to the outside;
+// - Polygon closes back to its first point and fills by the alternate (even-odd) rule;
+// - styled pens (dash 18/6, dot 3/3, dash-dot 9/6/3/6, dash-dot-dot 9/3/3/3/3/3 pixels) of width 1
+//   draw their gaps in the brush colour while the brush is solid and leave them untouched while it is
+//   clear; the pattern runs on across the segments of Polyline, Polygon and Rectangle and across LineTo
+//   calls until the next MoveTo; ellipses and arcs are drawn solid;
 // - pen mode XOR combines pen colour and pixel with exclusive or, so drawing twice restores; NOT inverts;
 //   the mode covers the pen and the brush filling of Rectangle, Ellipse and Polygon, each pixel changed
 //   once per call, but not FillRect, Draw, StretchDraw, TextOut or SetPixel;
 // - pens wider than one pixel are a round brush swept along the line and draw solid whatever their
 //   style; psInsideFrame keeps the frame of Rectangle and Ellipse inside their box;
 // - Pixels ignores pen width, style and mode;
-// - everything is clipped to the bitmap (and to ClipRect when set).
+// - everything is clipped to the bitmap (and to ClipRect when set), analytically, so coordinates
+//   anywhere in the int range cost no more than those inside.
 #include <cstdint>
 #include <span>
 #include <string>
