@@ -312,23 +312,24 @@ std::string MonthPattern(const TDTLabel& format) {
 }
 
 std::string ClockPattern(int level, const TDTLabel& format) {
-  const std::string s = QuotedLiteral(format.TimeSeparator());
-  level = std::clamp(level, 1, 4);
-  switch (format.TimeFormat()) {
-    case TTimeFormat::tfHHMMSS: {
-      static constexpr std::array<std::string_view, 4> seconds = {"", "", "ss", "ss.zz"};
-      return "hh" + s + "nn" + (level >= 3 ? s + std::string(seconds[level - 1]) : std::string());
-    }
-    case TTimeFormat::tfHHhMM: {
-      if (level == 1) return "h\"h\"";
-      return std::string("h\"h\"nn") + (level == 3 ? s + "ss" : level == 4 ? s + "ss.zz" : "");
-    }
-    case TTimeFormat::tfAMPM:
-      break;
+  // Rows are levels 1..4, columns the time formats; % stands for the time separator.
+  static constexpr std::array<std::array<std::string_view, 3>, 4> patterns = {{
+      {"hh%nn", "h\"h\"", "ham/pm"},
+      {"hh%nn", "h\"h\"nn", "h%nnam/pm"},
+      {"hh%nn%ss", "h\"h\"nn%ss", "h%nn\".\"ssam/pm"},
+      {"hh%nn%ss.zz", "h\"h\"nn%ss.zz", "h%nn\".\"ss.zzam/pm"},
+  }};
+  const std::string_view pattern =
+      patterns[std::clamp(level, 1, 4) - 1][std::min<std::size_t>(static_cast<std::size_t>(format.TimeFormat()), 2)];
+  const std::string separator = QuotedLiteral(format.TimeSeparator());
+  std::string result;
+  for (const char c : pattern) {
+    if (c == '%')
+      result += separator;
+    else
+      result += c;
   }
-  static constexpr std::array<std::string_view, 4> tails = {"", "", "\".\"ss", "\".\"ss.zz"};
-  if (level == 1) return "ham/pm";
-  return "h" + s + "nn" + std::string(tails[level - 1]) + "am/pm";
+  return result;
 }
 
 std::string YearText(int year, TYearLength length) {
