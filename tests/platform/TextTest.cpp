@@ -6,6 +6,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/FontEngine.h"
+#include "platform/SizedFace.h"
 
 namespace zevo {
 namespace {
@@ -81,6 +82,13 @@ TEST(MeasureText, CellGrowsWithTheCharacterHeight) {
     EXPECT_GT(extent.Height, previous) << height;
     previous = extent.Height;
   }
+}
+
+TEST(MeasureText, ZeroHeightMeansTheDefaultFont) {
+  TFont zero = FontNamed("DejaVu Sans", 0);
+  TFont standard = FontNamed("DejaVu Sans", TFont().Height());
+  EXPECT_EQ(MeasureText(zero, "Label").Width, MeasureText(standard, "Label").Width);
+  EXPECT_EQ(MeasureText(zero, "Label").Height, MeasureText(standard, "Label").Height);
 }
 
 TEST(MeasureText, WildHeightsStayBounded) {
@@ -264,6 +272,28 @@ TEST(RenderText, LargeTextIsDrawnAsWellAsSmall) {
   const TRect ink = picture.InkBounds();
   EXPECT_GT(ink.Height(), 250);
   EXPECT_EQ(TTextPicture(300, 480, font, "I", 0, 0).Bitmap.Pixels(), picture.Bitmap.Pixels());
+}
+
+// Without any loadable face, text is measured as fixed boxes and nothing is drawn.
+TEST(BoxModel, MeasuresFixedCellsAndHasNoGlyphs) {
+  TSizedFace em20(nullptr, -20);
+  EXPECT_EQ(em20.Metrics().EmPixels, 20);
+  EXPECT_EQ(em20.Metrics().Cell, 24);      // 1.17 em, rounded up
+  EXPECT_EQ(em20.Metrics().Baseline, 19);  // a descent of 0.24 em, rounded up, below it
+  EXPECT_EQ(em20.Advance('W'), 12);
+  EXPECT_EQ(em20.Advance('i'), 12);
+  EXPECT_EQ(em20.Glyph('W'), nullptr);
+  TSizedFace cell30(nullptr, 30);
+  EXPECT_EQ(cell30.Metrics().EmPixels, 26);
+  EXPECT_EQ(cell30.Metrics().Cell, 30);
+}
+
+TEST(CodePage, BytesMapToWindows1252Characters) {
+  const std::pair<std::uint8_t, char32_t> cases[] = {
+      {0x00, 0x0000}, {0x41, U'A'},   {0x7F, 0x007F}, {0x80, 0x20AC}, {0x81, 0x0081}, {0x8A, 0x0160},
+      {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x96, 0x2013}, {0x99, 0x2122}, {0x9D, 0x009D},
+      {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xE9, 0x00E9}, {0xFF, 0x00FF}};
+  for (const auto& [byte, character] : cases) EXPECT_EQ(CodePageToUnicode(byte), character) << int(byte);
 }
 
 TEST(TextOut, SolidBrushFillsExactlyTheCell) {
