@@ -160,6 +160,15 @@ TEST_F(ItemRendererText, OffsetTextsAddTheirPixelOffsetToTheMappedAnchor) {
   ExpectSameImage(viaOffset, Out);
 }
 
+TEST_F(ItemRendererText, MonoTextIsBlackOnWhite) {
+  Settings.Mono = true;
+  Blank(Out, clLime);
+  Render({Text(5, 15, "Ab", 0, true)}, clLime);
+  EXPECT_GT(CountPixels(clWhite), 0);
+  EXPECT_GT(CountPixels(clBlack), 0);
+  EXPECT_EQ(CountPixels(clRed) + CountPixels(clYellow), 0);
+}
+
 // A character mark leaves the font in the mark's colour; a following text of the earlier text colour
 // must still come out in its own colour.
 TEST_F(ItemRendererText, TextAfterACharacterMarkKeepsItsColour) {
