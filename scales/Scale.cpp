@@ -149,7 +149,8 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
   // NumTicks is written into form descriptions but only ever computed: a stored value is checked for
   // being a number and otherwise ignored.
   constexpr TPropertyInfo numTicks{
-      "NumTicks", "Integer", [](const TPersistent& o) { return PropertyText(static_cast<const TScale&>(o).NumTicks()); },
+      "NumTicks", "Integer",
+      [](const TPersistent& o) { return PropertyText(static_cast<const TScale&>(o).NumTicks()); },
       [](TPersistent&, std::string_view text) { ParseInt(text); }, std::nullopt};
   static const auto table = std::to_array<TPropertyInfo>({
       Property<&TScale::Caption, &TScale::SetCaption>("Caption"),

@@ -367,55 +367,77 @@ const OrientationCase Orientations[] = {
     {TScaleType::sctYR, 60, 200},
 };
 
-// The expected picture of a linear scale 0..100 with margins 20, built from the placement rules with
-// the pixels of the long ticks written out.
-TEST_F(ScaleDrawing, LinearScaleInAllFourOrientations) {
-  for (const OrientationCase& o : Orientations) {
-    SCOPED_TRACE(EnumToText(o.type));
-    Configure(o.type, o.width, o.height);
-    scale.SetShortTicks(false);
-    Draw();
-    EXPECT_EQ(scale.NumTicks(), 6);
+struct PictureCase {
+  const char* name;
+  double lo, hi;
+  bool log;
+  std::vector<std::string> labels;   // in drawing order
+  std::vector<int> horizontalPixels; // of the long ticks, in drawing order
+};
 
-    // span = 200 - 40 - 1 = 159 pixels in every orientation.
-    const int alongHorizontal[] = {20, 52, 84, 115, 147, 179};
-    const int alongVertical[] = {179, 147, 115, 84, 52, 20};
-    const bool horizontal = Horizontal(o.type);
-    const int line = o.type == TScaleType::sctXB   ? o.height - 21
-                     : o.type == TScaleType::sctXT ? 20
-                     : o.type == TScaleType::sctYL ? 20
-                                                   : o.width - 21;
-    const int inward = o.type == TScaleType::sctXB || o.type == TScaleType::sctYR ? -1 : 1;
-    TBitmap expected(o.width, o.height);
-    Clear(expected);
-    TCanvas& c = expected.Canvas();
-    c.Font().Assign(scale.Font());
-    c.Brush().Style = TBrushStyle::bsClear;
-    c.Pen().Color = clBlack;
-    const int h0 = c.TextHeight("0");
-    for (int i = 0; i < 6; ++i) {
-      const std::string text = std::to_string(20 * i);
-      const int w = c.TextWidth(text);
-      const int p = horizontal ? alongHorizontal[i] : alongVertical[i];
-      if (horizontal) {
-        c.MoveTo(p, line);
-        c.LineTo(p, line + 7 * inward);
-        const int left = p + w / 2 >= o.width - 2 ? o.width - 2 * (w / 2) - 2 : p - std::min(w / 2, p - 2);
-        c.TextOut(left, o.type == TScaleType::sctXT ? line + 7 : line - 7 - c.TextHeight(text), text);
-      } else {
-        c.MoveTo(line, p);
-        c.LineTo(line + 6 * inward, p);
-        c.TextOut(o.type == TScaleType::sctYL ? line + 8 : line - 8 - w, p - h0 / 2, text);
+// The expected picture of whole scales with margins 20 (a span of 200 - 40 - 1 = 159 pixels), built
+// from the placement rules with the tick pixels written out.  Vertical scales put the high end at
+// the top, so their pixel is 199 minus the horizontal one.
+TEST_F(ScaleDrawing, WholeScalesInAllFourOrientations) {
+  const PictureCase cases[] = {
+      {"linear", 0, 100, false, {"0", "20", "40", "60", "80", "100"}, {20, 52, 84, 115, 147, 179}},
+      {"reversed", 100, 0, false, {"100", "80", "60", "40", "20", "0"}, {20, 52, 84, 115, 147, 179}},
+      {"logarithmic", 1, 1000, true, {"1", "10", "100", "1000"}, {20, 73, 126, 179}},
+  };
+  for (const PictureCase& k : cases) {
+    for (const OrientationCase& o : Orientations) {
+      SCOPED_TRACE(::testing::Message() << k.name << " " << EnumToText(o.type));
+      Configure(o.type, o.width, o.height);
+      scale.SetShortTicks(false);
+      scale.SetRange(k.lo, k.hi);
+      scale.SetLogarithmic(k.log);
+      std::vector<double> values;
+      scale.OnScaleTickDrawn = [&](TObject*, TCanvas&, TScaleType, double v, int, int) { values.push_back(v); };
+      Draw();
+      ASSERT_EQ(values.size(), k.labels.size());
+      ASSERT_EQ(scale.NumTicks(), static_cast<int>(k.labels.size()));
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_NEAR(values[i], std::stod(k.labels[i]), 1e-9);
+        EXPECT_NEAR(scale.TickValue(static_cast<int>(i) + 1), std::stod(k.labels[i]), 1e-9);
       }
+
+      const bool horizontal = Horizontal(o.type);
+      const int line = o.type == TScaleType::sctXB   ? o.height - 21
+                       : o.type == TScaleType::sctXT ? 20
+                       : o.type == TScaleType::sctYL ? 20
+                                                     : o.width - 21;
+      const int inward = o.type == TScaleType::sctXB || o.type == TScaleType::sctYR ? -1 : 1;
+      TBitmap expected(o.width, o.height);
+      Clear(expected);
+      TCanvas& c = expected.Canvas();
+      c.Font().Assign(scale.Font());
+      c.Brush().Style = TBrushStyle::bsClear;
+      c.Pen().Color = clBlack;
+      const int h0 = c.TextHeight("0");
+      for (std::size_t i = 0; i < k.labels.size(); ++i) {
+        const std::string& text = k.labels[i];
+        const int w = c.TextWidth(text);
+        const int p = horizontal ? k.horizontalPixels[i] : 199 - k.horizontalPixels[i];
+        if (horizontal) {
+          c.MoveTo(p, line);
+          c.LineTo(p, line + 7 * inward);
+          const int left = p + w / 2 >= o.width - 2 ? o.width - 2 * (w / 2) - 2 : p - std::min(w / 2, p - 2);
+          c.TextOut(left, o.type == TScaleType::sctXT ? line + 7 : line - 7 - c.TextHeight(text), text);
+        } else {
+          c.MoveTo(line, p);
+          c.LineTo(line + 6 * inward, p);
+          c.TextOut(o.type == TScaleType::sctYL ? line + 8 : line - 8 - w, p - h0 / 2, text);
+        }
+      }
+      if (horizontal) {
+        c.MoveTo(20, line);
+        c.LineTo(o.width - 21, line);
+      } else {
+        c.MoveTo(line, 20);
+        c.LineTo(line, o.height - 21);
+      }
+      EXPECT_EQ(FirstDifference(bitmap, expected), "");
     }
-    if (horizontal) {
-      c.MoveTo(20, line);
-      c.LineTo(o.width - 21, line);
-    } else {
-      c.MoveTo(line, 20);
-      c.LineTo(line, o.height - 21);
-    }
-    EXPECT_EQ(FirstDifference(bitmap, expected), "");
   }
 }
 
