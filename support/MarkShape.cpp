@@ -48,6 +48,18 @@ class TMarkPainter {
   }
   void Line(int dx0, int dy0, int dx1, int dy1) { Path({{dx0, dy0}, {dx1, dy1}}); }
 
+  // One dot in the pen's width, as a zero-length line.  The canvas draws nothing for a zero-length
+  // line of a one-pixel pen, so that pen gets a line one pixel long, which covers just its start; the
+  // pen position stays on the dot either way.
+  void Dot(int dx, int dy) {
+    if (FCanvas.Pen().Width > 1) {
+      Line(dx, dy, dx, dy);
+    } else {
+      Line(dx, dy, dx + 1, dy);
+      FCanvas.MoveTo(FX + dx, FY + dy);
+    }
+  }
+
   // The four parts of a plus or diagonal cross with arms of `arm` pixels, as printer lines.
   void PlusLines(int arm) {
     Line(-arm, 0, arm, 0);
@@ -131,10 +143,9 @@ void DrawShape(TMarkPainter& m, int shape) {
     case 17: m.HollowEllipse(-3, -3, 4, 4); break;
     case 18:
       if (m.OnPrinter()) {
-        // Zero-length lines: one dot in the pen's width each.
         for (int i = 1; i <= 7; ++i)
           for (int j = 1; j <= 7; ++j)
-            if (i % 2 == j % 2) m.Line(i - 4, j - 4, i - 4, j - 4);
+            if (i % 2 == j % 2) m.Dot(i - 4, j - 4);
       } else {
         m.Pattern(Checkerboard);
       }

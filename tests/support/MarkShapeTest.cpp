@@ -693,6 +693,18 @@ TEST_F(MarkShapeTest, OtherShapesLookTheSameOnThePrinter) {
   }
 }
 
+TEST_F(MarkShapeTest, PrinterCheckerboardWithAThinPenStillShowsEveryDot) {
+  Prepare(printer);
+  DrawMarkShape(Printer().Canvas(), 18, X, Y);
+  EXPECT_EQ(Region(printer, RegionOf(18)), Joined(ScreenPictures[18].rows));
+  EXPECT_EQ(InkOutside(printer, RegionOf(18)), 0);
+  // XOR twice restores: the dots are drawn with the pen, in its mode, not as plain pixels.
+  Printer().Canvas().Pen().Mode = TPenMode::pmXor;
+  Printer().Canvas().Pen().Color = clWhite;
+  DrawMarkShape(Printer().Canvas(), 18, X, Y);
+  EXPECT_EQ(InkOutside(printer, {0, 0, 0, 0}), 0);
+}
+
 TEST_F(MarkShapeTest, ScreenPatternsIgnoreThePenWidthWhileThePrinterUsesIt) {
   Prepare(screen);
   screen.Canvas().Pen().Width = 3;
@@ -759,7 +771,7 @@ TEST_F(MarkShapeTest, PenPositionIsWhereTheLastLineEnded) {
       {20, false, {X + 3, Y + 3}}, {37, false, {X, Y - 8}},     {13, false, {X - 3, Y}},
       {51, false, {X + 3, Y + 2}}, {25, false, {X + 4, Y - 3}}, {25, true, {X + 3, Y - 2}},
       {1, true, {X, Y + 2}},       {1, false, {0, 0}},          {7, false, {0, 0}},
-      {0, false, {0, 0}},
+      {0, false, {0, 0}},          {18, true, {X + 3, Y + 3}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(::testing::Message() << k.mark << (k.onPrinter ? " printer" : " screen"));
