@@ -107,10 +107,11 @@ void CalendarRange(TScale& s, double low, double high) {
 }
 
 const std::vector<TSheetEntry> DateTimeEntries = {
-    {"elapsed time 0..1 s, milliseconds", TScaleType::sctXB,
+    {"elapsed time 0..1 s, milliseconds, two intervals at least", TScaleType::sctXB,
      [](TScale& s) {
        s.SetLabelType(TFigType::ftTime);
        s.SetRange(0, 1);
+       s.SetMinTicks(2);
      }},
     {"elapsed time -100 s..1 h, axis at the top", TScaleType::sctXT,
      [](TScale& s) {
