@@ -4,6 +4,7 @@
 #include <climits>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <vector>
 
 #include "PixelArt.h"
@@ -214,6 +215,65 @@ TEST(CanvasClipTest, ClipRectLimitsEveryDrawingCall) {
   canvas.SetPixel(6, 4, clBlack);
   EXPECT_EQ(PixelArt(bitmap, {{clRed, 'r'}}),
             Art({"........", "..rr##..", "..####..", "..####..", "..rr##..", "........"}));
+}
+
+// Random figures with coordinates from anywhere in the int range, in every mode and width: nothing
+// outside the clip rectangle changes.
+TEST(CanvasClipTest, RandomExtremeFiguresStayInsideTheClipRect) {
+  std::mt19937 random(99);
+  auto coordinate = [&]() -> int {
+    switch (random() % 4) {
+      case 0:
+        return static_cast<int>(random());  // anywhere
+      case 1:
+        return random() % 2 ? INT_MIN + static_cast<int>(random() % 3) : INT_MAX - static_cast<int>(random() % 3);
+      default:
+        return static_cast<int>(random() % 40) - 14;
+    }
+  };
+  for (int round = 0; round < 400; ++round) {
+    TBitmap bitmap(12, 12);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.SetClipRect({3, 2, 9, 10});
+    canvas.Pen().Width = 1 + static_cast<int>(random() % 4) * static_cast<int>(random() % 3);
+    canvas.Pen().Style = static_cast<TPenStyle>(random() % 7);
+    canvas.Pen().Mode = static_cast<TPenMode>(random() % 3);
+    canvas.Brush().Style = random() % 2 ? TBrushStyle::bsSolid : TBrushStyle::bsClear;
+    canvas.Brush().Color = clRed;
+    std::vector<TPoint> p(1 + random() % 5);
+    for (TPoint& q : p) q = {coordinate(), coordinate()};
+    const TPoint a = p[0], b = p[p.size() / 2], c = p.back();
+    switch (random() % 7) {
+      case 0:
+        canvas.MoveTo(a.X, a.Y);
+        canvas.LineTo(b.X, b.Y);
+        canvas.LineTo(c.X, c.Y);
+        break;
+      case 1:
+        canvas.Polyline(p);
+        break;
+      case 2:
+        canvas.Polygon(p);
+        break;
+      case 3:
+        canvas.Rectangle(a.X, a.Y, b.X, b.Y);
+        break;
+      case 4:
+        canvas.Ellipse(a.X, a.Y, b.X, b.Y);
+        break;
+      case 5:
+        canvas.Arc(a.X, a.Y, b.X, b.Y, c.X, c.Y, a.X, b.Y);
+        break;
+      default:
+        canvas.StretchDraw({a.X, a.Y, b.X, b.Y}, bitmap);
+        break;
+    }
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12; ++x)
+        if (!canvas.ClipRect().Contains({x, y})) {
+          ASSERT_EQ(bitmap.PixelColor(x, y), clWhite) << "round " << round << " at " << x << "," << y;
+        }
+  }
 }
 
 TEST(CanvasClipTest, ClipRectIsKeptInsideTheBitmap) {
