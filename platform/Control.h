@@ -99,7 +99,8 @@ class TCustomControl : public TComponent {
   void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
   void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
   void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
-  // Moves and resizes; the surface follows the size (negative sizes count as 0).
+  // Moves and resizes; the surface follows the size (negative sizes count as 0) and a new size asks for
+  // a paint.
   virtual void SetBounds(int left, int top, int width, int height);
 
   bool Visible() const { return FVisible; }
@@ -120,6 +121,7 @@ class TCustomControl : public TComponent {
   void PresentAll() { Present({0, 0, FWidth, FHeight}); }
 
   virtual void Paint() {}
+  // Asks the host for a Paint; nothing without a host or while hidden.
   void Invalidate();
 
   // Hosting.  The first attach creates the window (CreateWnd); every attach tells the host the cursor
@@ -133,7 +135,8 @@ class TCustomControl : public TComponent {
   void ShowMessage(const std::string& text);
 
   // Entry points for the host's input messages; they run the framework's handling, which calls the
-  // protected handlers below.  Derived controls may extend the raw messages.
+  // protected handlers below.  Derived controls may extend the raw messages.  A press captures the
+  // mouse until a button comes up, so a drag that leaves the control keeps reporting.
   virtual void WMMouseDown(TMouseButton button, TShiftState shift, int x, int y);
   virtual void WMMouseMove(TShiftState shift, int x, int y);
   virtual void WMMouseUp(TMouseButton button, TShiftState shift, int x, int y);
