@@ -44,7 +44,7 @@ TCustomVexplot::~TCustomVexplot() { LeaveGroupOnDestruction(); }
 void TCustomVexplot::ResetDefaults() {
   FPaintSuppressed = true;
   FStandardLayout = TvxLayout::vxl_X1Bottom_Y1Left;
-  FData = std::make_shared<TVxItemContainer>();
+  FData->Clear();
   FAnnot.Clear();
   FClassDefault = 0;
   FAllocSize = 1000;

@@ -293,8 +293,6 @@ class TCustomVexplot : public TCustomControl {
   bool FPaintSuppressed = true;
 
  private:
-  friend class TDataSharing;
-
   void ResetDefaults();
   // The list appends go to, and its slot for a new item of `kind` stamped with the current attributes.
   TvxChartItem& AppendItem(TvxItemKind kind);

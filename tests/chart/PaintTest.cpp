@@ -116,6 +116,35 @@ TEST_F(PaintTest, PixelModeLinesUseDataAreaPixels) {
   EXPECT_EQ(data.PixelColor(6, 5), clWhite);
 }
 
+// The red pixels of a bitmap as a rectangle (inclusive corners); empty when there are none.
+TRect RedPixels(const TBitmap& bitmap) {
+  TRect box{bitmap.Width(), bitmap.Height(), -1, -1};
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x)
+      if (bitmap.PixelColor(x, y) == clRed)
+        box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x), std::max(box.Bottom, y)};
+  return box;
+}
+
+TEST_F(PaintTest, EveryCoordModeOfLineToPlacesTheRunWhereItSays) {
+  // With x 0..40 on 80 pixels a world x is twice its pixel value; world y 5 is data row 15.
+  chart.LayerXSettings(1).SetRangeHigh(40);
+  struct TCase {
+    std::uint8_t Mode;
+    TRect Expected;  // first and last pixel of the run from (10, 5) towards (30, 5)
+  };
+  const TCase cases[] = {{0, {20, 15, 59, 15}}, {1, {10, 5, 29, 5}},  {2, {20, 15, 59, 15}},
+                         {3, {10, 5, 29, 5}},   {4, {10, 15, 29, 15}}, {5, {20, 5, 59, 5}}};
+  chart.SetDataColor(clRed);
+  for (const TCase& c : cases) {
+    chart.ClearItems();
+    chart.MoveTo(10, 5, c.Mode);
+    chart.LineTo(30, 5, c.Mode);
+    chart.ShowItems();
+    EXPECT_EQ(RedPixels(chart.DataBitmap()), c.Expected) << "CoordMode " << int{c.Mode};
+  }
+}
+
 TEST_F(PaintTest, DataItemsCoverAnnotationsOnlyWhenAskedTo) {
   chart.SetDataColor(clRed);
   chart.SetFillColor(clRed);
