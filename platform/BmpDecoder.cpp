@@ -69,10 +69,10 @@ bool TBmpDecoder::ReadHeaders() {
   if (FTopDown) height = -height;
   if (width <= 0 || height == 0)
     return Fail("Bitmap has no pixels (" + std::to_string(width) + " x " + std::to_string(height) + ")");
-  if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
+  if (width > kMaxSide || height > kMaxSide || width * height > FMaxPixels)
     return Fail("Bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
                 " pixels exceeds the limit of " + std::to_string(kMaxSide) + " pixels a side and " +
-                std::to_string(kMaxPixels) + " pixels in all");
+                std::to_string(FMaxPixels) + " pixels in all");
   FImage.Width = static_cast<int>(width);
   FImage.Height = static_cast<int>(height);
 

@@ -4,6 +4,7 @@
 //
 // Compressed (RLE) data that ends before its end-of-bitmap marker is accepted: the pixels it did not
 // reach, like those skipped by delta escapes, keep the background colour (the first palette entry).
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,7 +27,9 @@ class TBmpDecoder {
   static constexpr int kMaxSide = 32768;
   static constexpr std::int64_t kMaxPixels = std::int64_t{64} << 20;
 
-  explicit TBmpDecoder(std::span<const std::uint8_t> data) : FData(data) {}
+  // `maxPixels` (at most kMaxPixels) lets a caller such as a fuzzer keep images small.
+  explicit TBmpDecoder(std::span<const std::uint8_t> data, std::int64_t maxPixels = kMaxPixels)
+      : FData(data), FMaxPixels(std::min(maxPixels, kMaxPixels)) {}
   TDecodedImage Decode();
 
  private:
@@ -49,6 +52,7 @@ class TBmpDecoder {
   std::uint32_t& PixelAt(int fileRow, int x);
 
   std::span<const std::uint8_t> FData;
+  std::int64_t FMaxPixels;
   TDecodedImage FImage;
   int FBitCount = 0;
   std::uint32_t FCompression = 0;

@@ -11,6 +11,7 @@
 
 #include "PixelArt.h"
 #include "platform/Bitmap.h"
+#include "platform/BmpDecoder.h"
 #include "platform/ImageFile.h"
 
 namespace zevo {
@@ -420,6 +421,14 @@ TEST(BmpReader, ColorsUsedBeyondTheDepthReadsWhatTheDepthAddresses) {
   TBitmap bitmap;
   ASSERT_TRUE(ReadBmp(f.Bytes(), bitmap).Ok);
   EXPECT_EQ(Picture(bitmap), Art({"#."}));
+}
+
+TEST(BmpDecoder, ACallerMayLowerThePixelLimitButNotRaiseIt) {
+  const TBytes sixPixels = Direct(24, 3, 2, {{0, 0, 0}, {0, 0, 0}}).Bytes();
+  EXPECT_NE(TBmpDecoder(sixPixels, 5).Decode().Error.find("exceeds"), std::string::npos);
+  EXPECT_EQ(TBmpDecoder(sixPixels, 6).Decode().Error, "");
+  TBmpFile huge = Rle(kRle8, 16384, 8192, {0, 1});  // 128 Mi pixels
+  EXPECT_NE(TBmpDecoder(huge.Bytes(), std::int64_t{1} << 40).Decode().Error.find("exceeds"), std::string::npos);
 }
 
 TEST(BmpReader, ReplacesSizeAndPixelsOfTheTarget) {
