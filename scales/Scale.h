@@ -155,7 +155,8 @@ class TScale : public TCustomControl {
   // --- drawing steps shared by the numeric (ScaleTicks.cpp) and date/time (ScaleDateTime.cpp) ticks ---
   // Long ticks are 7 pixels on horizontal and 6 on vertical scales.
   int LongTickLength() const { return IsHorizontal() ? 7 : 6; }
-  // Appends a value to the tick list (dropped beyond its capacity) and counts it in NumTicks.
+  // Appends a value to the tick list and counts it in NumTicks; beyond the list's capacity it is
+  // dropped and not counted.
   void RecordTick(double value);
   // A tick of `length` pixels at `value`, from the axis line into the control.
   void DrawTick(TCanvas& canvas, int line, double value, int length);

@@ -2,7 +2,6 @@
 // The horizontal and vertical scales differ in small, deliberate ways (tick lengths, the order of
 // label and tick event, which ticks are recorded); each difference is marked where it happens.
 #include <algorithm>
-#include <cmath>
 
 #include "platform/FontEngine.h"
 #include "scales/Scale.h"
