@@ -159,15 +159,26 @@ class TScale : public TCustomControl {
   // dropped and not counted.
   void RecordTick(double value);
   // A tick of `length` pixels at `value`, from the axis line into the control.
-  void DrawTick(TCanvas& canvas, int line, double value, int length);
+  void DrawTick(TCanvas& canvas, int line, double value, int length) {
+    DrawTickAt(canvas, line, ValueToPixel(value), length);
+  }
   // Fires OnScaleTickDrawn with the tick's point on the axis line.
-  void FireTickDrawn(TCanvas& canvas, int line, double value);
+  void FireTickDrawn(TCanvas& canvas, int line, double value) {
+    if (OnScaleTickDrawn) FireTickDrawnAt(canvas, line, value, ValueToPixel(value));
+  }
   // Fires OnBeforeTickLabel; returns the text the handler left.
   std::string FireBeforeTickLabel(double value, std::string text);
   // Writes a label beside the tick at `value`: vertical scales centre it on the tick using
   // `verticalHeight` (the height of "0" for numbers) and start it 8 pixels from the line; horizontal
   // scales centre it under the tick, kept inside the control's edges, using the label's own height.
-  void DrawTickLabel(TCanvas& canvas, int line, double value, std::string_view text, int verticalHeight);
+  void DrawTickLabel(TCanvas& canvas, int line, double value, std::string_view text, int verticalHeight) {
+    DrawTickLabelAt(canvas, line, ValueToPixel(value), text, verticalHeight);
+  }
+  // The same three at a pixel already mapped, for loops that map each tick once (a logarithm per
+  // mapping is a noticeable part of drawing an axis).
+  void DrawTickAt(TCanvas& canvas, int line, int pixel, int length);
+  void FireTickDrawnAt(TCanvas& canvas, int line, double value, int pixel);
+  void DrawTickLabelAt(TCanvas& canvas, int line, int pixel, std::string_view text, int verticalHeight);
 
   // Numeric ticks (ScaleTicks.cpp).
   void DrawLinearTicks(TCanvas& canvas, int line);

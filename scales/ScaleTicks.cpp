@@ -15,8 +15,7 @@ void TScale::RecordTick(double value) {
   ++FNumTicks;
 }
 
-void TScale::DrawTick(TCanvas& canvas, int line, double value, int length) {
-  const int p = ValueToPixel(value);
+void TScale::DrawTickAt(TCanvas& canvas, int line, int p, int length) {
   switch (FScaleType) {
     case TScaleType::sctXB:
       canvas.MoveTo(p, line);
@@ -37,9 +36,8 @@ void TScale::DrawTick(TCanvas& canvas, int line, double value, int length) {
   }
 }
 
-void TScale::FireTickDrawn(TCanvas& canvas, int line, double value) {
+void TScale::FireTickDrawnAt(TCanvas& canvas, int line, double value, int p) {
   if (!OnScaleTickDrawn) return;
-  const int p = ValueToPixel(value);
   if (IsHorizontal())
     OnScaleTickDrawn(this, canvas, FScaleType, value, p, line);
   else
@@ -51,8 +49,8 @@ std::string TScale::FireBeforeTickLabel(double value, std::string text) {
   return text;
 }
 
-void TScale::DrawTickLabel(TCanvas& canvas, int line, double value, std::string_view text, int verticalHeight) {
-  const long long p = ValueToPixel(value);
+void TScale::DrawTickLabelAt(TCanvas& canvas, int line, int pixel, std::string_view text, int verticalHeight) {
+  const long long p = pixel;
   // One measurement for width and height.
   const TTextExtent extent = MeasureText(canvas.Font(), text);
   const long long w = extent.Width;
@@ -74,32 +72,35 @@ void TScale::DrawLinearTicks(TCanvas& canvas, int line) {
   const TLinearTicks ticks = LinearTicks(FMinTicks, FRangeLow, FRangeHigh, FShortTicks);
   if (ticks.Step.Step == 0) return;
   for (const long double v : ticks.Short) {
-    DrawTick(canvas, line, static_cast<double>(v), ShortTickLength);
-    RecordTick(static_cast<double>(v));
-    FireTickDrawn(canvas, line, static_cast<double>(v));
+    const double value = static_cast<double>(v);
+    const int p = ValueToPixel(value);
+    DrawTickAt(canvas, line, p, ShortTickLength);
+    RecordTick(value);
+    FireTickDrawnAt(canvas, line, value, p);
   }
   const int decimals = AutoDecPlaces(FDecPlaces, FRangeHigh, FRangeLow);
   const bool horizontal = IsHorizontal();
   const int zeroHeight = horizontal ? 0 : canvas.TextHeight("0");
   const TLabelSettings settings{FDecPlaces, FLabelType, FUserTickText, FScaleInscript, FRangeLow, FRangeHigh};
   const bool labelled = FLabelType != TFigType::ftNoFigs;
-  auto drawLabel = [&](long double v, int index) {
+  auto drawLabel = [&](long double v, int index, int p) {
     TTickLabel label = LinearTickLabel(settings, decimals, v, index);
     const std::string text = FireBeforeTickLabel(label.Value, std::move(label.Text));
-    DrawTickLabel(canvas, line, static_cast<double>(v), text, zeroHeight);
+    DrawTickLabelAt(canvas, line, p, text, zeroHeight);
   };
   for (std::size_t i = 0; i < ticks.Long.size(); ++i) {
     const long double v = ticks.Long[i];
     const double value = static_cast<double>(v);
+    const int p = ValueToPixel(value);
     // Horizontal scales with short ticks have already recorded every long position among them.
     if (!horizontal || !FShortTicks) RecordTick(value);
-    DrawTick(canvas, line, value, LongTickLength());
+    DrawTickAt(canvas, line, p, LongTickLength());
     if (horizontal) {
-      if (labelled) drawLabel(v, static_cast<int>(i));
-      FireTickDrawn(canvas, line, value);
+      if (labelled) drawLabel(v, static_cast<int>(i), p);
+      FireTickDrawnAt(canvas, line, value, p);
     } else {
-      FireTickDrawn(canvas, line, value);
-      if (labelled) drawLabel(v, static_cast<int>(i));
+      FireTickDrawnAt(canvas, line, value, p);
+      if (labelled) drawLabel(v, static_cast<int>(i), p);
     }
   }
 }
@@ -120,29 +121,30 @@ void TScale::DrawLogTicks(TCanvas& canvas, int line) {
   int labelNumber = 0;
   for (const TLogTick& tick : LogTicks(FMinTicks, FRangeLow, FRangeHigh)) {
     const double value = static_cast<double>(tick.Value);
+    const int p = ValueToPixel(value);
     if (!tick.Labelled()) {
       // Vertical scales show unlabelled mantissas as long ticks, and only with short ticks on;
       // horizontal scales draw them short with short ticks on and report them in any case.
       if (horizontal) {
         if (FShortTicks) {
           RecordTick(value);
-          DrawTick(canvas, line, value, ShortTickLength);
+          DrawTickAt(canvas, line, p, ShortTickLength);
         }
-        FireTickDrawn(canvas, line, value);
+        FireTickDrawnAt(canvas, line, value, p);
       } else if (FShortTicks) {
         RecordTick(value);
-        DrawTick(canvas, line, value, LongTickLength());
-        FireTickDrawn(canvas, line, value);
+        DrawTickAt(canvas, line, p, LongTickLength());
+        FireTickDrawnAt(canvas, line, value, p);
       }
       continue;
     }
     RecordTick(value);
-    DrawTick(canvas, line, value, LongTickLength());
-    FireTickDrawn(canvas, line, value);
+    DrawTickAt(canvas, line, p, LongTickLength());
+    FireTickDrawnAt(canvas, line, value, p);
     if (FLabelType == TFigType::ftNoFigs) continue;
     ++labelNumber;
     const std::string text = FireBeforeTickLabel(value, LogTickLabel(settings, decimals, tick, labelNumber));
-    DrawTickLabel(canvas, line, value, text, zeroHeight);
+    DrawTickLabelAt(canvas, line, p, text, zeroHeight);
   }
 }
 
