@@ -13,7 +13,7 @@ struct TColorName {
 };
 
 // The names form descriptions use for colours; plain colours first so a value finds its usual name.
-constexpr std::array<TColorName, 47> kColorNames = {{
+constexpr TColorName kColorNames[] = {
     {clBlack, "clBlack"},
     {clMaroon, "clMaroon"},
     {clGreen, "clGreen"},
@@ -61,7 +61,7 @@ constexpr std::array<TColorName, 47> kColorNames = {{
     {clInfoBk, "clInfoBk"},
     {clNone, "clNone"},
     {clDefault, "clDefault"},
-}};
+};
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
