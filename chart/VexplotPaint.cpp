@@ -113,7 +113,10 @@ void TCustomVexplot::DrawCaption(TCanvas& canvas) {
     const int limit = RoundEven(room * 0.01 * FCaptionTrim);
     // An empty caption never needs trimming (and would divide by its zero width).
     if (textWidth > limit && textWidth > 0) {
-      const int keep = RoundEven(static_cast<double>(text.size()) * limit / textWidth) - 2;
+      // Kept inside the text's length before converting, whatever the sizes.
+      const double share = std::clamp(static_cast<double>(text.size()) * limit / textWidth, 0.0,
+                                      static_cast<double>(text.size()));
+      const int keep = RoundEven(share) - 2;
       text = keep <= 0 ? std::string("...") : text.substr(0, static_cast<std::size_t>(keep)) + "...";
       textWidth = canvas.TextWidth(text);
     }
