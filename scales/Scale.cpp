@@ -463,6 +463,13 @@ void TScale::Paint() {
   const int shiftX = ownSurface ? 0 : FShiftX;
   const int shiftY = ownSurface ? 0 : FShiftY;
   target.Font().Assign(Font());
+  if (FTransparent && ownSurface) {
+    // Nothing of a parent shows through the own surface, so the last picture would stay beneath the
+    // new one: start from the background colour instead.
+    target.Brush().Color = FColorBackGnd;
+    target.Brush().Style = TBrushStyle::bsSolid;
+    target.FillRect({0, 0, Width(), Height()});
+  }
   if (OnBeforeScaleRendered) OnBeforeScaleRendered(this, target);
   if (FTransparent) {
     DrawOnto(target, shiftX, shiftY);

@@ -59,6 +59,8 @@ class ScaleDrawing : public ::testing::Test {
       for (int x = r.Left; x < r.Right; ++x) n += b.PixelColor(x, y) == color;
     return n;
   }
+
+ public:
   // First pixel where the two bitmaps differ, as text; empty when they are equal.
   static std::string FirstDifference(const TBitmap& a, const TBitmap& b) {
     if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
@@ -69,6 +71,7 @@ class ScaleDrawing : public ::testing::Test {
     return {};
   }
 
+ protected:
   TScale scale;
   TBitmap bitmap;
 };
@@ -816,6 +819,29 @@ TEST(ScaleRepaint, OpaqueScalesPaintAtOnceAndTransparentOnesInvalidate) {
   s.SetCaption("y");
   EXPECT_EQ(host.Presented().size(), 0u);
   EXPECT_EQ(host.InvalidationCount(), 1);
+}
+
+TEST(ScaleRepaint, TransparentStandAloneScaleLeavesNoOldTicksBehind) {
+  THeadlessHost host;
+  TScale panned;
+  panned.SetBounds(0, 0, 200, 50);
+  panned.SetTransparent(true);
+  panned.AttachHost(&host);
+  host.ProcessPaints();
+  panned.SetRange(3, 103);
+  host.ProcessPaints();
+  TScale fresh;
+  fresh.SetBounds(0, 0, 200, 50);
+  fresh.SetTransparent(true);
+  fresh.SetRange(3, 103);
+  fresh.AttachHost(&host);
+  host.ProcessPaints();
+  const TBitmap* a = host.Screen(panned);
+  const TBitmap* b = host.Screen(fresh);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(ScaleDrawing::FirstDifference(*a, *b), "");
+  EXPECT_EQ(a->PixelColor(5, 5), Resolved(clBtnFace));
 }
 
 TEST(ScaleRepaint, NothingIsPaintedWhileSuppressedOrLoading) {
