@@ -18,9 +18,7 @@ namespace {
 // Glyph bitmaps are kept up to this character height; larger text is rasterised on each use.
 constexpr int kMaxCachedEmPixels = 256;
 
-// Proportions of the box model, in hundredths of the character height.
-constexpr int kBoxAscent = 93;
-constexpr int kBoxDescent = 24;
+// The advance of every character of the box model, in hundredths of the character height.
 constexpr int kBoxAdvance = 60;
 
 int CeilDiv(std::int64_t numerator, std::int64_t denominator) {
@@ -30,28 +28,54 @@ int RoundDiv(std::int64_t numerator, std::int64_t denominator) {
   return static_cast<int>((2 * numerator + (numerator < 0 ? -denominator : denominator)) / (2 * denominator));
 }
 
-// The vertical layout of a face whose units per em, ascent and descent (positive, below the
-// baseline) are given, for a font height.
-TCellMetrics CellLayout(int height, std::int64_t unitsPerEm, std::int64_t ascent, std::int64_t descent) {
-  if (height == 0) height = TFont().Height();
-  TCellMetrics m;
-  const std::int64_t requested = std::min<std::int64_t>(std::llabs(static_cast<std::int64_t>(height)), 4 * TSizedFace::kMaxEmPixels);
-  if (height < 0) {
-    m.EmPixels = static_cast<int>(std::min<std::int64_t>(requested, TSizedFace::kMaxEmPixels));
-    m.Cell = CeilDiv(m.EmPixels * (ascent + descent), unitsPerEm);
-  } else {
-    m.EmPixels = std::clamp(RoundDiv(requested * unitsPerEm, ascent + descent), 1, TSizedFace::kMaxEmPixels);
-    m.Cell = std::min(static_cast<int>(requested), CeilDiv(m.EmPixels * (ascent + descent), unitsPerEm));
-  }
-  m.Baseline = std::max(0, m.Cell - CeilDiv(m.EmPixels * descent, unitsPerEm));
-  return m;
+// Vertical design of a face in its own units; descent counts downwards, line positions are centres
+// above the baseline.
+struct TFaceUnits {
+  std::int64_t UnitsPerEm;
+  std::int64_t Ascent;
+  std::int64_t Descent;
+  std::int64_t LineThickness;
+  std::int64_t UnderlineCentre;
+  std::int64_t StrikeOutCentre;
+};
+
+constexpr TFaceUnits kBoxUnits = {100, 93, 24, 7, -10, 27};
+
+TFaceUnits UnitsOf(FT_Face f) {
+  const std::int64_t unitsPerEm = f->units_per_EM;
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
+  return {unitsPerEm,
+          f->ascender,
+          -static_cast<std::int64_t>(f->descender),
+          f->underline_thickness > 0 ? f->underline_thickness : unitsPerEm / 14,
+          f->underline_position,
+          os2 && os2->yStrikeoutPosition > 0 ? os2->yStrikeoutPosition : unitsPerEm * 27 / 100};
 }
 
-// Places a line of the given thickness whose centre lies `centre` face units above the baseline,
-// kept inside the cell.
-int LineTop(const TCellMetrics& m, std::int64_t centre, std::int64_t unitsPerEm) {
-  const int top = m.Baseline - RoundDiv(m.EmPixels * centre, unitsPerEm) - m.LineThickness / 2;
-  return std::clamp(top, 0, std::max(0, m.Cell - m.LineThickness));
+// The cell of a font height (< 0 character height, > 0 cell height, 0 the default font's).
+TCellMetrics CellLayout(int height, const TFaceUnits& u) {
+  if (height == 0) height = TFont().Height();
+  TCellMetrics m;
+  const std::int64_t body = u.Ascent + u.Descent;
+  const std::int64_t requested =
+      std::min<std::int64_t>(std::llabs(static_cast<std::int64_t>(height)), 4 * TSizedFace::kMaxEmPixels);
+  if (height < 0) {
+    m.EmPixels = static_cast<int>(std::min<std::int64_t>(requested, TSizedFace::kMaxEmPixels));
+    m.Cell = CeilDiv(m.EmPixels * body, u.UnitsPerEm);
+  } else {
+    m.EmPixels = std::clamp(RoundDiv(requested * u.UnitsPerEm, body), 1, TSizedFace::kMaxEmPixels);
+    m.Cell = std::min(static_cast<int>(requested), CeilDiv(m.EmPixels * body, u.UnitsPerEm));
+  }
+  m.Baseline = std::max(0, m.Cell - CeilDiv(m.EmPixels * u.Descent, u.UnitsPerEm));
+  m.LineThickness = std::max(1, RoundDiv(m.EmPixels * u.LineThickness, u.UnitsPerEm));
+  // Lines stay inside the cell.
+  const auto lineTop = [&m, &u](std::int64_t centre) {
+    const int top = m.Baseline - RoundDiv(m.EmPixels * centre, u.UnitsPerEm) - m.LineThickness / 2;
+    return std::clamp(top, 0, std::max(0, m.Cell - m.LineThickness));
+  };
+  m.UnderlineTop = lineTop(u.UnderlineCentre);
+  m.StrikeOutTop = lineTop(u.StrikeOutCentre);
+  return m;
 }
 }  // namespace
 
@@ -63,40 +87,30 @@ char32_t CodePageToUnicode(std::uint8_t byte) {
   return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
 }
 
-TSizedFace::TSizedFace(TFontFace* face, int height) : FFace(face) {
-  if (!FFace) {
-    FMetrics = CellLayout(height, 100, kBoxAscent, kBoxDescent);
-    FMetrics.LineThickness = std::max(1, RoundDiv(FMetrics.EmPixels, 14));
-    FMetrics.UnderlineTop = LineTop(FMetrics, -10, 100);
-    FMetrics.StrikeOutTop = LineTop(FMetrics, 27, 100);
-    return;
-  }
-  const FT_Face f = FFace->Face();
-  const std::int64_t unitsPerEm = f->units_per_EM;
-  FMetrics = CellLayout(height, unitsPerEm, f->ascender, -static_cast<std::int64_t>(f->descender));
-  const std::int64_t thickness = f->underline_thickness > 0 ? f->underline_thickness : unitsPerEm / 14;
-  FMetrics.LineThickness = std::max(1, RoundDiv(FMetrics.EmPixels * thickness, unitsPerEm));
-  FMetrics.UnderlineTop = LineTop(FMetrics, f->underline_position, unitsPerEm);
-  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
-  const std::int64_t strike = os2 && os2->yStrikeoutPosition > 0 ? os2->yStrikeoutPosition : unitsPerEm * 27 / 100;
-  FMetrics.StrikeOutTop = LineTop(FMetrics, strike, unitsPerEm);
-}
+TSizedFace::TSizedFace(TFontFace* face, int height)
+    : FFace(face), FMetrics(CellLayout(height, face ? UnitsOf(face->Face()) : kBoxUnits)) {}
 
 int TSizedFace::Advance(std::uint8_t byte) {
-  if (FHasAdvance[byte]) return FAdvance[byte];
-  int advance = RoundDiv(static_cast<std::int64_t>(FMetrics.EmPixels) * kBoxAdvance, 100);
-  if (FFace) {
-    const FT_Face f = FFace->Face();
-    advance = 0;
-    if (FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(FMetrics.EmPixels)) == 0 &&
-        FT_Load_Glyph(f, FT_Get_Char_Index(f, CodePageToUnicode(byte)), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0) {
-      if (FFace->EmboldenGlyphs()) FT_GlyphSlot_Embolden(f->glyph);
-      advance = static_cast<int>((f->glyph->advance.x + 32) >> 6);
+  if (!FHasAdvance[byte]) {
+    FHasAdvance[byte] = true;
+    if (!FFace) {
+      FAdvance[byte] = RoundDiv(static_cast<std::int64_t>(FMetrics.EmPixels) * kBoxAdvance, 100);
+    } else {
+      const FT_GlyphSlot slot = LoadGlyph(byte);
+      FAdvance[byte] = slot ? static_cast<int>((slot->advance.x + 32) >> 6) : 0;
     }
   }
-  FHasAdvance[byte] = true;
-  FAdvance[byte] = advance;
-  return advance;
+  return FAdvance[byte];
+}
+
+// Loads a character's outline at this size into the face's slot, emboldened when bold is imitated.
+FT_GlyphSlot TSizedFace::LoadGlyph(std::uint8_t byte) {
+  const FT_Face f = FFace->Face();
+  if (FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(FMetrics.EmPixels)) != 0 ||
+      FT_Load_Glyph(f, FT_Get_Char_Index(f, CodePageToUnicode(byte)), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
+    return nullptr;
+  if (FFace->EmboldenGlyphs()) FT_GlyphSlot_Embolden(f->glyph);
+  return f->glyph;
 }
 
 const TGlyph* TSizedFace::Glyph(std::uint8_t byte) {
@@ -112,12 +126,8 @@ const TGlyph* TSizedFace::Glyph(std::uint8_t byte) {
 }
 
 bool TSizedFace::Rasterise(std::uint8_t byte, TGlyph& glyph) {
-  const FT_Face f = FFace->Face();
-  if (FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(FMetrics.EmPixels)) != 0 ||
-      FT_Load_Glyph(f, FT_Get_Char_Index(f, CodePageToUnicode(byte)), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
-    return false;
-  const FT_GlyphSlot slot = f->glyph;
-  if (FFace->EmboldenGlyphs()) FT_GlyphSlot_Embolden(slot);
+  const FT_GlyphSlot slot = LoadGlyph(byte);
+  if (!slot) return false;
   if (FFace->ShearGlyphs()) FT_GlyphSlot_Oblique(slot);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
   const FT_Bitmap& bitmap = slot->bitmap;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+struct FT_GlyphSlotRec_;
+
 namespace zevo {
 
 class TFontFace;
@@ -44,6 +46,7 @@ class TSizedFace {
   static constexpr int kMaxEmPixels = 2000;
 
  private:
+  FT_GlyphSlotRec_* LoadGlyph(std::uint8_t byte);
   bool Rasterise(std::uint8_t byte, TGlyph& glyph);
 
   TFontFace* FFace;  // owned by the glyph cache; nullptr for the box model
