@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/Vexplot.h"
+#include "interaction/Vexplot.h"
 #include "platform/HeadlessHost.h"
 #include "support/MarkShape.h"
 

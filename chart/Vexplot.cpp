@@ -117,11 +117,6 @@ void TCustomVexplot::Loaded() {
   Paint();
 }
 
-void TVexplot::CreateWnd() {
-  TCustomVexplot::CreateWnd();
-  FPaintSuppressed = false;
-}
-
 void TCustomVexplot::RepaintIfAutomatic() {
   if (FAutoRedraw || IsDesigning()) Paint();
 }

@@ -391,13 +391,4 @@ class TCustomVexplot : public TCustomControl {
   TItemRenderSettings FRenderSettings;
 };
 
-// The chart as placed on forms: its window creation ends the suppression of painting.
-class TVexplot : public TCustomVexplot {
- public:
-  std::string_view ClassName() const override { return "TVexplot"; }
-
- protected:
-  void CreateWnd() override;
-};
-
 }  // namespace zevo

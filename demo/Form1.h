@@ -1,7 +1,7 @@
 #pragma once
 // The demo's main form: a chart whose curve is appended once, with a red and a blue mark that a
 // 20 ms timer moves along it by replacing only the last two items of the display list.
-#include "chart/Vexplot.h"
+#include "interaction/Vexplot.h"
 #include "platform/qt/Bevel.h"
 #include "platform/qt/BitBtn.h"
 #include "platform/qt/CheckBox.h"

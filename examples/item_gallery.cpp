@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "chart/Vexplot.h"
+#include "interaction/Vexplot.h"
 
 using namespace zevo;
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <numbers>
 
-#include "chart/Vexplot.h"
+#include "interaction/Vexplot.h"
 #include "support/Errors.h"
 
 namespace zevo {

@@ -2,7 +2,7 @@
 // Test helpers for charts on a headless host: how often a chart reached the screen, and how.
 #include <algorithm>
 
-#include "chart/Vexplot.h"
+#include "interaction/Vexplot.h"
 #include "platform/HeadlessHost.h"
 
 namespace zevo {

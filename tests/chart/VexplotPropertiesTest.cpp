@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "chart/Vexplot.h"
+#include "interaction/Vexplot.h"
 
 namespace zevo {
 namespace {
