@@ -145,8 +145,8 @@ void RasterThinLine(TRasterSpans& out, TPoint a, TPoint b, TDash& dash) {
 
   if (first <= last) {
     const Wide num = Wide{2} * first * m + n;
-    std::int64_t offset = static_cast<std::int64_t>(num / (Wide{2} * n));
-    std::int64_t rest = static_cast<std::int64_t>(num % (Wide{2} * n));
+    std::int64_t offset = FloorDiv(num, Wide{2} * n);
+    std::int64_t rest = static_cast<std::int64_t>(num - Wide{offset} * (2 * n));
     TDashCursor cursor(dash, first);
     TRunJoiner runs(out);
     for (std::int64_t i = first; i <= last; ++i) {

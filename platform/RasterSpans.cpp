@@ -1,32 +1,47 @@
 #include "platform/RasterSpans.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Bitmap.h"
 
 namespace zevo {
 
+namespace {
+
+// Long runs grow by copying what is already filled: the library's block copy is much faster than a
+// pixel loop at the optimisation level we build with.
+void FillPixels(std::uint32_t* first, int count, std::uint32_t value) {
+  constexpr int Seed = 16;
+  const int seeded = std::min(count, Seed);
+  std::fill(first, first + seeded, value);
+  for (int done = seeded; done < count;) {
+    const int chunk = std::min(done, count - done);
+    std::memcpy(first + done, first, sizeof(std::uint32_t) * static_cast<std::size_t>(chunk));
+    done += chunk;
+  }
+}
+
+}  // namespace
+
 TRasterSpans::TRasterSpans(TBitmap& target, const TRect& clip, TPenMode mode, std::uint32_t penRgb,
                            std::uint32_t brushRgb)
-    : FTarget(target), FClip(clip.IsEmpty() ? TRect{} : clip), FMode(mode), FPenRgb(penRgb & 0xFFFFFF), FBrushRgb(brushRgb & 0xFFFFFF) {}
-
-void TRasterSpans::Add(std::int64_t y, std::int64_t x1, std::int64_t x2, TInk ink) {
-  if (y < FClip.Top || y >= FClip.Bottom) return;
-  const auto left = static_cast<int>(std::max<std::int64_t>(x1, FClip.Left));
-  const auto right = static_cast<int>(std::min<std::int64_t>(x2, FClip.Right));
-  if (left >= right) return;
-  if (FMode == TPenMode::pmCopy)
-    Paint(static_cast<int>(y), left, right, ink);
-  else
-    FSpans.push_back({static_cast<int>(y), left, right, ink});
-}
+    : FTarget(target),
+      FClip(clip.IsEmpty() ? TRect{} : clip),
+      FRow0(target.ScanLine(0)),
+      FStride(target.Width()),
+      FPenPixel(0xFF000000u | (penRgb & 0xFFFFFF)),
+      FBrushPixel(0xFF000000u | (brushRgb & 0xFFFFFF)),
+      FMode(mode),
+      FPenRgb(penRgb & 0xFFFFFF),
+      FBrushRgb(brushRgb & 0xFFFFFF) {}
 
 void TRasterSpans::Paint(int y, int x1, int x2, TInk ink) {
   const std::uint32_t rgb = ink == TInk::Pen ? FPenRgb : FBrushRgb;
   std::uint32_t* row = FTarget.ScanLine(y);
   switch (FMode) {
     case TPenMode::pmCopy:
-      std::fill(row + x1, row + x2, 0xFF000000u | rgb);
+      FillPixels(row + x1, x2 - x1, 0xFF000000u | rgb);
       break;
     case TPenMode::pmXor:
       for (int x = x1; x < x2; ++x) row[x] = 0xFF000000u | ((row[x] ^ rgb) & 0xFFFFFF);

@@ -3,6 +3,7 @@
 // spans marked as pen or brush; copy mode paints them at once, the combining modes (XOR, NOT) collect
 // them first so that every pixel a primitive touches changes exactly once, with the pen winning over
 // the brush where both cover it.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,8 +25,21 @@ class TRasterSpans {
 
   const TRect& Clip() const { return FClip; }
 
-  // Covers x1..x2-1 on row y; anything outside the clip rectangle is dropped.
-  void Add(std::int64_t y, std::int64_t x1, std::int64_t x2, TInk ink);
+  // Covers x1..x2-1 on row y; anything outside the clip rectangle is dropped.  Inline: lines hand
+  // over one pixel at a time.
+  void Add(std::int64_t y, std::int64_t x1, std::int64_t x2, TInk ink) {
+    if (y < FClip.Top || y >= FClip.Bottom) return;
+    const int left = static_cast<int>(x1 > FClip.Left ? x1 : FClip.Left);
+    const int right = static_cast<int>(x2 < FClip.Right ? x2 : FClip.Right);
+    if (left >= right) return;
+    if (FMode != TPenMode::pmCopy) {
+      FSpans.push_back({static_cast<int>(y), left, right, ink});
+    } else if (right - left == 1) {
+      FRow0[static_cast<std::ptrdiff_t>(y) * FStride + left] = ink == TInk::Pen ? FPenPixel : FBrushPixel;
+    } else {
+      Paint(static_cast<int>(y), left, right, ink);
+    }
+  }
 
   // Applies what was collected; copy mode has nothing left to do.
   void Finish();
@@ -41,6 +55,10 @@ class TRasterSpans {
 
   TBitmap& FTarget;
   TRect FClip;
+  std::uint32_t* FRow0;  // the target's first row and the distance between rows, for single pixels
+  std::ptrdiff_t FStride;
+  std::uint32_t FPenPixel;
+  std::uint32_t FBrushPixel;
   TPenMode FMode;
   std::uint32_t FPenRgb;
   std::uint32_t FBrushRgb;
