@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "PixelArt.h"
@@ -244,6 +245,38 @@ TEST(CanvasShapeTest, EllipsesFillExactlyTheirBoxAndAreSymmetric) {
       EXPECT_EQ(right, w) << w << "x" << h;
       EXPECT_EQ(bottom, h) << w << "x" << h;
     }
+}
+
+// The reach of a wide pen past the box: centred pens reach (width - 1) / 2 beyond it on every side,
+// inside-frame pens stay within it.
+TEST(CanvasShapeTest, WidePenReachAroundFigures) {
+  for (const TPenStyle style : {TPenStyle::psSolid, TPenStyle::psInsideFrame})
+    for (int width = 2; width <= 6; ++width)
+      for (int figure = 0; figure < 2; ++figure) {
+        TBitmap bitmap(24, 24);
+        TCanvas& canvas = bitmap.Canvas();
+        canvas.Pen().Width = width;
+        canvas.Pen().Style = style;
+        if (figure == 0)
+          canvas.Rectangle(6, 7, 17, 16);
+        else
+          canvas.Ellipse(6, 7, 17, 16);
+        const TPixelSet covered = Covered(bitmap);
+        int left = 99, top = 99, right = -1, bottom = -1;
+        for (auto [x, y] : covered) {
+          left = std::min(left, x);
+          top = std::min(top, y);
+          right = std::max(right, x);
+          bottom = std::max(bottom, y);
+        }
+        const int reach = style == TPenStyle::psInsideFrame ? 0 : (width - 1) / 2;
+        const std::string what = (figure == 0 ? "rectangle" : "ellipse") + std::string(" width ") +
+                                 std::to_string(width) + (reach == 0 ? " inside" : " centred");
+        EXPECT_EQ(left, 6 - reach) << what;
+        EXPECT_EQ(top, 7 - reach) << what;
+        EXPECT_EQ(right, 16 + reach) << what;
+        EXPECT_EQ(bottom, 15 + reach) << what;
+      }
 }
 
 TEST(CanvasShapeTest, EllipseOutlineIsClosedAndThin) {
