@@ -81,4 +81,15 @@ void BM_LogarithmicAxis(benchmark::State& state) {
 }
 BENCHMARK(BM_LogarithmicAxis);
 
+// The same axis without labels: how much of its cost is text.
+void BM_LogarithmicAxisTicksOnly(benchmark::State& state) {
+  DrawAxis(state, [](TScale& s) {
+    s.SetRange(1, 10000);
+    s.SetLogarithmic(true);
+    s.SetMinTicks(5);
+    s.SetLabelType(TFigType::ftNoFigs);
+  });
+}
+BENCHMARK(BM_LogarithmicAxisTicksOnly);
+
 }  // namespace
