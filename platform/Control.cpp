@@ -33,9 +33,13 @@ void TCustomControl::SetBounds(int left, int top, int width, int height) {
   FWidth = width;
   FHeight = height;
   if (!resized) return;
-  FSurface.SetSize(width, height);
   // The grown part of the surface holds no picture yet.
   Invalidate();
+}
+
+TBitmap& TCustomControl::SizedSurface() const {
+  if (FSurface.Width() != FWidth || FSurface.Height() != FHeight) FSurface.SetSize(FWidth, FHeight);
+  return FSurface;
 }
 
 void TCustomControl::SetVisible(bool visible) {

@@ -113,9 +113,11 @@ class TCustomControl : public TComponent {
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor cursor);
 
-  // The control's on-screen surface: what is drawn here reaches the screen through Present.
-  TCanvas& Canvas() { return FSurface.Canvas(); }
-  const TBitmap& Surface() const { return FSurface; }
+  // The control's on-screen surface: what is drawn here reaches the screen through Present.  It takes
+  // memory only once used, so controls that only ever draw onto other canvases (a chart's internal
+  // scales) cost nothing for it.
+  TCanvas& Canvas() { return SizedSurface().Canvas(); }
+  const TBitmap& Surface() const { return SizedSurface(); }
   // Clipped to the surface; nothing happens without a host or while hidden.
   void Present(const TRect& rect);
   void PresentAll() { Present({0, 0, FWidth, FHeight}); }
@@ -185,8 +187,10 @@ class TCustomControl : public TComponent {
   std::string FHint;
   TCursor FCursor = crDefault;
   TFont FFont;
-  TBitmap FSurface;
+  mutable TBitmap FSurface;
   IControlHost* FHost = nullptr;
+
+  TBitmap& SizedSurface() const;
 };
 
 }  // namespace zevo
