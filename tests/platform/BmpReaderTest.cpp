@@ -474,6 +474,16 @@ TEST_F(BmpFile, LoadsAFileByName) {
   EXPECT_EQ(Picture(bitmap), "rb");
 }
 
+TEST_F(BmpFile, FilesOverTheSizeLimitAreNotRead) {
+  const std::string path = Write("huge.bmp", Direct(24, 1, 1, {{0}}).Bytes());
+  std::filesystem::resize_file(path, (std::uintmax_t{256} << 20) + 1);  // sparse: nothing is written
+  TUntouched target;
+  const TImageResult result = LoadBmpFile(path, target.Bitmap);
+  EXPECT_FALSE(result.Ok);
+  EXPECT_NE(result.Error.find("256 MiB"), std::string::npos) << result.Error;
+  target.ExpectUnchanged();
+}
+
 TEST_F(BmpFile, MissingUnreadableAndBadFilesGiveErrorsNamingThem) {
   const std::string bad = Write("bad.bmp", {'B', 'M', 1, 2, 3});
   for (const std::string& path : {(Dir / "missing.bmp").string(), Dir.string(), bad}) {
