@@ -2,6 +2,7 @@
 // A display list: a growable array of chart items that grows in steps of AllocSize slots and keeps a
 // count of its items per kind.  Appending and removing at the end cost no allocation while the list
 // is inside its capacity, which is what the remove-then-append cycle of an animation relies on.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -40,6 +41,16 @@ class TVxItemContainer {
   void RemoveLast();
   // Empties the list and frees its storage.
   void Clear();
+  // Becomes a copy of `source` with room for allocSize x (count div allocSize + 1) items, whatever
+  // the source's capacity.
+  void CopyFrom(const TVxItemContainer& source, int allocSize) {
+    const std::size_t step = static_cast<std::size_t>(allocSize > 0 ? allocSize : 1);
+    FItems.assign(step * (static_cast<std::size_t>(source.FCount) / step + 1), TvxChartItem{});
+    std::copy_n(source.FItems.begin(), source.FCount, FItems.begin());
+    FCount = source.FCount;
+    FShownPosition = source.FShownPosition;
+    FKindCount = source.FKindCount;
+  }
 
  private:
   void Grow(int allocSize);

@@ -2,30 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/PixelAspect.h"
+
 namespace zevo {
 
 namespace {
 
-struct TLayoutFrame {
-  int MarginLeft, MarginRight, MarginTop, MarginBottom;
-  int CaptionPosX, CaptionPosY;
-  TAlignment CaptionAlignment;
-  TCaptionAnchorHoriz AnchorHoriz;
-};
-
-// Margins and chart caption of each standard layout, in the order of TvxLayout.
-constexpr std::array<TLayoutFrame, 7> LayoutFrames = {{
-    {50, 20, 20, 40, 0, -16, TAlignment::taRightJustify, TCaptionAnchorHoriz::cahChartRight},
-    {100, 20, 24, 40, 0, -16, TAlignment::taRightJustify, TCaptionAnchorHoriz::cahChartRight},
-    {150, 20, 24, 40, 0, -16, TAlignment::taRightJustify, TCaptionAnchorHoriz::cahChartRight},
-    {200, 20, 24, 40, 0, -16, TAlignment::taRightJustify, TCaptionAnchorHoriz::cahChartRight},
-    {50, 50, 24, 40, 0, -20, TAlignment::taCenter, TCaptionAnchorHoriz::cahChartCenter},
-    {100, 20, 24, 70, 0, -16, TAlignment::taRightJustify, TCaptionAnchorHoriz::cahChartRight},
-    {50, 50, 64, 40, 0, -60, TAlignment::taCenter, TCaptionAnchorHoriz::cahChartCenter},
-}};
-
 constexpr int MaxAllocSize = 1000000;
-constexpr int MaxShadowWidth = 32;
 
 int ClampLayerNumber(int layer) { return std::clamp(layer, 1, LayerCount); }
 
@@ -92,27 +75,18 @@ void TCustomVexplot::ResetDefaults() {
   FGridDy = 0;
   FDataBitmap.SetPixelFormat(TPixelFormat::pf32bit);
 
-  // Every change of an axis maps the layers anew and repaints; the axes themselves come with the
-  // full axis settings.
-  const TNotifyEvent axisChanged = [this](TObject*) {
-    UpdateLayerMapping();
-    Paint();
-  };
-  for (int i = 0; i < LayerCount; ++i) {
-    FXSettings[static_cast<std::size_t>(i)].SetOnChange(axisChanged);
-    FYSettings[static_cast<std::size_t>(i)].SetOnChange(axisChanged);
-  }
-
-  SetStandardLayout(FStandardLayout);
+  FJointLayers.SetOnChange(changeHandler);
+  FIsometric = false;
+  const TPixelAspect aspect = ScreenPixelAspect();
+  FAspectX = aspect.X;
+  FAspectY = aspect.Y;
+  ResetAxes();
   FAutoRedraw = true;
 }
 
 void TCustomVexplot::Loaded() {
   TCustomControl::Loaded();
-  for (int i = 0; i < LayerCount; ++i) {
-    FXSettings[static_cast<std::size_t>(i)].SetLoading(false);
-    FYSettings[static_cast<std::size_t>(i)].SetLoading(false);
-  }
+  FAxes.FinishLoading(AxesFrame());
   UpdateLayerMapping();
   Paint();
 }
@@ -244,95 +218,15 @@ void TCustomVexplot::SetBackGroundImg(const TBakGndImg& value) {
   RepaintIfAutomatic();
 }
 
-// ---- Layout -----------------------------------------------------------------------------------------
-
-TMappingGeometry TCustomVexplot::Geometry() const {
-  return {Width(), Height(), FMarginLeft, FMarginRight, FMarginTop, FMarginBottom, FShadowWidth};
-}
-
-TRect TCustomVexplot::DataArea() const {
-  return {FMarginLeft, FMarginTop, Width() - FMarginRight - FShadowWidth, Height() - FMarginBottom - FShadowWidth};
-}
-
-void TCustomVexplot::SizeDataBitmap() {
-  FDataBitmap.SetSize(std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1),
-                      std::max(0, Height() - FMarginTop - FMarginBottom - FShadowWidth + 1));
-}
-
-// No margin is clamped: margins that leave no room give an empty data area.
-void TCustomVexplot::SetMargin(int& margin, int value) {
-  margin = value;
-  SizeDataBitmap();
-  UpdateLayerMapping();
-  RepaintIfAutomatic();
-}
-
-void TCustomVexplot::SetMarginLeft(int value) { SetMargin(FMarginLeft, value); }
-void TCustomVexplot::SetMarginRight(int value) { SetMargin(FMarginRight, value); }
-void TCustomVexplot::SetMarginTop(int value) { SetMargin(FMarginTop, value); }
-void TCustomVexplot::SetMarginBottom(int value) { SetMargin(FMarginBottom, value); }
-
-void TCustomVexplot::SetShadowWidth(int value) {
-  FShadowWidth = std::clamp(value, 0, MaxShadowWidth);
-  SizeDataBitmap();
-  UpdateLayerMapping();
-  RepaintIfAutomatic();
-}
-
-void TCustomVexplot::SetStandardLayout(TvxLayout layout) {
-  const auto index = static_cast<std::size_t>(layout);
-  if (index >= LayoutFrames.size()) return;
-  FStandardLayout = layout;
-  const bool suppressed = FPaintSuppressed;
-  FPaintSuppressed = true;
-  const TLayoutFrame& frame = LayoutFrames[index];
-  SetMarginLeft(frame.MarginLeft);
-  SetMarginRight(frame.MarginRight);
-  SetMarginTop(frame.MarginTop);
-  SetMarginBottom(frame.MarginBottom);
-  SetCaptionPosX(frame.CaptionPosX);
-  SetCaptionPosY(frame.CaptionPosY);
-  SetCaptionAlignment(frame.CaptionAlignment);
-  SetCaptionAnchorHoriz(frame.AnchorHoriz);
-  SetCaptionAnchorVert(TCaptionAnchorVert::cavChartTop);
-  SetPaintSuppressed(suppressed);
-}
-
-void TCustomVexplot::SetBounds(int left, int top, int width, int height) {
-  const bool suppressed = FPaintSuppressed;
-  FPaintSuppressed = true;
-  height = std::max(height, FMarginTop + FMarginBottom + FShadowWidth + 20);
-  width = std::max(width, FMarginLeft + FMarginRight + FShadowWidth + 80);
-  TCustomControl::SetBounds(left, top, width, height);
-  UpdateLayerMapping();
-  FPaintSuppressed = suppressed;
-}
-
 // ---- Layers -----------------------------------------------------------------------------------------
-
-TScalePropsHoriz& TCustomVexplot::LayerXSettings(int layer) {
-  return FXSettings[static_cast<std::size_t>(layer >= 1 && layer <= LayerCount ? layer - 1 : 0)];
-}
-
-TScalePropsVert& TCustomVexplot::LayerYSettings(int layer) {
-  return FYSettings[static_cast<std::size_t>(layer >= 1 && layer <= LayerCount ? layer - 1 : 0)];
-}
-
-const TScalePropsHoriz& TCustomVexplot::LayerXSettings(int layer) const {
-  return const_cast<TCustomVexplot*>(this)->LayerXSettings(layer);
-}
-
-const TScalePropsVert& TCustomVexplot::LayerYSettings(int layer) const {
-  return const_cast<TCustomVexplot*>(this)->LayerYSettings(layer);
-}
 
 void TCustomVexplot::UpdateLayerMapping() {
   if (IsLoading()) return;
   std::array<TAxisRange, LayerCount> x;
   std::array<TAxisRange, LayerCount> y;
   for (std::size_t i = 0; i < LayerCount; ++i) {
-    x[i] = {FXSettings[i].RangeLow(), FXSettings[i].RangeHigh(), FXSettings[i].Logarithmic()};
-    y[i] = {FYSettings[i].RangeLow(), FYSettings[i].RangeHigh(), FYSettings[i].Logarithmic()};
+    x[i] = RangeOf(FAxes.X(static_cast<int>(i) + 1));
+    y[i] = RangeOf(FAxes.Y(static_cast<int>(i) + 1));
   }
   FMapping.Update(Geometry(), x, y);
 }

@@ -6,6 +6,8 @@
 //   Vexplot.cpp       construction, reset, settings and their repaint rule, data sharing, properties
 //   VexplotItems.cpp  the display-list operations and the appends of every item kind
 //   VexplotPaint.cpp  the paint pipeline: frame, caption, data area, events, copy to the screen
+//   VexplotAxes.cpp   the 32 axes: settings copied into the internal scales, layer ranges, drawing
+//   VexplotLayout.cpp margins, shadow width, bounds, isometric scaling, standard layouts, Assign
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,6 +23,9 @@
 #include "platform/Bitmap.h"
 #include "platform/Control.h"
 #include "platform/ImageFile.h"
+#include "scales/ChartAxes.h"
+#include "scales/JointLayers.h"
+#include "scales/LayerRangeHost.h"
 #include "scales/ScaleProps.h"
 #include "support/Enums.h"
 #include "support/Events.h"
@@ -29,7 +34,7 @@ namespace zevo {
 
 inline constexpr int ClassCount = 256;
 
-class TCustomVexplot : public TCustomControl {
+class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
  public:
   TCustomVexplot();
   ~TCustomVexplot() override;
@@ -201,7 +206,9 @@ class TCustomVexplot : public TCustomControl {
   // Copies the given settings into the chart's own object, then repaints if automatic.
   void SetBackGroundImg(const TBakGndImg& value);
 
-  // ---- Layout --------------------------------------------------------------------------------------
+  // ---- Layout (VexplotLayout.cpp) ------------------------------------------------------------------
+  // Margins are not clamped: margins that leave no room give an empty data area.  Each moves the
+  // internal scales with the data area, maps the layers anew and repaints if automatic.
   int MarginLeft() const { return FMarginLeft; }
   void SetMarginLeft(int value);
   int MarginRight() const { return FMarginRight; }
@@ -213,20 +220,66 @@ class TCustomVexplot : public TCustomControl {
   // 0..32, clamped.
   int ShadowWidth() const { return FShadowWidth; }
   void SetShadowWidth(int value);
+  // Keeps equal world units per pixel on x and y by fitting each layer's y range about its centre to
+  // its x range.  Switching it off changes no range.
+  bool Isometric() const { return FIsometric; }
+  void SetIsometric(bool value);
+  // The layout recorded at reset or copied by Assign; setting applies a layout (margins, chart caption
+  // and the axes of layers 1..4; layers 5..16 hidden) with one repaint, without recording it.
   TvxLayout StandardLayout() const { return FStandardLayout; }
-  // Margins and chart caption of the layout, one repaint at the end.
   void SetStandardLayout(TvxLayout layout);
-  // Keeps room for the margins plus a minimal data area, then maps the layers to the new size.
+  // Keeps room for the margins plus a minimal data area, moves the axes and maps the layers anew.
   void SetBounds(int left, int top, int width, int height) override;
   // The data area in control pixels.
   TRect DataArea() const;
+  // Makes this chart a copy of another chart: settings, both lists, axes, joins, crosshairs' and
+  // labels' settings and the chart's events.  Any other class raises the framework's assignment error.
+  void Assign(const TPersistent& source) override;
+
+  // ---- Axes (VexplotAxes.cpp) ----------------------------------------------------------------------
+  // Axis settings of a layer; numbers outside 1..16 give layer 1's.
+  TScalePropsHoriz& LayerXSettings(int layer) override { return FAxes.X(layer); }
+  TScalePropsVert& LayerYSettings(int layer) override { return FAxes.Y(layer); }
+  const TScalePropsHoriz& LayerXSettings(int layer) const { return FAxes.X(layer); }
+  const TScalePropsVert& LayerYSettings(int layer) const { return FAxes.Y(layer); }
+  // The published axes of layers 1..4.  Setting copies the given settings into the chart's own object
+  // (which keeps notifying this chart) and re-applies the axes.
+  TScalePropsHoriz& Scale1X() { return FAxes.X(1); }
+  TScalePropsHoriz& Scale2X() { return FAxes.X(2); }
+  TScalePropsHoriz& Scale3X() { return FAxes.X(3); }
+  TScalePropsHoriz& Scale4X() { return FAxes.X(4); }
+  TScalePropsVert& Scale1Y() { return FAxes.Y(1); }
+  TScalePropsVert& Scale2Y() { return FAxes.Y(2); }
+  TScalePropsVert& Scale3Y() { return FAxes.Y(3); }
+  TScalePropsVert& Scale4Y() { return FAxes.Y(4); }
+  void SetScale1X(const TScalePropsHoriz& value) { SetLayerXSettings(1, value); }
+  void SetScale2X(const TScalePropsHoriz& value) { SetLayerXSettings(2, value); }
+  void SetScale3X(const TScalePropsHoriz& value) { SetLayerXSettings(3, value); }
+  void SetScale4X(const TScalePropsHoriz& value) { SetLayerXSettings(4, value); }
+  void SetScale1Y(const TScalePropsVert& value) { SetLayerYSettings(1, value); }
+  void SetScale2Y(const TScalePropsVert& value) { SetLayerYSettings(2, value); }
+  void SetScale3Y(const TScalePropsVert& value) { SetLayerYSettings(3, value); }
+  void SetScale4Y(const TScalePropsVert& value) { SetLayerYSettings(4, value); }
+  void SetLayerXSettings(int layer, const TScaleProps& value);
+  void SetLayerYSettings(int layer, const TScaleProps& value);
+  // The internal scales that draw the axes of a layer (named "VX_FScale_X_<layer>", "VX_FScale_Y_<layer>").
+  const TScale& XScale(int layer) const { return FAxes.XScale(layer); }
+  const TScale& YScale(int layer) const { return FAxes.YScale(layer); }
+  // Copies one axis' settings into an internal scale, placed around the data area.
+  void ApplyAxisSettings(TScale& scale, const TScaleProps& settings) const;
+  // Every axis setting into the scales, every layer's range through the joins, one paint.
+  void AxisSettingsChanged();
+  // New ranges for a layer and for the layers that follow it (JointLayers); a joined axis of the
+  // layer keeps its range.  Repaints once at the end when painting is not suppressed.
+  void SetLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh);
+  // New ranges for one layer only: an axis narrower than 0.99 x MinRange is left alone, a logarithmic
+  // axis takes only ends above 1e-100, non-finite ranges are ignored.  No notification.
+  void ApplyLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh) override;
+  TJointLayers& JointLayers() { return FJointLayers; }
+  // Copies the joins (not the other chart's reference or notification), then repaints if automatic.
+  void SetJointLayers(const TJointLayers& value);
 
   // ---- Layers and mapping --------------------------------------------------------------------------
-  // Axis settings of a layer; numbers outside 1..16 give layer 1's.
-  TScalePropsHoriz& LayerXSettings(int layer);
-  TScalePropsVert& LayerYSettings(int layer);
-  const TScalePropsHoriz& LayerXSettings(int layer) const;
-  const TScalePropsVert& LayerYSettings(int layer) const;
   // Recomputes every layer's mapping from the axis settings (not while loading).  A logarithmic axis
   // over a non-positive range raises EZevoVexplotError "Logarithmic axis must not be negative.".
   virtual void UpdateLayerMapping();
@@ -268,6 +321,9 @@ class TCustomVexplot : public TCustomControl {
   TRenderEvent OnDataRendered;
   TBeforeRenderCItemEvent OnBeforeRenderChartItem;
   TBeforeRenderTextEvent OnBeforeRenderText;
+  // Passed on from the internal scales, with the chart as sender.
+  TScaleTickDrawnEvent OnScaleTickDrawn;
+  TBeforeTickLabelEvent OnBeforeTickLabel;
 
   std::span<const TPropertyInfo> PublishedProperties() const override;
 
@@ -308,7 +364,13 @@ class TCustomVexplot : public TCustomControl {
   void KeepOwnCopyOfData();
   void LeaveGroupOnDestruction();
 
+  // Layout and axes helpers (VexplotLayout.cpp, VexplotAxes.cpp).
   void SetMargin(int& margin, int value);
+  TAxesFrame AxesFrame() const;
+  static TAxisRange RangeOf(const TScaleProps& axis) { return {axis.RangeLow(), axis.RangeHigh(), axis.Logarithmic()}; }
+  void ResetAxes();
+  void AdjustIsometric(int layer);
+  void AdjustIsometricAll();
   TMappingGeometry Geometry() const;
   void SizeDataBitmap();
   void RenderChart();
@@ -378,10 +440,14 @@ class TCustomVexplot : public TCustomControl {
   int FMarginTop = 16;
   int FMarginBottom = 32;
   TvxLayout FStandardLayout = TvxLayout::vxl_X1Bottom_Y1Left;
+  bool FIsometric = false;
+  // The screen's pixel aspect, read at reset.
+  int FAspectX = 1;
+  int FAspectY = 1;
 
-  // Layers.
-  std::array<TScalePropsHoriz, LayerCount> FXSettings;
-  std::array<TScalePropsVert, LayerCount> FYSettings;
+  // Layers: the 32 axes, their joins and the mapping computed from them.
+  TChartAxes FAxes;
+  TJointLayers FJointLayers{this};
   TLayerMapping FMapping;
 
   // Rendering.

@@ -160,8 +160,8 @@ void TCustomVexplot::PrepareRenderSettings(int x0, int y0, bool mono) {
   TItemRenderSettings& s = FRenderSettings;
   s.Geometry = Geometry();
   for (std::size_t i = 0; i < LayerCount; ++i) {
-    s.XRanges[i] = {FXSettings[i].RangeLow(), FXSettings[i].RangeHigh(), FXSettings[i].Logarithmic()};
-    s.YRanges[i] = {FYSettings[i].RangeLow(), FYSettings[i].RangeHigh(), FYSettings[i].Logarithmic()};
+    s.XRanges[i] = RangeOf(FAxes.X(static_cast<int>(i) + 1));
+    s.YRanges[i] = RangeOf(FAxes.Y(static_cast<int>(i) + 1));
   }
   s.X0 = x0;
   s.Y0 = y0;
@@ -235,9 +235,8 @@ void TCustomVexplot::DrawList(TCanvas& canvas, const TVxItemContainer& list, boo
   FRenderer.FlushPolyline(canvas);
 }
 
-// The core chart has no axes, grid, text labels, mouse trace or crosshairs of its own yet; the pieces
-// that bring them override these steps.
-void TCustomVexplot::DrawAxes(TCanvas&) {}
+// The core chart has no grid, text labels, mouse trace or crosshairs of its own yet; the pieces that
+// bring them override these steps.  The axes are drawn in VexplotAxes.cpp.
 void TCustomVexplot::DrawGrid(TCanvas&, int, int, bool) {}
 void TCustomVexplot::DrawTextLabels(TCanvas&, int, int) {}
 void TCustomVexplot::DrawMouseTrace(TBitmap&) {}

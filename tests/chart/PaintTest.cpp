@@ -29,6 +29,9 @@ class PaintTest : public ::testing::Test {
     chart.SetWindColor(clSilver);
     chart.LayerXSettings(1).SetRangeHigh(80);
     chart.LayerYSettings(1).SetRangeHigh(20);
+    // The axes have pictures of their own (AxesTest); these show the frame and the data area alone.
+    chart.Scale1X().SetVisible(false);
+    chart.Scale1Y().SetVisible(false);
     chart.SetAutoRedraw(true);
     host.ClearRecords();
   }
@@ -460,6 +463,9 @@ class CaptionTest : public ::testing::Test {
     chart.SetBounds(0, 0, 200, 100);  // margins 50, 20, 20, 40
     chart.SetShadowWidth(4);
     chart.Font().SetColor(clRed);
+    // Axis labels near the caption would hide parts of it; the axes are tested on their own.
+    chart.Scale1X().SetVisible(false);
+    chart.Scale1Y().SetVisible(false);
     chart.SetAutoRedraw(true);
   }
   // The chart with `caption`, against the chart without it plus `expected` drawn at (x, y).
