@@ -147,6 +147,30 @@ void RasterThinLine(TRasterSpans& out, TPoint a, TPoint b, TDash& dash) {
     const Wide num = Wide{2} * first * m + n;
     std::int64_t offset = FloorDiv(num, Wide{2} * n);
     std::int64_t rest = static_cast<std::int64_t>(num - Wide{offset} * (2 * n));
+    if (dash.Lengths.empty()) {
+      // Solid pens: the steps that share a minor coordinate go out together.
+      for (std::int64_t i = first; i <= last;) {
+        const std::int64_t min = min0 + minStep * offset;
+        std::int64_t j = i;
+        for (;; ++j) {
+          rest += 2 * m;
+          if (rest >= 2 * n) {
+            rest -= 2 * n;
+            ++offset;
+            break;
+          }
+          if (j == last) break;
+        }
+        const std::int64_t a = maj0 + majStep * i;
+        const std::int64_t b = maj0 + majStep * j;
+        if (xMajor)
+          out.Add(min, std::min(a, b), std::max(a, b) + 1, TInk::Pen);
+        else
+          for (std::int64_t y = std::min(a, b); y <= std::max(a, b); ++y) out.Add(y, min, min + 1, TInk::Pen);
+        i = j + 1;
+      }
+      return;
+    }
     TDashCursor cursor(dash, first);
     TRunJoiner runs(out);
     for (std::int64_t i = first; i <= last; ++i) {
