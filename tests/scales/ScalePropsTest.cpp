@@ -135,5 +135,184 @@ TEST(ScaleProps, PublishedPropertiesGoThroughTheSetters) {
   EXPECT_EQ(props.RangeLow(), 0.25);
 }
 
+TEST(ScaleProps, ValuesAfterCreation) {
+  const TScalePropsHoriz x;
+  const TScalePropsVert y;
+  EXPECT_EQ(x.DecPlaces(), -2);
+  EXPECT_EQ(x.MinTicks(), 3);
+  EXPECT_TRUE(x.ShortTicks());
+  EXPECT_EQ(x.CaptionAlignment(), TAlignment::taCenter);
+  EXPECT_EQ(x.CaptionAnchor(), TScaleUnitAnchor::uaSclTopLft);
+  EXPECT_EQ(x.MouseAction(), TMouseActMode::maNone);
+  EXPECT_EQ(x.ScaleLocation(), TScaleLocationHoriz::slBottom);
+  EXPECT_EQ(y.ScaleLocation(), TScaleLocationVert::slLeft);
+  // Both start with the orientation of an x axis below the data area until the chart sets them up.
+  EXPECT_EQ(x.ScaleType(), TScaleType::sctXT);
+  EXPECT_EQ(y.ScaleType(), TScaleType::sctXT);
+  EXPECT_TRUE(x.Loading());
+  const TDTLabel& d = x.DateFormat();
+  EXPECT_EQ(d.TimeFormat(), TTimeFormat::tfHHMMSS);
+  EXPECT_EQ(d.DateSeparator(), '-');
+  EXPECT_EQ(d.TimeSeparator(), ':');
+  EXPECT_EQ(d.YearLength(), TYearLength::ylYYYY);
+  EXPECT_TRUE(d.MonthName());
+  EXPECT_EQ(d.DateOrder(), TDateOrder::doDDMMYY);
+  EXPECT_EQ(d.DateForTime(), TDateForTime::dtOnePerDay);
+}
+
+TEST(ScaleProps, ClampedAndCoupledSettings) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TScaleProps&)> Set;
+    int DecPlaces;
+    int Changes;
+  };
+  const std::vector<TCase> cases = {
+      {"decimals above 12", [](auto& p) { p.SetDecPlaces(20); }, 12, 1},
+      {"decimals below -3", [](auto& p) { p.SetDecPlaces(-10); }, -3, 1},
+      {"decimals inside", [](auto& p) { p.SetDecPlaces(5); }, 5, 1},
+      {"elapsed time sets four decimals", [](auto& p) { p.SetLabelType(TFigType::ftTime); }, 4, 1},
+      {"other labels keep the decimals", [](auto& p) { p.SetLabelType(TFigType::ftUserText); }, -2, 1},
+      {"MinTicks is not clamped", [](auto& p) { p.SetMinTicks(40); }, -2, 1},
+      {"MouseAction is only stored", [](auto& p) { p.SetMouseAction(TMouseActMode::maPan); }, -2, 0},
+  };
+  for (const TCase& c : cases) {
+    TWatched w;
+    c.Set(w.Props);
+    EXPECT_EQ(w.Props.DecPlaces(), c.DecPlaces) << c.Name;
+    EXPECT_EQ(w.Changes, c.Changes) << c.Name;
+  }
+  TScalePropsHoriz props;
+  props.SetMinTicks(40);
+  EXPECT_EQ(props.MinTicks(), 40);
+}
+
+TEST(ScaleProps, ScaleLocationSelectsTheOrientation) {
+  TWatched x;
+  x.Props.SetScaleLocation(TScaleLocationHoriz::slTop);
+  EXPECT_EQ(x.Props.ScaleType(), TScaleType::sctXB);
+  x.Props.SetScaleLocation(TScaleLocationHoriz::slBottom);
+  EXPECT_EQ(x.Props.ScaleType(), TScaleType::sctXT);
+  EXPECT_EQ(x.Changes, 2);
+  TScalePropsVert y;
+  y.SetScaleLocation(TScaleLocationVert::slRight);
+  EXPECT_EQ(y.ScaleType(), TScaleType::sctYL);
+  y.SetScaleLocation(TScaleLocationVert::slLeft);
+  EXPECT_EQ(y.ScaleType(), TScaleType::sctYR);
+}
+
+TEST(ScaleProps, ScalePosIsKeptPerOrientation) {
+  TScalePropsVert props;
+  props.StoreScaleType(TScaleType::sctXB);
+  props.SetScalePos(10);
+  EXPECT_EQ(props.ScalePos(), 10);
+  props.StoreScaleType(TScaleType::sctYR);
+  EXPECT_EQ(props.ScalePos(), 0) << "the vertical field is read once the axis is vertical";
+  props.SetScalePos(25);
+  props.StoreScaleType(TScaleType::sctXT);
+  EXPECT_EQ(props.ScalePos(), 10);
+  props.StoreScaleType(TScaleType::sctYL);
+  EXPECT_EQ(props.ScalePos(), 25);
+}
+
+TEST(ScaleProps, AssignCopiesEverySettingButMouseActionAndLocation) {
+  TScalePropsHoriz source;
+  source.SetCaption("volts");
+  source.SetCaptionPosX(3);
+  source.SetCaptionPosY(-4);
+  source.SetCaptionAlignment(TAlignment::taRightJustify);
+  source.SetCaptionAnchor(TScaleUnitAnchor::uaSclBotRgt);
+  source.SetColorScale(clRed);
+  source.SetDecPlaces(7);
+  source.SetMinTicks(5);
+  source.SetShortTicks(false);
+  source.SetScaleInscript("[$] V");
+  source.SetUserTickText("a|b");
+  source.SetScaleLocation(TScaleLocationHoriz::slTop);
+  source.SetScalePos(12);
+  source.SetMouseAction(TMouseActMode::maPan);
+  source.DateFormat().SetDateOrder(TDateOrder::doYYMMDD);
+  TFont font;
+  font.SetSize(17);
+  source.SetFont(font);
+
+  TScalePropsVert copy;
+  copy.Assign(source);
+  EXPECT_EQ(copy.Caption(), "volts");
+  EXPECT_EQ(copy.CaptionPosX(), 3);
+  EXPECT_EQ(copy.CaptionPosY(), -4);
+  EXPECT_EQ(copy.CaptionAlignment(), TAlignment::taRightJustify);
+  EXPECT_EQ(copy.CaptionAnchor(), TScaleUnitAnchor::uaSclBotRgt);
+  EXPECT_EQ(copy.ColorScale(), clRed);
+  EXPECT_EQ(copy.DecPlaces(), 7);
+  EXPECT_EQ(copy.MinTicks(), 5);
+  EXPECT_FALSE(copy.ShortTicks());
+  EXPECT_EQ(copy.ScaleInscript(), "[$] V");
+  EXPECT_EQ(copy.UserTickText(), "a|b");
+  EXPECT_EQ(copy.DateFormat().DateOrder(), TDateOrder::doYYMMDD);
+  EXPECT_EQ(copy.Font().Size(), 17);
+  // The orientation and both ScalePos fields come along; the location property and the mouse action not.
+  EXPECT_EQ(copy.ScaleType(), TScaleType::sctXB);
+  EXPECT_EQ(copy.ScalePos(), 12);
+  EXPECT_EQ(copy.ScaleLocation(), TScaleLocationVert::slLeft);
+  EXPECT_EQ(copy.MouseAction(), TMouseActMode::maNone);
+}
+
+TEST(ScaleProps, SettingTheDateFormatCopiesItAndKeepsItsOwnTarget) {
+  TWatched w;
+  int ownDateChanges = 0;
+  w.Props.DateFormat().SetOnChange([&](TObject*) { ++ownDateChanges; });
+  TDTLabel other;
+  int otherChanges = 0;
+  other.SetOnChange([&](TObject*) { ++otherChanges; });
+  other.SetDateOrder(TDateOrder::doMMDDYY);
+  otherChanges = 0;
+  w.Props.SetDateFormat(other);
+  EXPECT_EQ(w.Props.DateFormat().DateOrder(), TDateOrder::doMMDDYY);
+  EXPECT_EQ(w.Changes, 1);
+  w.Props.DateFormat().SetDateOrder(TDateOrder::doYYMMDD);
+  EXPECT_EQ(ownDateChanges, 1);
+  EXPECT_EQ(otherChanges, 0);
+}
+
+TEST(ScaleProps, EverySetterNotifiesOnce) {
+  const std::vector<std::pair<const char*, std::function<void(TScalePropsHoriz&)>>> setters = {
+      {"Caption", [](auto& p) { p.SetCaption("x"); }},
+      {"CaptionPosX", [](auto& p) { p.SetCaptionPosX(1); }},
+      {"CaptionPosY", [](auto& p) { p.SetCaptionPosY(1); }},
+      {"CaptionAlignment", [](auto& p) { p.SetCaptionAlignment(TAlignment::taLeftJustify); }},
+      {"CaptionAnchor", [](auto& p) { p.SetCaptionAnchor(TScaleUnitAnchor::uaSclCenter); }},
+      {"ColorScale", [](auto& p) { p.SetColorScale(clBlue); }},
+      {"Font", [](auto& p) { p.SetFont(TFont{}); }},
+      {"ShortTicks", [](auto& p) { p.SetShortTicks(false); }},
+      {"ScaleInscript", [](auto& p) { p.SetScaleInscript("$"); }},
+      {"ScalePos", [](auto& p) { p.SetScalePos(4); }},
+      {"UserTickText", [](auto& p) { p.SetUserTickText("a"); }},
+      {"Visible", [](auto& p) { p.SetVisible(true); }},
+      {"ScaleLocation", [](auto& p) { p.SetScaleLocation(TScaleLocationHoriz::slTop); }},
+  };
+  for (const auto& [name, set] : setters) {
+    TWatched w;
+    set(w.Props);
+    EXPECT_EQ(w.Changes, 1) << name;
+  }
+}
+
+TEST(ScaleProps, PublishedTablesEndWithTheLocation) {
+  const TScalePropsHoriz x;
+  const TScalePropsVert y;
+  ASSERT_FALSE(x.PublishedProperties().empty());
+  EXPECT_EQ(x.PublishedProperties().front().Name, "Caption");
+  EXPECT_EQ(x.PublishedProperties().back().Name, "ScaleLocation");
+  EXPECT_EQ(y.PublishedProperties().back().Name, "ScaleLocation");
+  TScalePropsVert written;
+  const TPropertyInfo* location = FindProperty(written.PublishedProperties(), "ScaleLocation");
+  ASSERT_NE(location, nullptr);
+  location->Set(written, "slRight");
+  EXPECT_EQ(written.ScaleType(), TScaleType::sctYL);
+  EXPECT_EQ(location->Get(written), "slRight");
+  EXPECT_THROW(location->Set(written, "slTop"), EConvertError);
+}
+
 }  // namespace
 }  // namespace zevo
