@@ -37,7 +37,12 @@ void TScreen::SetCursor(TCursor cursor) {
   }
 }
 
-void TScreen::RegisterCursor(TCursor id, const QCursor& cursor) { FRegistered.insert_or_assign(id, cursor); }
+void TScreen::RegisterCursor(TCursor id, const QCursor& cursor) {
+  // Qt's cursors may not outlive the application object: the list empties when it goes.
+  if (FRegistered.empty() && QCoreApplication::instance() != nullptr)
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [this] { FRegistered.clear(); });
+  FRegistered.insert_or_assign(id, cursor);
+}
 
 bool TScreen::HasCursor(TCursor id) const { return FRegistered.contains(id); }
 
