@@ -79,6 +79,19 @@ void DiagonalArrow(TCursorImage& image, int x0, int y0, int dx, int dy, int leng
   Line(image, x1, y1, x1, y1 - dy * 4);
 }
 
+// A white rim around the black strokes keeps the cursor visible on dark charts.
+void AddWhiteRim(TCursorImage& image) {
+  const TCursorImage strokes = image;
+  for (int y = 0; y < TCursorImage::Size; ++y)
+    for (int x = 0; x < TCursorImage::Size; ++x) {
+      if (strokes.Opaque(x, y)) continue;
+      bool besideStroke = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) besideStroke = besideStroke || strokes.IsBlack(x + dx, y + dy);
+      if (besideStroke) image.SetPixel(x, y, false);
+    }
+}
+
 TCursorImage ZoomWindow(std::string name, int hotX, int hotY) {
   TCursorImage image;
   image.Name = std::move(name);
@@ -93,12 +106,17 @@ TCursorImage ZoomWindow(std::string name, int hotX, int hotY) {
 
 TCursorImage ChartCursorImage(TCursor id) {
   switch (id) {
-    case crChartZoomWindow: return ZoomWindow("CURZOOMW", 7, 9);
+    case crChartZoomWindow: {
+      TCursorImage image = ZoomWindow("CURZOOMW", 7, 9);
+      AddWhiteRim(image);
+      return image;
+    }
     case crChartZoomWindowPos: {
       TCursorImage image = ZoomWindow("CURZOOMP", 7, 8);
       Line(image, 26, 4, 30, 4);  // plus
       Line(image, 28, 2, 28, 6);
       Line(image, 1, 28, 5, 28);  // minus
+      AddWhiteRim(image);
       return image;
     }
     case crChartZoomDrag: {
@@ -110,8 +128,10 @@ TCursorImage ChartCursorImage(TCursor id) {
       Line(image, 17, 13, 17, 17);
       Line(image, 17, 17, 13, 17);
       Line(image, 13, 17, 13, 13);
+      image.SetPixel(15, 15, true);  // the hot spot in the middle of the square
       for (const int dx : {-1, 1})
         for (const int dy : {-1, 1}) DiagonalArrow(image, 15 + 3 * dx, 15 + 3 * dy, dx, dy, 9);
+      AddWhiteRim(image);
       return image;
     }
     default: {

@@ -6,6 +6,7 @@
 
 #include "chart/Vexplot.h"
 #include "interaction/CrossHair.h"
+#include "interaction/MouseActions.h"
 #include "interaction/TextLabel.h"
 #include "support/Events.h"
 
@@ -40,11 +41,57 @@ class TVexplot : public TCustomVexplot {
   TCrossHairMoveEvent OnCrossHairMove;
   TTextLabelMoveEvent OnTextLabelMove;
 
+  // ---- Mouse (MouseActions.h) ----------------------------------------------------------------------
+  // Plain settings: stored as given, nothing repaints.
+  TMouseActMode MouseAction() const { return FMouse.MouseAction; }
+  void SetMouseAction(TMouseActMode value) { FMouse.MouseAction = value; }
+  bool MouseCursorFixed() const { return FMouse.MouseCursorFixed; }
+  void SetMouseCursorFixed(bool value) { FMouse.MouseCursorFixed = value; }
+  TColor MouseTraceColor() const { return FMouse.MouseTraceColor; }
+  void SetMouseTraceColor(TColor value) { FMouse.MouseTraceColor = value; }
+  bool MouseTraceInvert() const { return FMouse.MouseTraceInvert; }
+  void SetMouseTraceInvert(bool value) { FMouse.MouseTraceInvert = value; }
+  double PanGridDx() const { return FMouse.PanGridDx; }
+  void SetPanGridDx(double value) { FMouse.PanGridDx = value; }
+  double PanGridDy() const { return FMouse.PanGridDy; }
+  void SetPanGridDy(double value) { FMouse.PanGridDy = value; }
+  double PanGridOffsX() const { return FMouse.PanGridOffsX; }
+  void SetPanGridOffsX(double value) { FMouse.PanGridOffsX = value; }
+  double PanGridOffsY() const { return FMouse.PanGridOffsY; }
+  void SetPanGridOffsY(double value) { FMouse.PanGridOffsY = value; }
+  // +L on the band of y axis L, -L on that of x axis L, 0 elsewhere.
+  int AxisAtPoint(int x, int y) const { return FMouse.AxisAtPoint(x, y); }
+  // The mouse state and the freehand trace, read-only.
+  const TMouseActions& Mouse() const { return FMouse; }
+  // Layers the data-area drags act on (layer 1 only at first).
+  void SetMouseLayer(int layer, bool acts) { FMouse.SetMouseLayer(layer, acts); }
+  // Also discards the freehand trace.
+  void ClearItems();
+
+  TMouseMoveInChartEvent OnMouseMoveInChart;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  TZoomPanEvent OnZoomPan;
+  TSelectRectEvent OnRubberBand;
+  TSelectRectEvent OnSelectRect;
+
+  // A move is handled once: a move that arrives while one is being handled is dropped.  After the
+  // framework's handling it reports the world position through OnMouseMoveInChart.
+  void WMMouseMove(TShiftState shift, int x, int y) override;
+
  protected:
   // The window's creation ends the suppression of painting.
   void CreateWnd() override;
   void DrawTextLabels(TCanvas& canvas, int x0, int y0) override;
   void DrawCrossHairs(TBitmap& bitmap, int x, int y) override;
+  // Mouse handling (VexplotMouse.cpp): the framework's handling plus the chart's mouse actions.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DblClick() override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void DrawMouseTrace(TBitmap& dataBitmap) override;
 
  private:
   void SetCrossHair(int index, const TCrossHair& value);
@@ -52,6 +99,8 @@ class TVexplot : public TCustomVexplot {
 
   std::array<TCrossHair, CrossHairCount> FCrossHairs;
   std::array<TTextLabel, TextLabelCount> FTextLabels;
+  TMouseActions FMouse{*this};
+  bool FInMouseMove = false;
 };
 
 }  // namespace zevo

@@ -1,0 +1,57 @@
+#include "interaction/Vexplot.h"
+
+namespace zevo {
+
+void TVexplot::ClearItems() {
+  TCustomVexplot::ClearItems();
+  FMouse.ClearTrace();
+}
+
+void TVexplot::WMMouseMove(TShiftState shift, int x, int y) {
+  if (FInMouseMove) return;
+  FInMouseMove = true;
+  TCustomVexplot::WMMouseMove(shift, x, y);
+  double wx = 0, wy = 0;
+  PixelToWorld(CurrentLayer(), x, y, wx, wy);
+  if (OnMouseMoveInChart) OnMouseMoveInChart(this, FMouse.InDataArea(x, y), shift, wx, wy);
+  FInMouseMove = false;
+}
+
+void TVexplot::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (FMouse.TakeSkippedButton()) return;
+  TCustomVexplot::MouseDown(button, shift, x, y);
+  FMouse.Pressed(button, x, y);
+}
+
+void TVexplot::MouseMove(TShiftState shift, int x, int y) {
+  FMouse.RememberPosition(x, y);
+  TCustomVexplot::MouseMove(shift, x, y);
+  FMouse.Moved(shift, x, y);
+}
+
+void TVexplot::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (FMouse.TakeSkippedButton()) return;
+  FMouse.Released(button);
+  TCustomVexplot::MouseUp(button, shift, x, y);
+}
+
+void TVexplot::DblClick() {
+  FMouse.DoubleClicked();
+  TCustomVexplot::DblClick();
+}
+
+void TVexplot::MouseEnter() {
+  TCustomVexplot::MouseEnter();
+  if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TVexplot::MouseLeave() {
+  TCustomVexplot::MouseLeave();
+  if (OnMouseLeave) OnMouseLeave(this);
+}
+
+void TVexplot::DrawMouseTrace(TBitmap& dataBitmap) {
+  FMouse.Trace().Draw(dataBitmap.Canvas(), Mapping(), CurrentLayer(), {MarginLeft(), MarginTop()});
+}
+
+}  // namespace zevo
