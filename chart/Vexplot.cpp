@@ -201,13 +201,13 @@ void TCustomVexplot::SetCaptionTrim(int value) {
   RepaintIfAutomatic();
 }
 
-void TCustomVexplot::SetGridDx(int value) {
+void TCustomVexplot::SetGridDx(double value) {
   if (value < -3) return;
   FGridDx = value;
   RepaintIfAutomatic();
 }
 
-void TCustomVexplot::SetGridDy(int value) {
+void TCustomVexplot::SetGridDy(double value) {
   if (value < -3) return;
   FGridDy = value;
   RepaintIfAutomatic();
@@ -310,6 +310,7 @@ std::span<const TPropertyInfo> TCustomVexplot::PublishedProperties() const {
       Property<&C::GridDx, &C::SetGridDx>("GridDx"),
       Property<&C::GridDy, &C::SetGridDy>("GridDy"),
       Property<&C::GridStyle, &C::SetGridStyle>("GridStyle"),
+      Property<&C::Isometric, &C::SetIsometric>("Isometric", "False"),
       Property<&C::LineWidth, &C::SetLineWidth>("LineWidth"),
       Property<&C::MarginLeft, &C::SetMarginLeft>("MarginLeft", "50"),
       Property<&C::MarginRight, &C::SetMarginRight>("MarginRight", "10"),
