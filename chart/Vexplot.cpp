@@ -201,13 +201,13 @@ void TCustomVexplot::SetCaptionTrim(int value) {
   RepaintIfAutomatic();
 }
 
-void TCustomVexplot::SetGridDx(double value) {
+void TCustomVexplot::SetGridDx(int value) {
   if (value < -3) return;
   FGridDx = value;
   RepaintIfAutomatic();
 }
 
-void TCustomVexplot::SetGridDy(double value) {
+void TCustomVexplot::SetGridDy(int value) {
   if (value < -3) return;
   FGridDy = value;
   RepaintIfAutomatic();
