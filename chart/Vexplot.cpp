@@ -201,13 +201,13 @@ void TCustomVexplot::SetCaptionTrim(int value) {
   RepaintIfAutomatic();
 }
 
-void TCustomVexplot::SetGridDx(int value) {
+void TCustomVexplot::SetGridDx(double value) {
   if (value < -3) return;
   FGridDx = value;
   RepaintIfAutomatic();
 }
 
-void TCustomVexplot::SetGridDy(int value) {
+void TCustomVexplot::SetGridDy(double value) {
   if (value < -3) return;
   FGridDy = value;
   RepaintIfAutomatic();

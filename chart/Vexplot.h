@@ -6,6 +6,7 @@
 //   Vexplot.cpp       construction, reset, settings and their repaint rule, data sharing, properties
 //   VexplotItems.cpp  the display-list operations and the appends of every item kind
 //   VexplotPaint.cpp  the paint pipeline: frame, caption, data area, events, copy to the screen
+//   VexplotGrid.cpp   the grid under the data items
 //   VexplotAxes.cpp   the 32 axes: settings copied into the internal scales, layer ranges, drawing
 //   VexplotLayout.cpp margins, shadow width, bounds, isometric scaling, standard layouts, Assign
 #include <array>
@@ -177,10 +178,10 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   GridStyleType GridStyle() const { return FGridStyle; }
   void SetGridStyle(GridStyleType value);
   // Values below -3 are ignored.
-  int GridDx() const { return FGridDx; }
-  void SetGridDx(int value);
-  int GridDy() const { return FGridDy; }
-  void SetGridDy(int value);
+  double GridDx() const { return FGridDx; }
+  void SetGridDx(double value);
+  double GridDy() const { return FGridDy; }
+  void SetGridDy(double value);
   TShadowStyle ShadowStyle() const { return FShadowStyle; }
   void SetShadowStyle(TShadowStyle value);
   TColor ShadowColor() const { return FShadowColor; }
@@ -419,8 +420,8 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   TColor FChartFrameColor = clBlack;
   TColor FGridColor = clBlack;
   GridStyleType FGridStyle = GridStyleType::gsNone;
-  int FGridDx = 0;
-  int FGridDy = 0;
+  double FGridDx = 0;
+  double FGridDy = 0;
   int FShadowWidth = 0;
   TShadowStyle FShadowStyle = TShadowStyle::ssFlying;
   TColor FShadowColor = clGrayText;

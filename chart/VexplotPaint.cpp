@@ -235,9 +235,8 @@ void TCustomVexplot::DrawList(TCanvas& canvas, const TVxItemContainer& list, boo
   FRenderer.FlushPolyline(canvas);
 }
 
-// The core chart has no grid, text labels, mouse trace or crosshairs of its own yet; the pieces that
-// bring them override these steps.  The axes are drawn in VexplotAxes.cpp.
-void TCustomVexplot::DrawGrid(TCanvas&, int, int, bool) {}
+// The core chart has no text labels, mouse trace or crosshairs of its own; the pieces that bring them
+// override these steps.  The grid is drawn in VexplotGrid.cpp.  The axes are drawn in VexplotAxes.cpp.
 void TCustomVexplot::DrawTextLabels(TCanvas&, int, int) {}
 void TCustomVexplot::DrawMouseTrace(TBitmap&) {}
 void TCustomVexplot::DrawCrossHairs(TBitmap&, int, int) {}

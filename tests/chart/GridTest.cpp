@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartProbe.h"
 #include "PixelArt.h"
 #include "chart/GridPainter.h"
 #include "chart/LayerMapping.h"
@@ -217,6 +218,109 @@ TEST_F(GridPaintTest, FollowsRecordedTicksAndPlacementOrigin) {
   // The canvas stands for the control area starting at pixel (-2, 0): everything moves 2 right.
   TGridPainter::Paint(Out.Canvas(), GridStyleType::gsVertLines, clBlack, ChartColor, X, Y, {&Mapping, 1, {-2, 0}});
   EXPECT_EQ(PixelArt(Out, {0, 5, 10, 6}), "...##..#..");
+}
+
+}  // namespace
+}  // namespace zevo
+
+namespace zevo {
+namespace {
+
+// A 100 x 40 chart on a host with its data area from (10, 10) to (90, 30) and layer 1 at one world
+// unit per pixel: world (x, y) is control pixel (10 + x, 30 - y).
+class ChartGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Show(chart, host);
+    chart.SetAutoRedraw(false);
+    chart.SetMarginLeft(10);
+    chart.SetMarginRight(10);
+    chart.SetMarginTop(10);
+    chart.SetMarginBottom(10);
+    chart.SetBounds(0, 0, 100, 40);
+    chart.SetChartColor(clYellow);
+    chart.SetGridColor(clRed);
+    chart.LayerXSettings(1).SetRangeLow(0);
+    chart.LayerXSettings(1).SetRangeHigh(80);
+    chart.LayerYSettings(1).SetRangeLow(0);
+    chart.LayerYSettings(1).SetRangeHigh(20);
+    chart.SetAutoRedraw(true);
+    host.ClearRecords();
+  }
+  TColor At(int x, int y) const { return host.Screen(chart)->PixelColor(x, y); }
+  // Columns of the data area's inside whose pixel on row `y` has the grid colour.
+  std::vector<int> RedColumns(int y) const {
+    std::vector<int> columns;
+    for (int x = 11; x < 90; ++x)
+      if (At(x, y) == clRed) columns.push_back(x);
+    return columns;
+  }
+
+  THeadlessHost host;
+  TVexplot chart;
+};
+
+TEST_F(ChartGridTest, SpacingCodesBelowMinusThreeAreRefused) {
+  chart.SetGridDx(2.5);
+  chart.SetGridDy(-3);
+  EXPECT_EQ(FullPaints(host, chart), 2);
+  chart.SetGridDx(-4);
+  chart.SetGridDy(-3.5);
+  EXPECT_EQ(chart.GridDx(), 2.5);
+  EXPECT_EQ(chart.GridDy(), -3);
+  EXPECT_EQ(FullPaints(host, chart), 2);
+}
+
+TEST_F(ChartGridTest, FixedStepLinesUnderTheItems) {
+  chart.SetAutoRedraw(false);
+  chart.SetGridStyle(GridStyleType::gsVertLines);
+  chart.SetGridDx(20);
+  chart.SetDataColor(clBlue);
+  chart.Line(0, 5, 80, 5);  // row 25 crosses every grid line
+  chart.SetAutoRedraw(true);
+  chart.Paint();
+  EXPECT_EQ(RedColumns(15), (std::vector<int>{30, 50, 70}));  // x = 0 lies on the outline
+  EXPECT_EQ(At(30, 25), clBlue);
+  EXPECT_EQ(At(10, 15), clBlack);
+}
+
+TEST_F(ChartGridTest, FollowsTheTicksTheAxesDrewInTheSameRepaint) {
+  chart.SetGridStyle(GridStyleType::gsVertLines);
+  const TScale& scale = chart.XScale(1);
+  ASSERT_GT(scale.NumTicks(), 1);
+  std::vector<int> expected;
+  for (int i = 1; i <= scale.NumTicks(); ++i) {
+    const int x = chart.WorldToPixel(1, scale.TickValue(i), 0).X;
+    if (x > 10 && x < 90 && scale.TickValue(i) < 80) expected.push_back(x);
+  }
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(RedColumns(15), expected);
+  // Narrowing the range draws new ticks, and the grid moves with them.
+  chart.LayerXSettings(1).SetRangeHigh(70);
+  std::vector<int> moved;
+  for (int i = 1; i <= scale.NumTicks(); ++i) {
+    const int x = chart.WorldToPixel(1, scale.TickValue(i), 0).X;
+    if (x > 10 && x < 90 && scale.TickValue(i) < 70) moved.push_back(x);
+  }
+  EXPECT_NE(moved, expected);
+  EXPECT_EQ(RedColumns(15), moved);
+}
+
+TEST_F(ChartGridTest, BelongsToTheCurrentLayer) {
+  chart.SetAutoRedraw(false);
+  chart.LayerXSettings(2).SetRangeLow(0);
+  chart.LayerXSettings(2).SetRangeHigh(8);
+  chart.LayerYSettings(2).SetRangeLow(0);
+  chart.LayerYSettings(2).SetRangeHigh(2);
+  chart.SetCurrentLayer(2);
+  chart.SetGridStyle(GridStyleType::gsPoints);
+  chart.SetGridDx(2);
+  chart.SetGridDy(1);
+  chart.SetAutoRedraw(true);
+  chart.Paint();
+  // Layer 2: x 2, 4, 6 at columns 30, 50, 70; y 1 on row 20 (0 lies on the outline).
+  EXPECT_EQ(RedColumns(20), (std::vector<int>{30, 50, 70}));
+  EXPECT_TRUE(RedColumns(15).empty());
 }
 
 }  // namespace

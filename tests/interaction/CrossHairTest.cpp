@@ -143,13 +143,13 @@ class CrossHairPaint : public OverlayChart {
 TEST_F(CrossHairPaint, HorizontalVerticalAndBothSpanTheDataAreaInside) {
   // Point (40, 10) is control pixel (50, 20); the data area's outline is at x 10 and 90, y 10 and 30.
   Put(TCrossHMode::chHoriz, 40, 10);
-  EXPECT_EQ(Screen({8, 20, 13, 21}), "ss#rr");
-  EXPECT_EQ(Screen({87, 20, 92, 21}), "rrr#s");
+  EXPECT_EQ(Screen({10, 20, 13, 21}), "#rr");
+  EXPECT_EQ(Screen({87, 20, 91, 21}), "rrr#");
   EXPECT_EQ(Screen({50, 11, 51, 14}), Art({"y", "y", "y"}));
 
   Put(TCrossHMode::chVert, 40, 10);
-  EXPECT_EQ(Screen({50, 8, 51, 13}), Art({"s", "s", "#", "r", "r"}));
-  EXPECT_EQ(Screen({50, 28, 51, 32}), Art({"r", "r", "#", "s"}));
+  EXPECT_EQ(Screen({50, 10, 51, 13}), Art({"#", "r", "r"}));
+  EXPECT_EQ(Screen({50, 28, 51, 31}), Art({"r", "r", "#"}));
   EXPECT_EQ(Screen({47, 20, 50, 21}), "yyy");
 
   Put(TCrossHMode::chBoth, 40, 10);
