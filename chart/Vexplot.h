@@ -233,8 +233,9 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   void SetBounds(int left, int top, int width, int height) override;
   // The data area in control pixels.
   TRect DataArea() const;
-  // Makes this chart a copy of another chart: settings, both lists, axes, joins, crosshairs' and
-  // labels' settings and the chart's events.  Any other class raises the framework's assignment error.
+  // Makes this chart a copy of another chart: settings, both lists, axes, joins, background and the
+  // chart's events; the axes and joins keep acting on this chart.  Classes that add settings (the
+  // published chart's crosshairs and labels) extend it.  Any other class raises the assignment error.
   void Assign(const TPersistent& source) override;
 
   // ---- Axes (VexplotAxes.cpp) ----------------------------------------------------------------------
