@@ -30,12 +30,43 @@ std::string BackgroundImagePath() {
   return QDir(QCoreApplication::applicationDirPath()).filePath("testbakg.bmp").toStdString();
 }
 
-void LoadAxis(TScaleProps& axis, double rangeHigh, bool visible) {
+// What the four stored axes share; the rest differs between layer 1 and layer 2.
+struct TAxisSettings {
+  int CaptionPosX;
+  int CaptionPosY;
+  TAlignment Alignment;
+  TScaleUnitAnchor Anchor;
+  TColor ColorScale;
+  double RangeLow;
+  double RangeHigh;
+  bool Visible;
+};
+
+void LoadAxis(TScaleProps& axis, const TAxisSettings& settings) {
+  axis.SetCaptionPosX(settings.CaptionPosX);
+  axis.SetCaptionPosY(settings.CaptionPosY);
+  axis.SetCaptionAlignment(settings.Alignment);
+  axis.SetCaptionAnchor(settings.Anchor);
+  axis.SetColorScale(settings.ColorScale);
+  TDTLabel& date = axis.DateFormat();
+  date.SetTimeFormat(TTimeFormat::tfHHMMSS);
+  date.SetDateSeparator('-');
+  date.SetTimeSeparator(':');
+  date.SetYearLength(TYearLength::ylYYYY);
+  date.SetMonthName(true);
+  date.SetDateOrder(TDateOrder::doDDMMYY);
+  date.SetDateForTime(TDateForTime::dtOnePerDay);
+  axis.SetDecPlaces(-2);
+  axis.SetFont(MakeFont("MS Sans Serif", -13, clWindowText));
   axis.SetLogarithmic(false);
   axis.SetLabelType(TFigType::ftNum);
+  axis.SetMinTicks(3);
   axis.SetMinRange(1e-10);
-  axis.SetRangeHigh(rangeHigh);
-  axis.SetVisible(visible);
+  axis.SetRangeLow(settings.RangeLow);
+  axis.SetRangeHigh(settings.RangeHigh);
+  axis.SetShortTicks(true);
+  axis.SetScalePos(0);
+  axis.SetVisible(settings.Visible);
 }
 
 }  // namespace
@@ -135,6 +166,9 @@ void TForm1::LoadChartDescription() {
   chart.SetGridDx(1);
   chart.SetGridDy(1);
 
+  // Dragging the data pans it: the way to a positive range that the logarithmic boxes need.
+  chart.SetMouseAction(TMouseActMode::maPan);
+
   chart.SetCaption("Application of Method RemoveLastToken");
   chart.SetCaptionPosX(0);
   chart.SetCaptionPosY(-20);
@@ -142,11 +176,34 @@ void TForm1::LoadChartDescription() {
   chart.SetCaptionAnchorHoriz(TCaptionAnchorHoriz::cahChartRight);
   chart.SetCaptionAnchorVert(TCaptionAnchorVert::cavChartTop);
 
-  LoadAxis(chart.LayerXSettings(1), 250.0, true);
-  LoadAxis(chart.LayerYSettings(1), 600.0, true);
-  chart.LayerYSettings(1).SetRangeLow(10.0);
-  LoadAxis(chart.LayerXSettings(2), 1.0, false);
-  LoadAxis(chart.LayerYSettings(2), 1.0, false);
+  chart.SetIsometric(false);
+  TJointLayers& joints = chart.JointLayers();
+  joints.SetXControlledBy(1, 1);
+  joints.SetYControlledBy(1, 1);
+  joints.SetXControlledBy(2, 2);
+  joints.SetYControlledBy(2, 2);
+
+  for (int i = 1; i <= TVexplot::CrossHairCount; ++i) {
+    TCrossHair& crossHair = *chart.CrossHair(i);
+    crossHair.SetColor(clBlack);
+    crossHair.SetLayer(i);
+    crossHair.SetMode(TCrossHMode::chOff);
+    crossHair.SetLineType(TPenStyle::psSolid);
+    crossHair.SetLineWid(1);
+  }
+  chart.SetMouseAction(TMouseActMode::maPan);
+  chart.SetMouseCursorFixed(false);
+
+  using enum TAlignment;
+  using enum TScaleUnitAnchor;
+  LoadAxis(chart.Scale1X(), {0, 22, taCenter, uaSclCenter, clBlack, 0.0, 250.0, true});
+  chart.Scale1X().SetScaleLocation(TScaleLocationHoriz::slBottom);
+  LoadAxis(chart.Scale1Y(), {0, -16, taLeftJustify, uaSclTopLft, clBlack, 10.0, 600.0, true});
+  chart.Scale1Y().SetScaleLocation(TScaleLocationVert::slLeft);
+  LoadAxis(chart.Scale2X(), {10, 100, taCenter, uaSclCenter, clMaroon, 0.0, 1.0, false});
+  chart.Scale2X().SetScaleLocation(TScaleLocationHoriz::slBottom);
+  LoadAxis(chart.Scale2Y(), {10, 100, taRightJustify, uaSclTopLft, clMaroon, 0.0, 1.0, false});
+  chart.Scale2Y().SetScaleLocation(TScaleLocationVert::slLeft);
 
   chart.SetShadowStyle(TShadowStyle::ssFlying);
   chart.SetShadowColor(clGray);
@@ -161,8 +218,8 @@ void TForm1::ButStartClick(TObject*) {
   ButStop.SetEnabled(true);
   ButStart.SetEnabled(false);
   ButDone.SetEnabled(false);
-  TScaleProps& x = Vexplot1.LayerXSettings(1);
-  TScaleProps& y = Vexplot1.LayerYSettings(1);
+  TScaleProps& x = Vexplot1.Scale1X();
+  TScaleProps& y = Vexplot1.Scale1Y();
   x.SetRangeLow(0);
   x.SetRangeHigh(250);
   y.SetRangeLow(10);
@@ -205,9 +262,9 @@ void TForm1::ButStopClick(TObject*) {
 
 void TForm1::ButDoneClick(TObject*) { Close(); }
 
-void TForm1::CBLogXClick(TObject*) { LogAxisClicked(CBLogX, Vexplot1.LayerXSettings(1)); }
+void TForm1::CBLogXClick(TObject*) { LogAxisClicked(CBLogX, Vexplot1.Scale1X()); }
 
-void TForm1::CBLogYClick(TObject*) { LogAxisClicked(CBLogY, Vexplot1.LayerYSettings(1)); }
+void TForm1::CBLogYClick(TObject*) { LogAxisClicked(CBLogY, Vexplot1.Scale1Y()); }
 
 // Checking while the low end is not positive runs twice: the axis refuses, the box is set back, and
 // that change comes here again with the box unchecked, which shows the warning.
