@@ -1,6 +1,10 @@
 #include "platform/qt/Screen.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
+#include <QImage>
+
+#include "platform/CursorList.h"
 
 namespace zevo {
 
@@ -19,6 +23,23 @@ Qt::CursorShape StockShape(TCursor id) {
     case crSizeAll: return Qt::SizeAllCursor;
     default: return Qt::ArrowCursor;
   }
+}
+
+// A monochrome image of the process's cursor list as a Qt cursor: bitmap bit set = black, mask bit
+// set = drawn.
+QCursor FromImage(const TCursorImage& image) {
+  QImage bits(TCursorImage::Size, TCursorImage::Size, QImage::Format_Mono);
+  QImage mask(TCursorImage::Size, TCursorImage::Size, QImage::Format_Mono);
+  for (QImage* plane : {&bits, &mask}) {
+    plane->setColor(0, qRgb(255, 255, 255));
+    plane->setColor(1, qRgb(0, 0, 0));
+  }
+  for (int y = 0; y < TCursorImage::Size; ++y)
+    for (int x = 0; x < TCursorImage::Size; ++x) {
+      bits.setPixel(x, y, image.IsBlack(x, y) ? 1 : 0);
+      mask.setPixel(x, y, image.Opaque(x, y) ? 1 : 0);
+    }
+  return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), image.HotX, image.HotY);
 }
 
 }  // namespace
@@ -48,6 +69,7 @@ bool TScreen::HasCursor(TCursor id) const { return FRegistered.contains(id); }
 
 QCursor TScreen::QtCursor(TCursor id) const {
   if (const auto it = FRegistered.find(id); it != FRegistered.end()) return it->second;
+  if (const TCursorImage* image = Cursors().Find(id)) return FromImage(*image);
   return QCursor(StockShape(id));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The screen object: the application-wide cursor and the list of cursors by id.  Stock cursors
-// (negative ids) map onto Qt's shapes; positive ids are registered by whoever loads them, e.g. the
-// chart's hand and zoom cursors.
+// (negative ids) map onto Qt's shapes; positive ids come from Qt cursors registered here or else from
+// the images in the process's cursor list (platform/CursorList.h), e.g. the chart's hand and zooms.
 #include <map>
 
 #include <QCursor>
@@ -19,7 +19,8 @@ class TScreen {
   // Makes `cursor` available under `id` (the framework's Cursors[id] := ...).
   void RegisterCursor(TCursor id, const QCursor& cursor);
   bool HasCursor(TCursor id) const;
-  // The Qt cursor for an id; unknown ids give the arrow.
+  // The Qt cursor for an id: registered here, else drawn from the cursor list; unknown ids give the
+  // arrow.
   QCursor QtCursor(TCursor id) const;
 
  private:

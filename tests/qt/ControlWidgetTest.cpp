@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "platform/CursorList.h"
 #include "platform/qt/ModalHook.h"
 #include "platform/qt/Screen.h"
 #include "qt/ProbeControl.h"
@@ -224,6 +225,28 @@ TEST_F(ControlWidgetTest, ShowsCursorsRegisteredById) {
   // An id nobody registered shows the arrow rather than failing.
   control.SetCursor(77);
   EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(ControlWidgetTest, ShowsCursorsDrawnInTheCursorList) {
+  TCursorImage image;
+  image.HotX = 5;
+  image.HotY = 6;
+  image.SetPixel(1, 1, true);   // black
+  image.SetPixel(2, 1, false);  // white
+  Cursors().Register(41, image);
+  TControlWidget widget(control);
+  control.SetCursor(41);
+  const QCursor shown = widget.cursor();
+  EXPECT_EQ(shown.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(shown.hotSpot(), QPoint(5, 6));
+  const QImage bits = shown.bitmap().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage mask = shown.mask().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(bits.size(), QSize(32, 32));
+  EXPECT_EQ(mask.pixel(1, 1), 0xFF000000u) << "drawn";
+  EXPECT_EQ(mask.pixel(2, 1), 0xFF000000u) << "drawn";
+  EXPECT_EQ(mask.pixel(3, 1), 0xFFFFFFFFu) << "transparent";
+  EXPECT_EQ(bits.pixel(1, 1), 0xFF000000u) << "black";
+  EXPECT_EQ(bits.pixel(2, 1), 0xFFFFFFFFu) << "white";
 }
 
 TEST_F(ControlWidgetTest, ShowsTheHintAsTooltipOnlyWithShowHint) {
