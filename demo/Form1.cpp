@@ -166,9 +166,6 @@ void TForm1::LoadChartDescription() {
   chart.SetGridDx(1);
   chart.SetGridDy(1);
 
-  // Dragging the data pans it: the way to a positive range that the logarithmic boxes need.
-  chart.SetMouseAction(TMouseActMode::maPan);
-
   chart.SetCaption("Application of Method RemoveLastToken");
   chart.SetCaptionPosX(0);
   chart.SetCaptionPosY(-20);
