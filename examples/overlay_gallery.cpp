@@ -127,14 +127,15 @@ bool LabelLayout(const fs::path& dir) {
   for (int i = 0; i < 3; ++i) {
     TTextLabel& l = *chart->TextLabel(i + 1);
     l.SetCaption(std::string(EnumToText(aligns[i])) + "\n" + std::string(EnumToText(valigns[i])) + "\nat the cross");
-    l.SetPosX(2 + 3 * i);
-    l.SetPosY(5);
+    // Left and top alignment grow right and down from the cross, right and bottom left and up.
+    l.SetPosX(1 + 4 * i);
+    l.SetPosY(8 - 3 * i);
     l.SetAlignment(aligns[i]);
     l.SetVerticalAlignment(valigns[i]);
     l.SetMode(TTxtLblMode::tlBox);
     l.SetVisible(true);
     chart->SetDataColor(clRed);
-    chart->PlaceMark(2.0 + 3 * i, 5.0, 3);
+    chart->PlaceMark(1.0 + 4 * i, 8.0 - 3 * i, 3);
   }
   // Attached to pixels: stays in the corner whatever the ranges.
   TTextLabel& corner = *chart->TextLabel(4);

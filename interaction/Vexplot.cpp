@@ -1,6 +1,7 @@
 #include "interaction/Vexplot.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace zevo {
 
@@ -12,7 +13,9 @@ void TVexplot::CreateWnd() {
 }
 
 void TVexplot::ResetOverlays() {
-  const TNotifyEvent changed = [this](TObject*) { RepaintIfAutomatic(); };
+  const TNotifyEvent changed = [alive = std::weak_ptr<TVexplot*>(FAlive)](TObject*) {
+    if (const std::shared_ptr<TVexplot*> chart = alive.lock()) (*chart)->RepaintIfAutomatic();
+  };
   for (int i = 1; i <= CrossHairCount; ++i) {
     TCrossHair& c = FCrossHairs[static_cast<std::size_t>(i - 1)];
     c.SetOnChange(changed);
@@ -43,6 +46,28 @@ void TVexplot::ResetOverlays() {
     label.SetVisible(false);
     label.SetMode(TTxtLblMode::tlOff);
   }
+}
+
+void TVexplot::Assign(const TPersistent& source) {
+  // The chart's own copy paints at its end; the overlays must be in place by then, so one paint
+  // follows everything instead.
+  const bool suppressed = PaintSuppressed();
+  FPaintSuppressed = true;
+  try {
+    TCustomVexplot::Assign(source);
+  } catch (...) {
+    FPaintSuppressed = suppressed;
+    throw;
+  }
+  const auto* other = dynamic_cast<const TVexplot*>(&source);
+  if (other != nullptr && other != this) {
+    for (std::size_t i = 0; i < FCrossHairs.size(); ++i) FCrossHairs[i].Assign(other->FCrossHairs[i]);
+    for (std::size_t i = 0; i < FTextLabels.size(); ++i) FTextLabels[i].Assign(other->FTextLabels[i]);
+    OnBeforeCrossHairMove = other->OnBeforeCrossHairMove;
+    OnCrossHairMove = other->OnCrossHairMove;
+    OnTextLabelMove = other->OnTextLabelMove;
+  }
+  SetPaintSuppressed(suppressed);
 }
 
 TCrossHair* TVexplot::CrossHair(int index) {

@@ -2,6 +2,7 @@
 // The chart as placed on forms: the chart core with its four crosshairs and its 50 text labels, which
 // it draws over the data and keeps repainting as they change.
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "chart/Vexplot.h"
@@ -35,6 +36,10 @@ class TVexplot : public TCustomVexplot {
   const TCrossHair* CrossHair(int index) const;
   TTextLabel* TextLabel(int index);
   const TTextLabel* TextLabel(int index) const;
+
+  // Copies another chart (see TCustomVexplot::Assign) and its crosshairs' and labels' settings, which
+  // bring that chart's change notification with them.
+  void Assign(const TPersistent& source) override;
 
   // Fired by the mouse code while a crosshair or a label is dragged.
   TBeforeCrossHMoveEvent OnBeforeCrossHairMove;
@@ -97,6 +102,9 @@ class TVexplot : public TCustomVexplot {
   void SetCrossHair(int index, const TCrossHair& value);
   void ResetOverlays();
 
+  // Handed to the change notification of the crosshairs and labels: a crosshair copied into another
+  // chart keeps notifying this one, and must find out when this one is gone.
+  std::shared_ptr<TVexplot*> FAlive = std::make_shared<TVexplot*>(this);
   std::array<TCrossHair, CrossHairCount> FCrossHairs;
   std::array<TTextLabel, TextLabelCount> FTextLabels;
   TMouseActions FMouse{*this};

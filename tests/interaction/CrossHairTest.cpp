@@ -272,6 +272,38 @@ TEST_F(CrossHairPaint, AssignedFromAnotherChartRepaintsThatChart) {
   EXPECT_EQ(otherHost.Presented().size(), 1u);
 }
 
+TEST_F(CrossHairPaint, NotificationOfAChartThatIsGoneDoesNothing) {
+  {
+    TVexplot other;
+    chart.SetCrossHair2(other.CrossHair2());
+  }
+  host.ClearRecords();
+  chart.CrossHair2().SetMode(TCrossHMode::chBoth);  // would reach the destroyed chart
+  EXPECT_EQ(chart.CrossHair2().Mode(), TCrossHMode::chBoth);
+  EXPECT_EQ(FullPaints(), 0);
+}
+
+TEST_F(CrossHairPaint, ChartAssignCopiesCrossHairsAndLabelsAndPaintsOnce) {
+  Put(TCrossHMode::chCrossBox, 40, 10).SetColor(clBlue);
+  chart.TextLabel(9)->SetCaption("nine");
+  THeadlessHost otherHost;
+  TVexplot copy;
+  copy.AttachHost(&otherHost);
+  otherHost.ProcessPaints();
+  otherHost.ClearRecords();
+  copy.Assign(chart);
+  EXPECT_EQ(otherHost.Presented().size(), 1u);
+  EXPECT_EQ(copy.CrossHair1().Mode(), TCrossHMode::chCrossBox);
+  EXPECT_EQ(copy.CrossHair1().Color(), clBlue);
+  EXPECT_EQ(copy.TextLabel(9)->Caption(), "nine");
+  // The one paint already shows the copied crosshair.
+  const TPoint p = copy.WorldToPixel(1, 40, 10);
+  EXPECT_EQ(otherHost.Screen(copy)->PixelColor(p.X - 5, p.Y), clBlue);
+  TCrossHair foreign;
+  EXPECT_THROW(copy.Assign(foreign), EConvertError);
+  EXPECT_FALSE(copy.PaintSuppressed());
+}
+
 TEST_F(CrossHairPaint, ShowItemsDrawsThemOntoTheDataArea) {
   Put(TCrossHMode::chVert, 40, 10);
   chart.PlaceMark(10.0, 10.0, 0);
