@@ -160,17 +160,21 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source) {
   };
   const std::int64_t destWidth = std::int64_t{dest.Right} - dest.Left;
   const std::int64_t destHeight = std::int64_t{dest.Bottom} - dest.Top;
+  const bool sameSize = destWidth == from->Width() && destHeight == from->Height();
+  if (sameSize) {
+    // A plain copy (every repaint's last step): whole rows, and no column table to allocate.
+    const int sourceLeft = static_cast<int>(std::int64_t{left} - dest.Left);
+    for (int y = top; y < bottom; ++y)
+      std::memcpy(FTarget->ScanLine(y) + left, from->ScanLine(static_cast<int>(std::int64_t{y} - dest.Top)) + sourceLeft,
+                  sizeof(std::uint32_t) * static_cast<std::size_t>(right - left));
+    return;
+  }
   std::vector<int> columns(static_cast<std::size_t>(right - left));
   for (int x = left; x < right; ++x)
     columns[static_cast<std::size_t>(x - left)] = sourceIndex(std::int64_t{x} - dest.Left, destWidth, from->Width());
-  const bool sameSize = destWidth == from->Width() && destHeight == from->Height();
   for (int y = top; y < bottom; ++y) {
     const std::uint32_t* in = from->ScanLine(sourceIndex(std::int64_t{y} - dest.Top, destHeight, from->Height()));
     std::uint32_t* row = FTarget->ScanLine(y);
-    if (sameSize) {
-      std::memcpy(row + left, in + columns.front(), sizeof(std::uint32_t) * static_cast<std::size_t>(right - left));
-      continue;
-    }
     for (int x = left; x < right; ++x) row[x] = in[columns[static_cast<std::size_t>(x - left)]];
   }
 }

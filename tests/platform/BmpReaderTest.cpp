@@ -439,10 +439,9 @@ TEST(BmpReader, ReplacesSizeAndPixelsOfTheTarget) {
 
 // The fuzz target's seeds are made by scripts/make-bmp-seeds.py; each must be a valid file.
 TEST(BmpReader, FuzzSeedsAreValidFiles) {
-  const char* root = std::getenv("ZEVO_SOURCE_DIR");
-  ASSERT_NE(root, nullptr) << "ZEVO_SOURCE_DIR not set";
+  const std::filesystem::path root = ZEVO_SOURCE_DIR;
   int seeds = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root) / "fuzz/seeds/bmp_reader")) {
+  for (const auto& entry : std::filesystem::directory_iterator(root / "fuzz/seeds/bmp_reader")) {
     TBitmap bitmap;
     const TImageResult result = LoadBmpFile(entry.path().string(), bitmap);
     EXPECT_TRUE(result.Ok) << result.Error;
