@@ -3,6 +3,7 @@
 // it draws over the data and keeps repainting as they change.
 #include <array>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "chart/Vexplot.h"
@@ -79,6 +80,9 @@ class TVexplot : public TCustomVexplot {
   TZoomPanEvent OnZoomPan;
   TSelectRectEvent OnRubberBand;
   TSelectRectEvent OnSelectRect;
+
+  // The core chart's published settings followed by the mouse settings.
+  std::span<const TPropertyInfo> PublishedProperties() const override;
 
   // A move is handled once: a move that arrives while one is being handled is dropped.  After the
   // framework's handling it reports the world position through OnMouseMoveInChart.

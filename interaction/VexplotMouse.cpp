@@ -1,6 +1,30 @@
 #include "interaction/Vexplot.h"
 
+#include <vector>
+
+#include "platform/Published.h"
+
 namespace zevo {
+
+std::span<const TPropertyInfo> TVexplot::PublishedProperties() const {
+  using C = TVexplot;
+  static const std::vector<TPropertyInfo> table = [this] {
+    const std::span<const TPropertyInfo> core = TCustomVexplot::PublishedProperties();
+    std::vector<TPropertyInfo> all(core.begin(), core.end());
+    all.insert(all.end(), {
+                              Property<&C::MouseAction, &C::SetMouseAction>("MouseAction"),
+                              Property<&C::MouseCursorFixed, &C::SetMouseCursorFixed>("MouseCursorFixed", "True"),
+                              ColorProperty<&C::MouseTraceColor, &C::SetMouseTraceColor>("MouseTraceColor"),
+                              Property<&C::MouseTraceInvert, &C::SetMouseTraceInvert>("MouseTraceInvert", "True"),
+                              Property<&C::PanGridDx, &C::SetPanGridDx>("PanGridDx"),
+                              Property<&C::PanGridDy, &C::SetPanGridDy>("PanGridDy"),
+                              Property<&C::PanGridOffsX, &C::SetPanGridOffsX>("PanGridOffsX"),
+                              Property<&C::PanGridOffsY, &C::SetPanGridOffsY>("PanGridOffsY"),
+                          });
+    return all;
+  }();
+  return table;
+}
 
 void TVexplot::ClearItems() {
   TCustomVexplot::ClearItems();

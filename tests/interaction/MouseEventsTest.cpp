@@ -3,6 +3,7 @@
 #include "MouseChartFixture.h"
 #include "interaction/Cursors.h"
 #include "platform/CursorList.h"
+#include "platform/Published.h"
 
 namespace zevo::testing {
 namespace {
@@ -149,6 +150,39 @@ TEST_F(MouseEvents, ChartCursorsAreRegisteredByNameWithTheirHotSpots) {
     EXPECT_TRUE(nearHotSpot);
   }
   EXPECT_EQ(Cursors().IdOf("NOSUCHCURSOR"), crDefault);
+}
+
+TEST_F(MouseEvents, MouseSettingsArePublishedBesideTheCoreSettings) {
+  struct Case {
+    const char* name;
+    const char* initial;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"MouseAction", "maNone", "maZoomWindPos"},
+      {"MouseCursorFixed", "True", "False"},
+      {"MouseTraceColor", "clWhite", "clRed"},
+      {"MouseTraceInvert", "True", "False"},
+      {"PanGridDx", "1", "0.25"},
+      {"PanGridDy", "1", "2"},
+      {"PanGridOffsX", "0", "0.5"},
+      {"PanGridOffsY", "0", "-3"},
+  };
+  const std::span<const TPropertyInfo> table = chart.PublishedProperties();
+  ASSERT_NE(FindProperty(table, "MarginLeft"), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TPropertyInfo* property = FindProperty(table, c.name);
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(property->Get(chart), c.initial);
+    property->Set(chart, c.written);
+    EXPECT_EQ(property->Get(chart), c.written);
+  }
+  EXPECT_EQ(chart.MouseAction(), TMouseActMode::maZoomWindPos);
+  EXPECT_EQ(chart.MouseTraceColor(), clRed);
+  EXPECT_DOUBLE_EQ(chart.PanGridDx(), 0.25);
+  EXPECT_THROW(FindProperty(table, "MouseAction")->Set(chart, "maFly"), EConvertError);
+  EXPECT_EQ(chart.MouseAction(), TMouseActMode::maZoomWindPos);
 }
 
 }  // namespace
