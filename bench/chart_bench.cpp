@@ -2,6 +2,7 @@
 //   PlaceMark                   against appending the same record to a std::vector with room
 //   the demo's timer step       against filling and copying its data area once (and counts heap
 //                               allocations, which must be zero)
+//   the step on a tiled image   against the plain step
 //   a million line-to items     against drawing the same segments straight on the canvas
 //   a million marks             against drawing the same marks straight on the canvas
 #include <benchmark/benchmark.h>
@@ -123,9 +124,15 @@ void BM_FillAndCopyDataArea(benchmark::State& state) {
 }
 BENCHMARK(BM_FillAndCopyDataArea);
 
-void BM_TimerStep(benchmark::State& state) {
+// One step of the demo's animation, repeated; `background` names a tiled image file or is empty.
+void RunTimerStep(benchmark::State& state, const std::string& background) {
   TBenchChart b;
   TVexplot& chart = b.Chart;
+  if (!background.empty()) {
+    chart.BackGroundImg().SetIncludePath(true);
+    chart.BackGroundImg().SetFillMode(TBkgFill::bfTile);
+    chart.BackGroundImg().SetName(background);
+  }
   for (int i = 0; i < 250; ++i) chart.PlaceMark(static_cast<double>(i), Curve(i), 0);
   chart.PlaceMark(0.0, Curve(0), 12);
   chart.PlaceMark(0.0, Curve(0), 12);
@@ -152,7 +159,13 @@ void BM_TimerStep(benchmark::State& state) {
   state.counters["allocations_per_step"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
+
+void BM_TimerStep(benchmark::State& state) { RunTimerStep(state, {}); }
 BENCHMARK(BM_TimerStep);
+
+// The same with the demo's tiled background image read from its file.
+void BM_TimerStepTiled(benchmark::State& state) { RunTimerStep(state, ZEVO_SOURCE_DIR "/demo/testbakg.bmp"); }
+BENCHMARK(BM_TimerStepTiled);
 
 // ---- A million items --------------------------------------------------------------------------------
 
@@ -237,6 +250,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     };
     const TPair pairs[] = {{"BM_PlaceMark", "BM_VectorAppend", 0},
                            {"BM_TimerStep", "BM_FillAndCopyDataArea", 3},
+                           {"BM_TimerStepTiled", "BM_TimerStep", 2},
                            {"BM_RenderLineTo", "BM_CanvasSegments", 4},
                            {"BM_RenderMarks", "BM_CanvasMarks", 4}};
     std::printf("\n%-18s %-24s %8s %8s\n", "case", "baseline", "ratio", "limit");
