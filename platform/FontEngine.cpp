@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Bitmap.h"
+#include "platform/CoverageBlend.h"
 #include "platform/GlyphCache.h"
 
 namespace zevo {
@@ -16,25 +17,12 @@ int TextAdvance(TSizedFace& face, std::string_view text) {
   return static_cast<int>(std::min<std::int64_t>(width, INT_MAX));
 }
 
-// Source-over of `rgb` at `coverage` (0..255) onto a 0xFFRRGGBB pixel.
-std::uint32_t Blend(std::uint32_t pixel, unsigned rgb, unsigned coverage) {
-  if (coverage >= 255) return 0xFF000000u | (rgb & 0xFFFFFFu);
-  const unsigned keep = 255 - coverage;
-  std::uint32_t out = 0xFF000000u;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const unsigned over = (rgb >> shift) & 0xFF;
-    const unsigned under = (pixel >> shift) & 0xFF;
-    out |= static_cast<std::uint32_t>((over * coverage + under * keep + 127) / 255) << shift;
-  }
-  return out;
-}
-
 TRect Intersect(const TRect& a, const TRect& b) {
   return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
 }
 
 void DrawGlyph(TBitmap& target, const TRect& clip, std::int64_t left, std::int64_t top, const TGlyph& glyph,
-               unsigned rgb) {
+               const TCoverageBlender& blend) {
   const std::int64_t rowFrom = std::max<std::int64_t>(0, clip.Top - top);
   const std::int64_t rowTo = std::min<std::int64_t>(glyph.Rows, clip.Bottom - top);
   const std::int64_t columnFrom = std::max<std::int64_t>(0, clip.Left - left);
@@ -43,7 +31,7 @@ void DrawGlyph(TBitmap& target, const TRect& clip, std::int64_t left, std::int64
     std::uint32_t* line = target.ScanLine(static_cast<int>(top + row));
     const std::uint8_t* coverage = glyph.Coverage.data() + row * glyph.Width;
     for (std::int64_t column = columnFrom; column < columnTo; ++column)
-      if (coverage[column]) line[left + column] = Blend(line[left + column], rgb, coverage[column]);
+      if (coverage[column]) line[left + column] = blend(line[left + column], coverage[column]);
   }
 }
 
@@ -76,6 +64,7 @@ void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& f
   // 64-bit pen arithmetic: positions far outside the bitmap (clamped chart coordinates, long texts)
   // must not overflow.
   const std::int64_t baseline = static_cast<std::int64_t>(y) + metrics.Baseline;
+  const TCoverageBlender blend(rgb);
   std::int64_t pen = x;
   for (const char c : text) {
     const auto byte = static_cast<std::uint8_t>(c);
@@ -85,7 +74,7 @@ void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& f
     const int advance = face.Advance(byte);
     if (pen + advance + metrics.Cell > area.Left) {
       if (const TGlyph* glyph = face.Glyph(byte))
-        DrawGlyph(target, area, pen + glyph->Left, baseline - glyph->Top, *glyph, rgb);
+        DrawGlyph(target, area, pen + glyph->Left, baseline - glyph->Top, *glyph, blend);
     }
     pen += advance;
   }
