@@ -39,6 +39,24 @@ void OrderLikeAxis(double& a, double& b, const TScaleProps& axis) {
 
 TMouseActions::TMouseActions(TVexplot& chart) : FChart(chart) { RegisterChartCursors(); }
 
+void TMouseActions::CopyFrom(const TMouseActions& other) {
+  if (&other == this) return;
+  MouseAction = other.MouseAction;
+  MouseCursorFixed = other.MouseCursorFixed;
+  FDragging = other.FDragging;
+  FStart = other.FStart;
+  FBandActive = other.FBandActive;
+  FLastMouseX = other.FLastMouseX;
+  FLastMouseY = other.FLastMouseY;
+  FTrace = other.FTrace;
+  FBandStart = other.FBandStart;
+  FBandEnd = other.FBandEnd;
+  FSkipMouseButton = other.FSkipMouseButton;
+  FMouseLayers = other.FMouseLayers;
+  FDragCrossHair = other.FDragCrossHair;
+  FDragLabel = other.FDragLabel;
+}
+
 bool TMouseActions::TakeSkippedButton() {
   if (!FSkipMouseButton) return false;
   FSkipMouseButton = false;

@@ -49,6 +49,10 @@ class TMouseActions {
   bool MouseLayer(int layer) const;
   void SetMouseLayer(int layer, bool acts);
 
+  // Takes the mode, the fixed-cursor choice, the trace and the drag state of another chart's mouse
+  // (the trace colour, its pen mode and the pan grid stay this chart's own).
+  void CopyFrom(const TMouseActions& other);
+
   const TMouseTrace& Trace() const { return FTrace; }
   void ClearTrace() { FTrace.Clear(); }
   bool Dragging() const { return FDragging; }

@@ -66,6 +66,7 @@ void TVexplot::Assign(const TPersistent& source) {
     OnBeforeCrossHairMove = other->OnBeforeCrossHairMove;
     OnCrossHairMove = other->OnCrossHairMove;
     OnTextLabelMove = other->OnTextLabelMove;
+    AssignMouse(*other);
   }
   SetPaintSuppressed(suppressed);
 }

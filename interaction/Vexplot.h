@@ -101,6 +101,8 @@ class TVexplot : public TCustomVexplot {
   void MouseEnter() override;
   void MouseLeave() override;
   void DrawMouseTrace(TBitmap& dataBitmap) override;
+  // The mouse part of Assign: settings, state and the chart's mouse events of another chart.
+  void AssignMouse(const TVexplot& other);
 
  private:
   void SetCrossHair(int index, const TCrossHair& value);

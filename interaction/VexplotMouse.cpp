@@ -26,6 +26,16 @@ std::span<const TPropertyInfo> TVexplot::PublishedProperties() const {
   return table;
 }
 
+void TVexplot::AssignMouse(const TVexplot& other) {
+  FMouse.CopyFrom(other.FMouse);
+  OnMouseMoveInChart = other.OnMouseMoveInChart;
+  OnZoomPan = other.OnZoomPan;
+  OnSelectRect = other.OnSelectRect;
+  OnRubberBand = other.OnRubberBand;
+  OnMouseLeave = other.OnMouseLeave;
+  OnMouseEnter = other.OnMouseEnter;
+}
+
 void TVexplot::ClearItems() {
   TCustomVexplot::ClearItems();
   FMouse.ClearTrace();

@@ -185,5 +185,31 @@ TEST_F(MouseEvents, MouseSettingsArePublishedBesideTheCoreSettings) {
   EXPECT_EQ(chart.MouseAction(), TMouseActMode::maZoomWindPos);
 }
 
+TEST_F(MouseEvents, AssignTakesTheModeTraceAndEventsButNotTheTraceColourOrGrid) {
+  TVexplot source;
+  source.SetBounds(0, 0, Width, Height);
+  source.SetMouseAction(TMouseActMode::maDrawMTrace);
+  source.SetMouseCursorFixed(false);
+  source.SetMouseTraceColor(clRed);
+  source.SetPanGridDx(5);
+  source.WMMouseDown(TMouseButton::mbLeft, ssLeft, 100, 60);
+  source.WMMouseMove(ssLeft, 100, 60);
+  source.WMMouseMove(ssLeft, 110, 60);
+  source.WMMouseUp(TMouseButton::mbLeft, 0, 110, 60);
+  int zoomPans = 0;
+  source.OnZoomPan = [&](TObject*) { ++zoomPans; };
+  ASSERT_EQ(source.Mouse().Trace().Count(), 2);
+
+  chart.Assign(source);
+  EXPECT_EQ(chart.MouseAction(), TMouseActMode::maDrawMTrace);
+  EXPECT_FALSE(chart.MouseCursorFixed());
+  EXPECT_EQ(chart.Mouse().Trace().Count(), 2);
+  EXPECT_EQ(chart.MouseTraceColor(), clWhite);
+  EXPECT_DOUBLE_EQ(chart.PanGridDx(), 1);
+  ASSERT_TRUE(chart.OnZoomPan);
+  chart.OnZoomPan(&chart);
+  EXPECT_EQ(zoomPans, 1);
+}
+
 }  // namespace
 }  // namespace zevo::testing
