@@ -271,15 +271,15 @@ void TMouseActions::Pan(int x, int y) {
       case TMouseActMode::maPanVert:
         c.SetLayerRange(layer, curX.RangeLow, curX.RangeHigh, newY.Low, newY.High);
         break;
-      default:
+      case TMouseActMode::maPanGrid: {
         // The grid keeps the widths saved at the start; it only makes sense on linear axes.
         if (curX.Logarithmic || curY.Logarithmic) break;
-        {
-          const double x0 = SnapToPanGrid(newX.Low, PanGridDx, PanGridOffsX);
-          const double y0 = SnapToPanGrid(newY.Low, PanGridDy, PanGridOffsY);
-          c.SetLayerRange(layer, x0, FStart.XHigh[i] - FStart.XLow[i] + x0, y0, FStart.YHigh[i] - FStart.YLow[i] + y0);
-        }
+        const double x0 = SnapToPanGrid(newX.Low, PanGridDx, PanGridOffsX);
+        const double y0 = SnapToPanGrid(newY.Low, PanGridDy, PanGridOffsY);
+        c.SetLayerRange(layer, x0, FStart.XHigh[i] - FStart.XLow[i] + x0, y0, FStart.YHigh[i] - FStart.YLow[i] + y0);
         break;
+      }
+      default: break;
     }
   }
   RestorePaint(remembered);

@@ -8,7 +8,6 @@
 #include "interaction/MouseTrace.h"
 #include "platform/Control.h"
 #include "support/Enums.h"
-#include "support/Events.h"
 
 namespace zevo {
 
@@ -55,7 +54,6 @@ class TMouseActions {
 
   const TMouseTrace& Trace() const { return FTrace; }
   void ClearTrace() { FTrace.Clear(); }
-  bool Dragging() const { return FDragging; }
   bool BandActive() const { return FBandActive; }
   int DragCrossHair() const { return FDragCrossHair; }
   int DragLabel() const { return FDragLabel; }
