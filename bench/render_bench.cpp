@@ -22,7 +22,7 @@ constexpr int AreaHeight = 300;
 
 // A 400 x 300 data area whose world coordinates equal its pixels (y upwards).
 struct TScene {
-  TMappingGeometry Geometry{AreaWidth, AreaHeight, 0, 0, 0, 0, 0};
+  TChartGeometry Geometry{AreaWidth, AreaHeight, 0, 0, 0, 0, 0};
   TLayerMapping Mapping;
   TItemRenderSettings Settings;
   TLongTextArray Texts{};

@@ -295,7 +295,7 @@ bool TItemRenderer::MarkVisible(const TvxChartItem& item) const {
     const TAxisRange& yr = RangeOf(FSettings.YRanges, item.Layer);
     return Between(item.X, xr.RangeLow, xr.RangeHigh) && Between(item.Y, yr.RangeLow, yr.RangeHigh);
   }
-  const TMappingGeometry& g = FSettings.Geometry;
+  const TChartGeometry& g = FSettings.Geometry;
   return item.X >= 0 && item.X <= g.Width - g.MarginRight - g.MarginLeft && item.Y >= 0 &&
          item.Y <= g.Height - g.MarginBottom - g.MarginTop;
 }
@@ -784,7 +784,7 @@ void TItemRenderer::DrawVertLine(const TItemScope& s) {
   ForcePenColor(canvas, s.PenColor);
   ForcePenStyle(canvas, item.PenStyle);
   ForceBrushColor(canvas, item.FillColor);
-  const TMappingGeometry& g = FSettings.Geometry;
+  const TChartGeometry& g = FSettings.Geometry;
   canvas.MoveTo(x, FSettings.Y0);
   canvas.LineTo(x, g.Height - g.MarginBottom - g.MarginTop + FSettings.Y0);
 }
@@ -809,7 +809,7 @@ void TItemRenderer::DrawHorizLine(const TItemScope& s) {
   ForcePenColor(canvas, s.PenColor);
   ForcePenStyle(canvas, item.PenStyle);
   ForceBrushColor(canvas, item.FillColor);
-  const TMappingGeometry& g = FSettings.Geometry;
+  const TChartGeometry& g = FSettings.Geometry;
   canvas.MoveTo(FSettings.X0, y);
   canvas.LineTo(g.Width - g.MarginLeft - g.MarginRight + FSettings.X0, y);
 }

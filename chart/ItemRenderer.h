@@ -21,7 +21,7 @@ namespace zevo {
 struct TItemRenderSettings {
   // Control size and margins: the pixel-mode visibility test of marks, the extent of vertical and
   // horizontal lines, the size of the duplicate-mark grid and the shift from control to output pixels.
-  TMappingGeometry Geometry;
+  TChartGeometry Geometry;
   // RangeLow and RangeHigh of every layer's axes (index 0 is layer 1): marks and error bars outside
   // them are skipped.
   std::array<TAxisRange, LayerCount> XRanges{};

@@ -49,7 +49,7 @@ double MapValue(const TAxisRange& range, long double factor, long double offset,
 
 }  // namespace
 
-void TLayerMapping::Update(const TMappingGeometry& geometry, const std::array<TAxisRange, LayerCount>& x,
+void TLayerMapping::Update(const TChartGeometry& geometry, const std::array<TAxisRange, LayerCount>& x,
                            const std::array<TAxisRange, LayerCount>& y) {
   FGeometry = geometry;
   const int w = geometry.Width - geometry.MarginLeft - geometry.MarginRight - geometry.ShadowWidth;

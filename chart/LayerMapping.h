@@ -4,10 +4,9 @@
 #include <array>
 
 #include "platform/Geometry.h"
+#include "scales/ChartGeometry.h"
 
 namespace zevo {
-
-inline constexpr int LayerCount = 16;
 
 // What one axis contributes to the mapping.
 struct TAxisRange {
@@ -16,23 +15,12 @@ struct TAxisRange {
   bool Logarithmic = false;
 };
 
-// Control size, margins and every layer's axis ranges: the input of an update.
-struct TMappingGeometry {
-  int Width = 0;
-  int Height = 0;
-  int MarginLeft = 0;
-  int MarginRight = 0;
-  int MarginTop = 0;
-  int MarginBottom = 0;
-  int ShadowWidth = 0;
-};
-
 class TLayerMapping {
  public:
   // Recomputes all 16 layers (index 0 of the arrays is layer 1).  A logarithmic axis whose range is
   // not entirely positive raises EZevoVexplotError "Logarithmic axis must not be negative."; the
   // layers before it are updated, it and the later ones keep their old factors.
-  void Update(const TMappingGeometry& geometry, const std::array<TAxisRange, LayerCount>& x,
+  void Update(const TChartGeometry& geometry, const std::array<TAxisRange, LayerCount>& x,
               const std::array<TAxisRange, LayerCount>& y);
 
   // Control pixel of a world point; layer numbers outside 1..16 are clamped.  Never fails.
@@ -47,7 +35,7 @@ class TLayerMapping {
   const TLayerFactors& Factors(int layer) const;
 
  private:
-  TMappingGeometry FGeometry;
+  TChartGeometry FGeometry;
   std::array<TLayerFactors, LayerCount> FFactors{};
   std::array<TAxisRange, LayerCount> FX{};
   std::array<TAxisRange, LayerCount> FY{};

@@ -86,7 +86,7 @@ void TCustomVexplot::ResetDefaults() {
 
 void TCustomVexplot::Loaded() {
   TCustomControl::Loaded();
-  FAxes.FinishLoading(AxesFrame());
+  FAxes.FinishLoading(Geometry());
   UpdateLayerMapping();
   Paint();
 }

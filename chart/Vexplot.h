@@ -368,12 +368,11 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
 
   // Layout and axes helpers (VexplotLayout.cpp, VexplotAxes.cpp).
   void SetMargin(int& margin, int value);
-  TAxesFrame AxesFrame() const;
   static TAxisRange RangeOf(const TScaleProps& axis) { return {axis.RangeLow(), axis.RangeHigh(), axis.Logarithmic()}; }
   void ResetAxes();
   void AdjustIsometric(int layer);
   void AdjustIsometricAll();
-  TMappingGeometry Geometry() const;
+  TChartGeometry Geometry() const;
   void SizeDataBitmap();
   void RenderChart();
   void DrawChartFrame(TCanvas& canvas);

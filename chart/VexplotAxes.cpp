@@ -39,24 +39,24 @@ void TCustomVexplot::ResetAxes() {
   handlers.BeforeTickLabel = [this](TObject*, TScaleType type, double value, std::string& label) {
     if (OnBeforeTickLabel) OnBeforeTickLabel(this, type, value, label);
   };
-  FAxes.Reset(AxesFrame(), FChartBitmap.Canvas(), FWindColor, handlers);
+  FAxes.Reset(Geometry(), FChartBitmap.Canvas(), FWindColor, handlers);
   SetStandardLayout(FStandardLayout);
 }
 
 void TCustomVexplot::ApplyAxisSettings(TScale& scale, const TScaleProps& settings) const {
-  TChartAxes::ApplyAxisSettings(scale, settings, AxesFrame());
+  TChartAxes::ApplyAxisSettings(scale, settings, Geometry());
 }
 
 void TCustomVexplot::SetLayerXSettings(int layer, const TScaleProps& value) {
   TChartAxes::AssignSettings(LayerXSettings(layer), value);
-  FAxes.ApplyAll(AxesFrame());
+  FAxes.ApplyAll(Geometry());
   UpdateLayerMapping();
   if (IsDesigning()) Paint();
 }
 
 void TCustomVexplot::SetLayerYSettings(int layer, const TScaleProps& value) {
   TChartAxes::AssignSettings(LayerYSettings(layer), value);
-  FAxes.ApplyAll(AxesFrame());
+  FAxes.ApplyAll(Geometry());
   UpdateLayerMapping();
   if (IsDesigning()) Paint();
 }
@@ -70,7 +70,7 @@ void TCustomVexplot::AxisSettingsChanged() {
   const bool suppressed = FPaintSuppressed;
   const TRestoreOnUnwind restore(FPaintSuppressed, suppressed);
   FPaintSuppressed = true;
-  FAxes.ApplyAll(AxesFrame());
+  FAxes.ApplyAll(Geometry());
   for (int layer = 1; layer <= LayerCount; ++layer) {
     const TScaleProps& x = FAxes.X(layer);
     const TScaleProps& y = FAxes.Y(layer);
@@ -111,14 +111,14 @@ void TCustomVexplot::SetLayerRange(int layer, double xLow, double xHigh, double 
 
 void TCustomVexplot::ApplyLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh) {
   if (!IsLayerNumber(layer)) return;
-  FAxes.StoreLayerRange(layer, xLow, xHigh, yLow, yHigh, AxesFrame());
+  FAxes.StoreLayerRange(layer, xLow, xHigh, yLow, yHigh, Geometry());
   UpdateLayerMapping();
 }
 
 // The 16 x axes, then the 16 y axes, each drawn by its internal scale from its current settings.
 void TCustomVexplot::DrawAxes(TCanvas& canvas) {
   FAxes.SetDrawTarget(canvas);
-  FAxes.Draw(AxesFrame());
+  FAxes.Draw(Geometry());
   FAxes.SetDrawTarget(FChartBitmap.Canvas());
 }
 

@@ -18,11 +18,7 @@ constexpr int MinDataHeight = 20;
 
 // ---- Geometry ---------------------------------------------------------------------------------------
 
-TMappingGeometry TCustomVexplot::Geometry() const {
-  return {Width(), Height(), FMarginLeft, FMarginRight, FMarginTop, FMarginBottom, FShadowWidth};
-}
-
-TAxesFrame TCustomVexplot::AxesFrame() const {
+TChartGeometry TCustomVexplot::Geometry() const {
   return {Width(), Height(), FMarginLeft, FMarginRight, FMarginTop, FMarginBottom, FShadowWidth};
 }
 
@@ -41,7 +37,7 @@ void TCustomVexplot::SetMargin(int& margin, int value) {
   margin = value;
   SizeDataBitmap();
   AdjustIsometricAll();
-  const TAxesFrame frame = AxesFrame();
+  const TChartGeometry frame = Geometry();
   FAxes.ApplyAll(frame);
   FAxes.PlaceAlong(frame);
   UpdateLayerMapping();
@@ -56,7 +52,7 @@ void TCustomVexplot::SetMarginBottom(int value) { SetMargin(FMarginBottom, value
 void TCustomVexplot::SetShadowWidth(int value) {
   FShadowWidth = std::clamp(value, 0, MaxShadowWidth);
   SizeDataBitmap();
-  const TAxesFrame frame = AxesFrame();
+  const TChartGeometry frame = Geometry();
   FAxes.ApplyAll(frame);
   FAxes.PlaceAlong(frame);
   UpdateLayerMapping();
@@ -70,7 +66,7 @@ void TCustomVexplot::SetBounds(int left, int top, int width, int height) {
   width = std::max(width, FMarginLeft + FMarginRight + FShadowWidth + MinDataWidth);
   TCustomControl::SetBounds(left, top, width, height);
   AdjustIsometricAll();
-  const TAxesFrame frame = AxesFrame();
+  const TChartGeometry frame = Geometry();
   FAxes.ApplyAll(frame);
   FAxes.PlaceAlong(frame);
   UpdateLayerMapping();
@@ -122,7 +118,7 @@ void TCustomVexplot::SetStandardLayout(TvxLayout layout) {
   SetCaptionAnchorHoriz(l.CaptionAnchorHoriz);
   SetCaptionAnchorVert(l.CaptionAnchorVert);
   FAxes.ApplyLayout(l);
-  FAxes.ApplyAll(AxesFrame());
+  FAxes.ApplyAll(Geometry());
   SetPaintSuppressed(suppressed);
 }
 

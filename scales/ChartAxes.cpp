@@ -30,7 +30,7 @@ void ResetSettings(TProps& settings, TLocation location) {
   settings.SetMouseAction(TMouseActMode::maNone);
 }
 
-void ResetScale(TScale& scale, const TAxesFrame& frame, TColor background, const TAxesHandlers& handlers) {
+void ResetScale(TScale& scale, const TChartGeometry& frame, TColor background, const TAxesHandlers& handlers) {
   scale.ResetDefaults();
   scale.OnScaleTickDrawn = handlers.TickDrawn;
   scale.OnBeforeTickLabel = handlers.BeforeTickLabel;
@@ -49,13 +49,13 @@ void Embed(TScale& scale, TCanvas& target, std::string name) {
   scale.SetName(std::move(name));
 }
 
-void PlaceAlongX(TScale& scale, const TAxesFrame& frame) {
+void PlaceAlongX(TScale& scale, const TChartGeometry& frame) {
   scale.SetBounds(0, 0, frame.Width, frame.Height);
   scale.SetMarginLeft(frame.MarginLeft);
   scale.SetMarginRight(frame.MarginRight + frame.ShadowWidth - 1);
 }
 
-void PlaceAlongY(TScale& scale, const TAxesFrame& frame) {
+void PlaceAlongY(TScale& scale, const TChartGeometry& frame) {
   scale.SetBounds(0, 0, frame.Width, frame.Height);
   scale.SetMarginTop(frame.MarginTop);
   scale.SetMarginBottom(frame.MarginBottom + frame.ShadowWidth - 1);
@@ -63,7 +63,7 @@ void PlaceAlongY(TScale& scale, const TAxesFrame& frame) {
 
 }  // namespace
 
-void TChartAxes::ApplyAxisSettings(TScale& scale, const TScaleProps& settings, const TAxesFrame& frame) {
+void TChartAxes::ApplyAxisSettings(TScale& scale, const TScaleProps& settings, const TChartGeometry& frame) {
   scale.SetScaleType(settings.ScaleType());
   // The margin across the axis puts its line on the edge of the data area, ScalePos further out.
   const int pos = settings.ScalePos();
@@ -109,25 +109,25 @@ void TChartAxes::ApplyAxisSettings(TScale& scale, const TScaleProps& settings, c
   to.SetDateOrder(from.DateOrder());
 }
 
-void TChartAxes::ApplyLayer(int layer, const TAxesFrame& frame) {
+void TChartAxes::ApplyLayer(int layer, const TChartGeometry& frame) {
   ApplyAxisSettings(XScale(layer), X(layer), frame);
   ApplyAxisSettings(YScale(layer), Y(layer), frame);
 }
 
-void TChartAxes::ApplyAll(const TAxesFrame& frame) {
-  for (int layer = 1; layer <= AxisLayerCount; ++layer) ApplyLayer(layer, frame);
+void TChartAxes::ApplyAll(const TChartGeometry& frame) {
+  for (int layer = 1; layer <= LayerCount; ++layer) ApplyLayer(layer, frame);
 }
 
-void TChartAxes::PlaceAlong(const TAxesFrame& frame) {
-  for (std::size_t i = 0; i < AxisLayerCount; ++i) {
+void TChartAxes::PlaceAlong(const TChartGeometry& frame) {
+  for (std::size_t i = 0; i < LayerCount; ++i) {
     PlaceAlongX(FXScales[i], frame);
     PlaceAlongY(FYScales[i], frame);
   }
 }
 
-void TChartAxes::Reset(const TAxesFrame& frame, TCanvas& target, TColor background, const TAxesHandlers& handlers) {
+void TChartAxes::Reset(const TChartGeometry& frame, TCanvas& target, TColor background, const TAxesHandlers& handlers) {
   FTarget = &target;
-  for (std::size_t i = 0; i < AxisLayerCount; ++i) {
+  for (std::size_t i = 0; i < LayerCount; ++i) {
     ResetSettings(FX[i], TScaleLocationHoriz::slBottom);
     ResetScale(FXScales[i], frame, background, handlers);
     ApplyAxisSettings(FXScales[i], FX[i], frame);
@@ -137,7 +137,7 @@ void TChartAxes::Reset(const TAxesFrame& frame, TCanvas& target, TColor backgrou
     ApplyAxisSettings(FYScales[i], FY[i], frame);
     PlaceAlongY(FYScales[i], frame);
   }
-  for (std::size_t i = 0; i < AxisLayerCount; ++i) {
+  for (std::size_t i = 0; i < LayerCount; ++i) {
     const int layer = static_cast<int>(i) + 1;
     const bool odd = layer % 2 == 1;
     Embed(FXScales[i], target, "VX_FScale_X_" + std::to_string(layer));
@@ -150,7 +150,7 @@ void TChartAxes::Reset(const TAxesFrame& frame, TCanvas& target, TColor backgrou
     FY[i].SetScalePos((layer - 1) / 2 * 50);
   }
   // The handlers come last, so that setting up the defaults does not already re-apply every axis.
-  for (std::size_t i = 0; i < AxisLayerCount; ++i) {
+  for (std::size_t i = 0; i < LayerCount; ++i) {
     FX[i].SetOnChange(handlers.Changed);
     FX[i].DateFormat().SetOnChange(handlers.Changed);
     FY[i].SetOnChange(handlers.Changed);
@@ -160,25 +160,25 @@ void TChartAxes::Reset(const TAxesFrame& frame, TCanvas& target, TColor backgrou
 
 void TChartAxes::SetDrawTarget(TCanvas& target) {
   FTarget = &target;
-  for (std::size_t i = 0; i < AxisLayerCount; ++i) {
+  for (std::size_t i = 0; i < LayerCount; ++i) {
     FXScales[i].SetDrawTarget(&target, 0, 0);
     FYScales[i].SetDrawTarget(&target, 0, 0);
   }
 }
 
-void TChartAxes::Draw(const TAxesFrame& frame) {
-  for (std::size_t i = 0; i < AxisLayerCount; ++i) {
+void TChartAxes::Draw(const TChartGeometry& frame) {
+  for (std::size_t i = 0; i < LayerCount; ++i) {
     ApplyAxisSettings(FXScales[i], FX[i], frame);
     FXScales[i].DrawNow();
   }
-  for (std::size_t i = 0; i < AxisLayerCount; ++i) {
+  for (std::size_t i = 0; i < LayerCount; ++i) {
     ApplyAxisSettings(FYScales[i], FY[i], frame);
     FYScales[i].DrawNow();
   }
 }
 
 void TChartAxes::StoreLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh,
-                                 const TAxesFrame& frame) {
+                                 const TChartGeometry& frame) {
   StoreAxisRange(X(layer), xLow, xHigh);
   StoreAxisRange(Y(layer), yLow, yHigh);
   ApplyLayer(layer, frame);
@@ -205,14 +205,14 @@ void TChartAxes::ApplyLayout(const TStandardLayout& layout) {
     ApplyLayoutAxis(FX[i], layout.X[i], TScaleLocationHoriz::slBottom, TScaleLocationHoriz::slTop);
     ApplyLayoutAxis(FY[i], layout.Y[i], TScaleLocationVert::slLeft, TScaleLocationVert::slRight);
   }
-  for (std::size_t i = layout.X.size(); i < AxisLayerCount; ++i) {
+  for (std::size_t i = layout.X.size(); i < LayerCount; ++i) {
     FX[i].SetVisible(false);
     FY[i].SetVisible(false);
   }
 }
 
-void TChartAxes::FinishLoading(const TAxesFrame& frame) {
-  for (int layer = 1; layer <= AxisLayerCount; ++layer) {
+void TChartAxes::FinishLoading(const TChartGeometry& frame) {
+  for (int layer = 1; layer <= LayerCount; ++layer) {
     ApplyLayer(layer, frame);
     X(layer).SetLoading(false);
     Y(layer).SetLoading(false);
@@ -243,7 +243,7 @@ void TChartAxes::AssignSettings(TScaleProps& settings, const TScaleProps& source
 
 void TChartAxes::Assign(const TChartAxes& source) {
   if (&source == this) return;
-  for (std::size_t i = 0; i < AxisLayerCount; ++i) {
+  for (std::size_t i = 0; i < LayerCount; ++i) {
     AssignScale(FXScales[i], source.FXScales[i], FTarget);
     AssignScale(FYScales[i], source.FYScales[i], FTarget);
     AssignSettings(FX[i], source.FX[i]);

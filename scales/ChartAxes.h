@@ -6,6 +6,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Color.h"
+#include "scales/ChartGeometry.h"
 #include "scales/Scale.h"
 #include "scales/ScaleProps.h"
 #include "scales/StandardLayout.h"
@@ -13,24 +14,12 @@
 
 namespace zevo {
 
-inline constexpr int AxisLayerCount = 16;
-
 // Entry n - 1 is the colour of the axes of layer n after a reset.
-inline constexpr std::array<TColor, AxisLayerCount> DefaultScaleColors = {
+inline constexpr std::array<TColor, LayerCount> DefaultScaleColors = {
     clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
     clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite,
 };
 
-// The chart's size and margins, which place the axes around its data area.
-struct TAxesFrame {
-  int Width = 0;
-  int Height = 0;
-  int MarginLeft = 0;
-  int MarginRight = 0;
-  int MarginTop = 0;
-  int MarginBottom = 0;
-  int ShadowWidth = 0;
-};
 
 // What the chart hands its axes at reset.
 struct TAxesHandlers {
@@ -59,30 +48,30 @@ class TChartAxes {
 
   // Copies the settings into the scale, with the axis line on the edge of the data area pushed
   // outwards by ScalePos.  MinRange and MouseAction stay with the settings.
-  static void ApplyAxisSettings(TScale& scale, const TScaleProps& settings, const TAxesFrame& frame);
-  void ApplyLayer(int layer, const TAxesFrame& frame);
-  void ApplyAll(const TAxesFrame& frame);
+  static void ApplyAxisSettings(TScale& scale, const TScaleProps& settings, const TChartGeometry& frame);
+  void ApplyLayer(int layer, const TChartGeometry& frame);
+  void ApplyAll(const TChartGeometry& frame);
   // Every scale gets the chart's size and the margins along its axis: the axis spans the data area.
-  void PlaceAlong(const TAxesFrame& frame);
+  void PlaceAlong(const TChartGeometry& frame);
 
   // Settings and scales back to their defaults: colours of DefaultScaleColors, x axes of odd layers
   // below and of even layers above the data area, y axes of odd layers left and of even layers right,
   // each further pair 30 (x) or 50 (y) pixels further out; all drawing onto `target`.
-  void Reset(const TAxesFrame& frame, TCanvas& target, TColor background, const TAxesHandlers& handlers);
+  void Reset(const TChartGeometry& frame, TCanvas& target, TColor background, const TAxesHandlers& handlers);
   // Later drawing goes onto `target` (a chart that copied another one keeps drawing onto its own).
   void SetDrawTarget(TCanvas& target);
   // Draws the visible axes onto the draw target: the 16 x axes, then the 16 y axes.
-  void Draw(const TAxesFrame& frame);
+  void Draw(const TChartGeometry& frame);
 
   // Writes new ranges into the settings of a layer (fields only, no notification) and applies them.
   // An axis is left alone when the new width is below 0.99 x MinRange; a logarithmic axis takes each
   // end only if it is above the logarithmic threshold.
-  void StoreLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh, const TAxesFrame& frame);
+  void StoreLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh, const TChartGeometry& frame);
   // The axis part of a standard layout, through the setters: location, caption placement, ScalePos
   // and visibility of layers 1..4; layers 5..16 hidden.
   void ApplyLayout(const TStandardLayout& layout);
   // End of loading from a form description: applies every axis and ends the loading mode of the settings.
-  void FinishLoading(const TAxesFrame& frame);
+  void FinishLoading(const TChartGeometry& frame);
   // Makes every settings object and scale a copy of the other chart's (settings with their Assign,
   // scales with theirs); the draw target stays.
   void Assign(const TChartAxes& source);
@@ -92,13 +81,13 @@ class TChartAxes {
 
  private:
   static std::size_t Index(int layer) {
-    return static_cast<std::size_t>(layer >= 1 && layer <= AxisLayerCount ? layer - 1 : 0);
+    return static_cast<std::size_t>(layer >= 1 && layer <= LayerCount ? layer - 1 : 0);
   }
 
-  std::array<TScalePropsHoriz, AxisLayerCount> FX;
-  std::array<TScalePropsVert, AxisLayerCount> FY;
-  std::array<TScale, AxisLayerCount> FXScales;
-  std::array<TScale, AxisLayerCount> FYScales;
+  std::array<TScalePropsHoriz, LayerCount> FX;
+  std::array<TScalePropsVert, LayerCount> FY;
+  std::array<TScale, LayerCount> FXScales;
+  std::array<TScale, LayerCount> FYScales;
   TCanvas* FTarget = nullptr;
 };
 

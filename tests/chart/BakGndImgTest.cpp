@@ -98,7 +98,7 @@ class BakGndImgFill : public ::testing::Test {
     Image.SetName((Dir / file).string());
   }
 
-  TMappingGeometry Geometry;
+  TChartGeometry Geometry;
   TLayerMapping Mapping;
   TBakGndImg Image;
   TBitmap Out;

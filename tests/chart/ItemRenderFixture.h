@@ -100,7 +100,7 @@ class ItemRenderFixture : public ::testing::Test {
 
   static char Code(TColor c, TColor ink) { return c == Background ? '.' : c == ink ? '#' : '?'; }
 
-  TMappingGeometry Geometry;
+  TChartGeometry Geometry;
   std::array<TAxisRange, LayerCount> XRanges{};
   std::array<TAxisRange, LayerCount> YRanges{};
   TLayerMapping Mapping;

@@ -19,7 +19,7 @@ TRanges AllLayers(TAxisRange range) {
 }
 
 // The control of the demo: 495 x 335 with margins 50, 20, 20, 25.
-constexpr TMappingGeometry DemoGeometry{495, 335, 50, 20, 20, 25, 0};
+constexpr TChartGeometry DemoGeometry{495, 335, 50, 20, 20, 25, 0};
 
 struct TMapCase {
   const char* Name;
