@@ -5,8 +5,7 @@ set -euo pipefail
 here="$(pwd)"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
-cmake --preset default -S "$root" >/dev/null
-cmake --build --preset default
+(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default)
 demo="$root/build/default/demo/moving_objects"
 if [ -x "$demo" ]; then
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
