@@ -49,7 +49,7 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   void PlaceMark(double x, double y, std::uint8_t mark);
   void PlaceMark(int x, int y, std::uint8_t mark);
   // Empties the data list and blanks the data-area bitmap (nothing reaches the screen).
-  void ClearItems();
+  virtual void ClearItems();
   // Redraws the data area with the current lists and puts it on the screen; repaints the group.
   void ShowItems();
   // Drops the last item of the data list.

@@ -72,7 +72,7 @@ class TVexplot : public TCustomVexplot {
   // Layers the data-area drags act on (layer 1 only at first).
   void SetMouseLayer(int layer, bool acts) { FMouse.SetMouseLayer(layer, acts); }
   // Also discards the freehand trace.
-  void ClearItems();
+  void ClearItems() override;
 
   TMouseMoveInChartEvent OnMouseMoveInChart;
   TNotifyEvent OnMouseEnter;

@@ -67,6 +67,16 @@ TEST_F(MouseTraceDrawing, TraceHoldsAtMost5000PointsAndClearItemsEmptiesIt) {
   EXPECT_EQ(chart.Mouse().Trace().Count(), 0);
 }
 
+// Code that holds the chart by its core class clears the trace too.
+TEST_F(MouseTraceDrawing, ClearItemsThroughTheCoreClassEmptiesTheTrace) {
+  chart.SetMouseAction(TMouseActMode::maDrawMTrace);
+  DragThrough({{100, 60}, {110, 60}});
+  ASSERT_GT(chart.Mouse().Trace().Count(), 0);
+  TCustomVexplot& core = chart;
+  core.ClearItems();
+  EXPECT_EQ(chart.Mouse().Trace().Count(), 0);
+}
+
 TEST_F(MouseTraceDrawing, MovesWithoutTheButtonOrInOtherModesAddNothing) {
   chart.SetMouseAction(TMouseActMode::maDrawMTrace);
   chart.WMMouseMove(0, 100, 60);
