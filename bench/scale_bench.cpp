@@ -48,21 +48,52 @@ void BM_FillAndCopyBitmap(benchmark::State& state) {
 }
 BENCHMARK(BM_FillAndCopyBitmap);
 
-// An axis as the chart draws it: embedded, transparent, onto the chart's bitmap.
+// An axis as the chart draws it: embedded and transparent, onto a strip of the chart's bitmap that was
+// just filled with the background, as every repaint has it.  Each repetition refills the strip; the
+// refill is timed on its own in the same run and taken off, so the ratio is the axis alone.
+constexpr int AxisWidth = 441;  // 441 - 20 - 20 - 1 = 400 pixels of scale
+constexpr int AxisHeight = 40;  // ticks and one row of labels
+constexpr int AxisTop = ChartHeight - AxisHeight;
+constexpr TRect AxisStrip{0, AxisTop, AxisWidth, ChartHeight};
+
+void FillStrip(TBitmap& chart) {
+  chart.Canvas().Brush().Color = clWhite;
+  chart.Canvas().FillRect(AxisStrip);
+}
+
+double StripFillSeconds() {
+  static const double seconds = [] {
+    TBitmap chart(ChartWidth, ChartHeight);
+    constexpr int repetitions = 20000;
+    const double start = CpuSeconds();
+    for (int i = 0; i < repetitions; ++i) {
+      FillStrip(chart);
+      benchmark::DoNotOptimize(chart.ScanLine(AxisTop));
+    }
+    return (CpuSeconds() - start) / repetitions;
+  }();
+  return seconds;
+}
+
 void DrawAxis(benchmark::State& state, void (*configure)(TScale&)) {
   TBitmap chart(ChartWidth, ChartHeight);
   TScale axis;
-  axis.SetBounds(0, 0, 441, ChartHeight);  // 441 - 20 - 20 - 1 = 400 pixels of scale
+  axis.SetBounds(0, 0, AxisWidth, AxisHeight);
   axis.SetTransparent(true);
   axis.SetFrameStyle(TFrameStyle::fsNone);
   axis.SetEmbedded(true);
-  axis.SetDrawTarget(&chart.Canvas(), 0, 0);
+  axis.SetDrawTarget(&chart.Canvas(), 0, AxisTop);
   configure(axis);
+  FillStrip(chart);
   axis.DrawNow();
   const double baseline = BaselineSeconds();
+  const double stripFill = StripFillSeconds();
   const double start = CpuSeconds();
-  for (auto _ : state) axis.DrawNow();
-  const double perAxis = (CpuSeconds() - start) / static_cast<double>(state.iterations());
+  for (auto _ : state) {
+    FillStrip(chart);
+    axis.DrawNow();
+  }
+  const double perAxis = (CpuSeconds() - start) / static_cast<double>(state.iterations()) - stripFill;
   state.counters["ratio_to_fill_copy"] = perAxis / baseline;
   state.counters["ticks"] = axis.NumTicks();
 }

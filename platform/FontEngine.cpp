@@ -1,6 +1,7 @@
 #include "platform/FontEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 
@@ -21,8 +22,49 @@ TRect Intersect(const TRect& a, const TRect& b) {
   return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
 }
 
+// Text is mostly drawn in one colour over one colour (a chart's labels over its background).  The
+// blends of that pair are remembered per coverage, across texts, which turns most glyph pixels into a
+// table lookup.  One per thread, so that bitmaps may be drawn on in several threads.
+class TMemoBlender {
+ public:
+  // A text in `rgb` begins: its first pixel may choose a new colour to remember blends over.
+  void Start(unsigned rgb) {
+    rgb &= 0xFFFFFFu;
+    if (rgb != FRgb) {
+      FRgb = rgb;
+      FBlend = TCoverageBlender(rgb);
+      Forget(FUnder);
+    }
+    FMayChooseUnder = true;
+  }
+
+  std::uint32_t operator()(std::uint32_t pixel, std::uint8_t coverage) {
+    if (pixel != FUnder) {
+      if (!FMayChooseUnder) return FBlend(pixel, coverage);
+      Forget(pixel);
+    }
+    FMayChooseUnder = false;
+    // A blend always sets the alpha byte, so 0 marks a coverage not met yet.
+    std::uint32_t& known = FOverUnder[coverage];
+    if (known == 0) known = FBlend(pixel, coverage);
+    return known;
+  }
+
+ private:
+  void Forget(std::uint32_t under) {
+    FUnder = under;
+    FOverUnder.fill(0);
+  }
+
+  unsigned FRgb = 0;
+  TCoverageBlender FBlend{0};
+  bool FMayChooseUnder = true;
+  std::uint32_t FUnder = 0;
+  std::array<std::uint32_t, 256> FOverUnder{};
+};
+
 void DrawGlyph(TBitmap& target, const TRect& clip, std::int64_t left, std::int64_t top, const TGlyph& glyph,
-               const TCoverageBlender& blend) {
+               TMemoBlender& blend) {
   const std::int64_t rowFrom = std::max<std::int64_t>(0, clip.Top - top);
   const std::int64_t rowTo = std::min<std::int64_t>(glyph.Rows, clip.Bottom - top);
   const std::int64_t columnFrom = std::max<std::int64_t>(0, clip.Left - left);
@@ -64,7 +106,8 @@ void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& f
   // 64-bit pen arithmetic: positions far outside the bitmap (clamped chart coordinates, long texts)
   // must not overflow.
   const std::int64_t baseline = static_cast<std::int64_t>(y) + metrics.Baseline;
-  const TCoverageBlender blend(rgb);
+  static thread_local TMemoBlender blend;
+  blend.Start(rgb);
   std::int64_t pen = x;
   for (const char c : text) {
     const auto byte = static_cast<std::uint8_t>(c);

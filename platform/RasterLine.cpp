@@ -107,6 +107,14 @@ TDash DashOf(TPenStyle style, bool paintGaps) {
 void RasterThinLine(TRasterSpans& out, TPoint a, TPoint b, TDash& dash) {
   const std::int64_t dx = std::int64_t{b.X} - a.X;
   const std::int64_t dy = std::int64_t{b.Y} - a.Y;
+  // Solid horizontal and vertical lines (ticks, grids, frames) are one run; no stepping needed.
+  if (dash.Lengths.empty() && (dx == 0) != (dy == 0)) {
+    if (dy == 0)
+      out.Add(a.Y, dx > 0 ? a.X : b.X + 1LL, dx > 0 ? b.X : a.X + 1LL, TInk::Pen);
+    else
+      out.AddColumn(a.X, dy > 0 ? a.Y : b.Y + 1LL, dy > 0 ? b.Y : a.Y + 1LL, TInk::Pen);
+    return;
+  }
   const bool xMajor = std::abs(dx) >= std::abs(dy);
   // Steps along the major axis; pixel i sits at minor offset round(i * m / n), halves away from a.
   const std::int64_t n = xMajor ? std::abs(dx) : std::abs(dy);

@@ -41,6 +41,20 @@ class TRasterSpans {
     }
   }
 
+  // Covers rows y1..y2-1 of column x, clipped like Add.
+  void AddColumn(std::int64_t x, std::int64_t y1, std::int64_t y2, TInk ink) {
+    if (x < FClip.Left || x >= FClip.Right) return;
+    const std::int64_t top = y1 > FClip.Top ? y1 : FClip.Top;
+    const std::int64_t bottom = y2 < FClip.Bottom ? y2 : FClip.Bottom;
+    if (FMode != TPenMode::pmCopy) {
+      for (std::int64_t y = top; y < bottom; ++y)
+        FSpans.push_back({static_cast<int>(y), static_cast<int>(x), static_cast<int>(x) + 1, ink});
+      return;
+    }
+    const std::uint32_t pixel = ink == TInk::Pen ? FPenPixel : FBrushPixel;
+    for (std::int64_t y = top; y < bottom; ++y) FRow0[y * FStride + x] = pixel;
+  }
+
   // Applies what was collected; copy mode has nothing left to do.
   void Finish();
 

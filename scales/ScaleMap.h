@@ -2,6 +2,7 @@
 // Value-to-pixel arithmetic of one scale: a factor and an origin, recomputed only when range,
 // margins, size or orientation change.  Kept in extended precision so that ranges as narrow as
 // adjacent doubles or as wide as the whole double range map without overflow.
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -16,15 +17,31 @@ inline int ClampedPixel(long long value) {
 
 // Round half to even for |value| <= 2^31 - 1.  Truncation and a comparison, because the library's
 // rounding of extended reals switches the rounding mode on every call and dominated axis drawing.
-inline int RoundHalfEven(long double value) {
+template <class Real>
+int RoundHalfEven(Real value) {
   long long whole = static_cast<long long>(value);
-  const long double fraction = value - whole;
-  if (fraction > 0.5L || (fraction == 0.5L && (whole & 1) != 0))
+  const Real fraction = value - static_cast<Real>(whole);
+  if (fraction > Real{0.5} || (fraction == Real{0.5} && (whole & 1) != 0))
     ++whole;
-  else if (fraction < -0.5L || (fraction == -0.5L && (whole & 1) != 0))
+  else if (fraction < Real{-0.5} || (fraction == Real{-0.5} && (whole & 1) != 0))
     --whole;
   return static_cast<int>(whole);
 }
+
+// ln 1 .. ln 10, to the precision of a long double.
+inline constexpr std::array<long double, 11> LnOfSmallIntegers{
+    0.0L,
+    0.0L,
+    0.6931471805599453094172321214581765681L,
+    1.098612288668109691395245236922525705L,
+    1.386294361119890618834464242916353136L,
+    1.609437912434100374600759333226187640L,
+    1.791759469228055000812477358380702273L,
+    1.945910149055313305105352743443179730L,
+    2.079441541679835928251696364374529704L,
+    2.197224577336219382790490473845051409L,
+    2.302585092994045684017991454684364208L,
+};
 
 // What the mapping is computed from.
 struct TScaleExtent {
@@ -64,6 +81,28 @@ struct TScaleMap {
     if (p > limit) p = limit;
     if (p < -limit) p = -limit;
     return RoundHalfEven(p);
+  }
+
+  // ValueToPixel(value) for value = mantissa * 10^decade on a logarithmic map, in double precision
+  // with the logarithm summed from a table instead of computed per tick.  Its error is bounded by
+  // `doubt`, far below a pixel; only a result that close to a rounding tie (or out of range) is
+  // recomputed from `value`, so both ways always give the same pixel.
+  int DecadePixel(int mantissa, int decade, double value) const {
+    if (Logarithmic && mantissa >= 1 && mantissa <= 9 && value > 1e-100) {
+      const double perUnit = static_cast<double>(PixPerUnit);
+      const double origin = static_cast<double>(PixOrigin);
+      const double units = static_cast<double>(LnOfSmallIntegers[static_cast<std::size_t>(mantissa)]) +
+                           decade * static_cast<double>(LnOfSmallIntegers[10]);
+      const double p = perUnit * units + origin;
+      // Each rounding here, and the one that made the tick's value a double, errs by less than 1e-15 of
+      // the magnitudes involved; the doubt allows a hundred times that.
+      const double doubt = (std::fabs(perUnit) * (std::fabs(units) + 1) + std::fabs(origin) + 1) * 1e-13;
+      if (std::fabs(p) < 2e9) {
+        const int pixel = RoundHalfEven(p);
+        if (std::fabs(p - pixel) < 0.5 - doubt) return pixel;
+      }
+    }
+    return ValueToPixel(value);
   }
 };
 

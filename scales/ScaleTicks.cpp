@@ -121,7 +121,7 @@ void TScale::DrawLogTicks(TCanvas& canvas, int line) {
   int labelNumber = 0;
   for (const TLogTick& tick : LogTicks(FMinTicks, FRangeLow, FRangeHigh)) {
     const double value = static_cast<double>(tick.Value);
-    const int p = ValueToPixel(value);
+    const int p = FMap.DecadePixel(tick.Mantissa, tick.Decade, value);
     if (!tick.Labelled()) {
       // Vertical scales show unlabelled mantissas as long ticks, and only with short ticks on;
       // horizontal scales draw them short with short ticks on and report them in any case.

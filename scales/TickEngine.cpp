@@ -1,6 +1,7 @@
 #include "scales/TickEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -22,22 +23,23 @@ int RoundEven(long double x) {
 
 long double Pow10(long double exponent) { return std::exp(exponent * Ln10); }
 
-std::string CutLabel(std::string text) {
+// Label texts are edited in place: they are short, and moving short strings costs more than the edits.
+void CutLabel(std::string& text) {
   if (text.size() > MaxLabelLength) text.resize(MaxLabelLength);
-  return text;
 }
 
 // "0.010" -> "0.01", "20.0" -> "20"; scientific texts are left alone.
-std::string StripTrailingZeros(std::string text) {
-  if (text.find('.') == std::string::npos || text.find_first_of("eE") != std::string::npos) return text;
+void StripTrailingZeros(std::string& text) {
+  if (text.find('.') == std::string::npos || text.find_first_of("eE") != std::string::npos) return;
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
 }
 
 // The user text or the inscript around a numeric text.
 std::string DecorateLabel(const TLabelSettings& settings, std::string text, int itemNumber) {
   if (settings.LabelType == TFigType::ftUserText) return UserTickItem(settings.UserTickText, itemNumber);
+  // Most scales have no inscript; their text goes on as it is.
+  if (settings.ScaleInscript.empty()) return text;
   return ApplyInscript(text, settings.ScaleInscript);
 }
 
@@ -118,6 +120,8 @@ std::vector<TLogTick> LogTicks(int minTicks, double lo, double hi) {
   if (!(lo > 0 && hi > 0) || !std::isfinite(lo) || !std::isfinite(hi)) return ticks;
   const long double q = std::log10(static_cast<long double>(hi) / lo);
   const bool mantissas = minTicks > std::fabs(q) + 0.5L;
+  // The decades spanned, two more for the partial ones at the ends; a double range has fewer than 700.
+  ticks.reserve(static_cast<std::size_t>(std::min(std::fabs(q) + 2, 1000.0L)) * (mantissas ? 9 : 1));
   const long double lower = std::min(lo, hi);
   const long double upper = std::max(lo, hi);
   const int firstDecade = static_cast<int>(std::floor(std::log10(lower * LogSlack)));
@@ -127,7 +131,10 @@ std::vector<TLogTick> LogTicks(int minTicks, double lo, double hi) {
   for (int decade = firstDecade; decade < firstDecade + 1000; ++decade) {
     for (int mantissa = 1; mantissa <= (mantissas ? 9 : 1); ++mantissa) {
       const long double v = mantissa * base * factor;
-      if (v / LogSlack > lower && v * LogSlack < upper) ticks.push_back({v, mantissa, decade});
+      // Inside the range the slack tests hold by themselves (rounding is monotonic); the division is
+      // only needed at the ends.
+      if ((lower < v && v < upper) || (v / LogSlack > lower && v * LogSlack < upper))
+        ticks.push_back({v, mantissa, decade});
     }
     factor *= 10;
     if (upper < LogSlack * base * factor) break;
@@ -140,11 +147,19 @@ std::string FormatTickNumber(double value, int decimals) {
   if (decimals >= 0) {
     // Enough room for the largest double with every decimal asked for (beyond 400 nothing changes).
     decimals = std::min(decimals, 400);
-    std::string text(320 + static_cast<std::size_t>(decimals), '\0');
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed,
-                                      decimals);
-    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
-    return text;
+    std::array<char, 320 + 400> buffer;
+    char* const first = buffer.data();
+    char* const last = first + 320 + decimals;
+    // Whole numbers, most labels, are written as integers: the same text for a fraction of the cost.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+      char* end = std::to_chars(first, last, static_cast<long long>(value)).ptr;
+      if (decimals > 0) {
+        *end++ = '.';
+        end = std::fill_n(end, decimals, '0');
+      }
+      return std::string(first, end);
+    }
+    return std::string(first, std::to_chars(first, last, value, std::chars_format::fixed, decimals).ptr);
   }
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.1E", std::fabs(value));
@@ -204,7 +219,7 @@ TTickLabel LinearTickLabel(const TLabelSettings& settings, int decimals, long do
     label.Text = FormatTickNumber(static_cast<double>(value), decimals);
   }
   label.Value = static_cast<double>(value);
-  label.Text = CutLabel(std::move(label.Text));
+  CutLabel(label.Text);
   // With no decimals, ticks between integers stay unlabelled.
   if (settings.DecPlaces == 0 && std::fabs(value - std::nearbyint(value)) > 1e-6L) label.Text.clear();
   label.Text = DecorateLabel(settings, std::move(label.Text), index + 1);
@@ -212,13 +227,11 @@ TTickLabel LinearTickLabel(const TLabelSettings& settings, int decimals, long do
 }
 
 std::string LogTickLabel(const TLabelSettings& settings, int decimals, const TLogTick& tick, int labelNumber) {
-  std::string text;
-  if (decimals == -3)
-    text = tick.Mantissa == 1 ? std::to_string(tick.Decade) : std::string();
-  else
-    text = FormatTickNumber(static_cast<double>(tick.Value), decimals);
-  text = CutLabel(std::move(text));
-  if (settings.DecPlaces == -2) text = StripTrailingZeros(std::move(text));
+  std::string text = decimals != -3    ? FormatTickNumber(static_cast<double>(tick.Value), decimals)
+                     : tick.Mantissa == 1 ? std::to_string(tick.Decade)
+                                          : std::string();
+  CutLabel(text);
+  if (settings.DecPlaces == -2) StripTrailingZeros(text);
   return DecorateLabel(settings, std::move(text), labelNumber);
 }
 

@@ -90,6 +90,43 @@ INSTANTIATE_TEST_SUITE_P(Directions, CanvasOctantTest,
                                            TOctantCase{6, 0}, TOctantCase{0, -6}, TOctantCase{6, 3},
                                            TOctantCase{-1, 6}));
 
+// Horizontal and vertical solid lines go out as one run.  They must cover what any line covers: the
+// start up to but not including the end, inside the clip rectangle, each pixel changed once in XOR mode.
+TEST(CanvasLineTest, AxisLinesCoverStartToBeforeEndInsideTheClip) {
+  const struct {
+    TPoint a, b;
+  } cases[] = {
+      {{1, 4}, {9, 4}},   {{9, 4}, {1, 4}},   {{4, 1}, {4, 9}},             {{4, 9}, {4, 1}},
+      {{-5, 2}, {20, 2}}, {{3, -7}, {3, 30}}, {{INT_MIN, 6}, {INT_MAX, 6}}, {{7, INT_MAX}, {7, INT_MIN}},
+      {{2, 1}, {2, 2}},   {{10, 3}, {10, 8}}, {{2, 9}, {2, 12}},            {{0, 5}, {12, 5}},
+  };
+  const TRect clip{1, 1, 10, 9};
+  auto between = [](long long from, long long to, long long v) {
+    return from < to ? from <= v && v < to : to < v && v <= from;
+  };
+  auto covers = [&](TPoint a, TPoint b, int x, int y) {
+    return a.Y == b.Y ? y == a.Y && between(a.X, b.X, x) : x == a.X && between(a.Y, b.Y, y);
+  };
+  for (const auto& c : cases)
+    for (const TPenMode mode : {TPenMode::pmCopy, TPenMode::pmXor}) {
+      TBitmap bitmap(12, 10);
+      TCanvas& canvas = bitmap.Canvas();
+      canvas.SetClipRect(clip);
+      canvas.Pen().Color = clRed;
+      canvas.Pen().Mode = mode;
+      canvas.MoveTo(c.a.X, c.a.Y);
+      canvas.LineTo(c.b.X, c.b.Y);
+      const TColor ink = mode == TPenMode::pmCopy ? clRed : clAqua;  // white XOR red is cyan
+      for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+          const bool inside = x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom;
+          ASSERT_EQ(bitmap.PixelColor(x, y), inside && covers(c.a, c.b, x, y) ? ink : clWhite)
+              << "(" << c.a.X << "," << c.a.Y << ")-(" << c.b.X << "," << c.b.Y << ") at " << x << "," << y
+              << (mode == TPenMode::pmCopy ? " copy" : " xor");
+        }
+    }
+}
+
 TEST(CanvasLineTest, ZeroLengthLineDrawsNothingWithAThinPenAndADotWithAWideOne) {
   TBitmap bitmap(5, 5);
   bitmap.Canvas().MoveTo(2, 2);

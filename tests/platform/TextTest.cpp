@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/CoverageBlend.h"
 #include "platform/FontEngine.h"
+#include "platform/GlyphCache.h"
 #include "platform/SizedFace.h"
 
 namespace zevo {
@@ -129,6 +131,43 @@ TEST(RenderText, DrawsInTheGivenColourBlendedOverTheBackground) {
     EXPECT_EQ(p >> 24, 0xFFu);
   }
   EXPECT_TRUE(fullColour);
+}
+
+// Text remembers its blends over the colour it meets first.  Whatever colours and backgrounds follow
+// one another, every pixel must be the glyph's coverage blended over the pixel that was under it.
+TEST(RenderText, EveryPixelIsTheCoverageBlendedOverWhatWasUnderIt) {
+  const TFont font = FontNamed("DejaVu Sans", -16);
+  TSizedFace& face = TGlyphCache::Instance().Face(font);
+  const TGlyph glyph = *face.Glyph('W');
+  const int baseline = face.Metrics().Baseline;
+  constexpr std::uint32_t grey = 0xFF808080u, green = 0xFF00FF00u, black = 0xFF000000u;
+  const struct {
+    unsigned rgb;
+    std::uint32_t even, odd;  // background of even and odd columns
+  } steps[] = {
+      {0x000000, kWhite, kWhite}, {0xFF0000, kWhite, kWhite}, {0x000000, grey, grey},
+      {0x000000, kWhite, kWhite}, {0x123456, kWhite, green},  {0x123456, green, kWhite},
+      {0xFFFFFF, black, black},   {0x000000, kWhite, kWhite},
+  };
+  constexpr int x = 5, y = 3;
+  for (const auto& step : steps) {
+    TBitmap bitmap(40, 30);
+    for (int row = 0; row < 30; ++row)
+      for (int column = 0; column < 40; ++column) bitmap.ScanLine(row)[column] = column % 2 ? step.odd : step.even;
+    RenderText(bitmap, {0, 0, 40, 30}, x, y, font, step.rgb, "W");
+    for (int row = 0; row < 30; ++row)
+      for (int column = 0; column < 40; ++column) {
+        const std::uint32_t under = column % 2 ? step.odd : step.even;
+        const int gx = column - (x + glyph.Left);
+        const int gy = row - (y + baseline - glyph.Top);
+        const bool inGlyph = gx >= 0 && gx < glyph.Width && gy >= 0 && gy < glyph.Rows;
+        const unsigned coverage = inGlyph ? glyph.Coverage[static_cast<std::size_t>(gy * glyph.Width + gx)] : 0;
+        const std::uint32_t expected = coverage ? BlendCoveragePlain(under, step.rgb, coverage) : under;
+        ASSERT_EQ(bitmap.ScanLine(row)[column], expected)
+            << std::hex << "colour " << step.rgb << " over " << step.even << "/" << step.odd << std::dec << " at "
+            << column << "," << row;
+      }
+  }
 }
 
 TEST(RenderText, NothingOutsideTheClip) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/Published.h"
 #include "scales/DTLabel.h"
 #include "scales/ScaleMap.h"
+#include "scales/TickEngine.h"
 #include "scales/ZoomPanRanges.h"
 
 namespace zevo {
@@ -328,7 +330,73 @@ TEST(ScaleMapping, PixelsRoundHalfToEven) {
                {-2.5L, -2}, {2.49L, 2},  {2.51L, 3},         {-2.51L, -3},       {7, 7},
                {-7.2L, -7}, {199.4999999999999999L, 199},     {2147483647.0L, 2147483647},
                {-2147483647.0L, -2147483647}};
-  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << static_cast<double>(c.value);
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << static_cast<double>(c.value);
+    // Every value above that a double holds exactly rounds the same in double precision.
+    if (static_cast<long double>(static_cast<double>(c.value)) == c.value) {
+      EXPECT_EQ(RoundHalfEven(static_cast<double>(c.value)), c.rounded) << static_cast<double>(c.value);
+    }
+  }
+}
+
+// Logarithmic ticks take their pixels from a table of logarithms.  They must land exactly where
+// ValueToPixel puts a data point of the same value, also where the pixel is within a hair of a
+// rounding tie (a span of 401 pixels over four decades puts 100 at 200.5).
+TEST(ScaleMapping, DecadePixelsLandWhereValueToPixelPutsTheValue) {
+  const struct {
+    double lo, hi;
+  } ranges[] = {{1, 10000},      {10000, 1}, {0.01, 1},        {1e-300, 1e300}, {1e-320, 1e-290},
+                {1e-120, 1e-80}, {3, 7e5},   {1e300, 1.7e308}, {2.5e-5, 4e3},   {1e-3, 1e3}};
+  int nearTies = 0;
+  for (const auto& range : ranges)
+    for (const bool horizontal : {true, false})
+      for (int span = 2; span <= 1300; ++span) {
+        TScaleExtent e;
+        e.Horizontal = horizontal;
+        e.Width = horizontal ? span + 41 : 60;
+        e.Height = horizontal ? 60 : span + 41;
+        e.MarginLeft = e.MarginRight = e.MarginTop = e.MarginBottom = 20;
+        e.RangeLow = range.lo;
+        e.RangeHigh = range.hi;
+        e.Logarithmic = true;
+        const TScaleMap map = ComputeScaleMap(e, {});
+        for (const TLogTick& tick : LogTicks(100, range.lo, range.hi)) {
+          const double value = static_cast<double>(tick.Value);
+          ASSERT_EQ(map.DecadePixel(tick.Mantissa, tick.Decade, value), map.ValueToPixel(value))
+              << range.lo << ".." << range.hi << " over " << span << (horizontal ? " columns: " : " rows: ") << value;
+          const long double exact = map.PixPerUnit * std::log(static_cast<long double>(value)) + map.PixOrigin;
+          if (std::fabs(std::fabs(exact - std::floor(exact)) - 0.5L) < 1e-9L) ++nearTies;
+        }
+      }
+  // The table must reach the recomputed ties, or it proves nothing about them.
+  EXPECT_GT(nearTies, 0);
+}
+
+// Random ranges, sizes and margins, including ranges too narrow for decade ticks to be used.
+TEST(ScaleMapping, DecadePixelsMatchOverRandomRanges) {
+  std::mt19937 random(121226);
+  std::uniform_real_distribution<double> exponent(-330, 308);
+  std::uniform_int_distribution<int> size(1, 100000);
+  std::uniform_int_distribution<int> margin(-50, 500);
+  for (int round = 0; round < 20000; ++round) {
+    TScaleExtent e;
+    e.Horizontal = round % 2 == 0;
+    e.Width = size(random);
+    e.Height = size(random);
+    e.MarginLeft = margin(random);
+    e.MarginRight = margin(random);
+    e.MarginTop = margin(random);
+    e.MarginBottom = margin(random);
+    e.RangeLow = std::pow(10.0, exponent(random));
+    e.RangeHigh = std::pow(10.0, exponent(random));
+    e.Logarithmic = true;
+    const TScaleMap map = ComputeScaleMap(e, {});
+    for (const TLogTick& tick : LogTicks(100, e.RangeLow, e.RangeHigh)) {
+      const double value = static_cast<double>(tick.Value);
+      ASSERT_EQ(map.DecadePixel(tick.Mantissa, tick.Decade, value), map.ValueToPixel(value))
+          << e.RangeLow << ".." << e.RangeHigh << " size " << e.Width << "x" << e.Height << ": " << value;
+    }
+  }
 }
 
 TEST(ScaleMapping, ExtremeMarginsGiveTheMiddleInsteadOfOverflowing) {

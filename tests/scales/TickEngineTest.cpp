@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -186,6 +187,21 @@ TEST(FormatTickNumber, ManyDecimalsOfTheLargestDouble) {
   const std::string text = FormatTickNumber(-1.7976931348623157e308, 12);
   EXPECT_EQ(text.size(), 1u + 309u + 1u + 12u);
   EXPECT_EQ(text.substr(0, 4), "-179");
+}
+
+// Whole numbers take a shortcut; it must write what the general fixed-point conversion writes, up to
+// the largest whole number it accepts and across every number of decimals.
+TEST(FormatTickNumber, WholeNumbersReadAsTheGeneralConversion) {
+  const double values[] = {0,      1,     -1,   7,   10,  -200, 123456, 5000, 9.99e14, -9.99e14, 999999999999999,
+                           -999999999999999, 1e15, -1e15, 4503599627370497, 1e20, 0.5, 2.5, -7.5, 1e-5};
+  for (const double value : values)
+    for (const int decimals : {0, 1, 2, 3, 17, 400}) {
+      std::string expected(800, '\0');
+      const auto end = std::to_chars(expected.data(), expected.data() + expected.size(), value,
+                                     std::chars_format::fixed, decimals);
+      expected.resize(static_cast<std::size_t>(end.ptr - expected.data()));
+      EXPECT_EQ(FormatTickNumber(value, decimals), expected) << value << " with " << decimals << " decimals";
+    }
 }
 
 struct DecCase {
