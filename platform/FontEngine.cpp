@@ -27,39 +27,31 @@ TRect Intersect(const TRect& a, const TRect& b) {
 // table lookup.  One per thread, so that bitmaps may be drawn on in several threads.
 class TMemoBlender {
  public:
-  // A text in `rgb` begins: its first pixel may choose a new colour to remember blends over.
-  void Start(unsigned rgb) {
+  // A text in `rgb` begins over `under`, the colour most of its pixels are expected to have.
+  void Start(unsigned rgb, std::uint32_t under) {
     rgb &= 0xFFFFFFu;
-    if (rgb != FRgb) {
-      FRgb = rgb;
-      FBlend = TCoverageBlender(rgb);
-      Forget(FUnder);
-    }
-    FMayChooseUnder = true;
+    if (rgb == FRgb && under == FUnder) return;
+    FRgb = rgb;
+    FUnder = under;
+    FBlend = TCoverageBlender(rgb);
+    FOverUnder.fill(0);
   }
 
-  std::uint32_t operator()(std::uint32_t pixel, std::uint8_t coverage) {
-    if (pixel != FUnder) {
-      if (!FMayChooseUnder) return FBlend(pixel, coverage);
-      Forget(pixel);
-    }
-    FMayChooseUnder = false;
+  std::uint32_t Under() const { return FUnder; }
+  const TCoverageBlender& Blend() const { return FBlend; }
+
+  // Blend(Under(), coverage).
+  std::uint32_t OverUnder(std::uint8_t coverage) {
     // A blend always sets the alpha byte, so 0 marks a coverage not met yet.
     std::uint32_t& known = FOverUnder[coverage];
-    if (known == 0) known = FBlend(pixel, coverage);
+    if (known == 0) known = FBlend(FUnder, coverage);
     return known;
   }
 
  private:
-  void Forget(std::uint32_t under) {
-    FUnder = under;
-    FOverUnder.fill(0);
-  }
-
   unsigned FRgb = 0;
-  TCoverageBlender FBlend{0};
-  bool FMayChooseUnder = true;
   std::uint32_t FUnder = 0;
+  TCoverageBlender FBlend{0};
   std::array<std::uint32_t, 256> FOverUnder{};
 };
 
@@ -69,11 +61,15 @@ void DrawGlyph(TBitmap& target, const TRect& clip, std::int64_t left, std::int64
   const std::int64_t rowTo = std::min<std::int64_t>(glyph.Rows, clip.Bottom - top);
   const std::int64_t columnFrom = std::max<std::int64_t>(0, clip.Left - left);
   const std::int64_t columnTo = std::min<std::int64_t>(glyph.Width, clip.Right - left);
+  const std::uint32_t under = blend.Under();
   for (std::int64_t row = rowFrom; row < rowTo; ++row) {
     std::uint32_t* line = target.ScanLine(static_cast<int>(top + row));
     const std::uint8_t* coverage = glyph.Coverage.data() + row * glyph.Width;
     for (std::int64_t column = columnFrom; column < columnTo; ++column)
-      if (coverage[column]) line[left + column] = blend(line[left + column], coverage[column]);
+      if (const std::uint8_t c = coverage[column]) {
+        std::uint32_t& pixel = line[left + column];
+        pixel = pixel == under ? blend.OverUnder(c) : blend.Blend()(pixel, c);
+      }
   }
 }
 
@@ -106,8 +102,11 @@ void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& f
   // 64-bit pen arithmetic: positions far outside the bitmap (clamped chart coordinates, long texts)
   // must not overflow.
   const std::int64_t baseline = static_cast<std::int64_t>(y) + metrics.Baseline;
+  // The background is taken from the cell's top left corner (or the visible pixel nearest to it).
+  const int cornerX = std::clamp(x, area.Left, area.Right - 1);
+  const int cornerY = std::clamp(y, area.Top, area.Bottom - 1);
   static thread_local TMemoBlender blend;
-  blend.Start(rgb);
+  blend.Start(rgb, target.ScanLine(cornerY)[cornerX]);
   std::int64_t pen = x;
   for (const char c : text) {
     const auto byte = static_cast<std::uint8_t>(c);

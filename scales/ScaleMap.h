@@ -19,29 +19,14 @@ inline int ClampedPixel(long long value) {
 // rounding of extended reals switches the rounding mode on every call and dominated axis drawing.
 template <class Real>
 int RoundHalfEven(Real value) {
-  long long whole = static_cast<long long>(value);
+  const long long whole = static_cast<long long>(value);
   const Real fraction = value - static_cast<Real>(whole);
-  if (fraction > Real{0.5} || (fraction == Real{0.5} && (whole & 1) != 0))
-    ++whole;
-  else if (fraction < Real{-0.5} || (fraction == Real{-0.5} && (whole & 1) != 0))
-    --whole;
-  return static_cast<int>(whole);
+  // Without branches: fractions are as good as random, and mispredictions cost more than the arithmetic.
+  const bool odd = (whole & 1) != 0;
+  const int up = (fraction > Real{0.5}) | ((fraction == Real{0.5}) & odd);
+  const int down = (fraction < Real{-0.5}) | ((fraction == Real{-0.5}) & odd);
+  return static_cast<int>(whole + up - down);
 }
-
-// ln 1 .. ln 10, to the precision of a long double.
-inline constexpr std::array<long double, 11> LnOfSmallIntegers{
-    0.0L,
-    0.0L,
-    0.6931471805599453094172321214581765681L,
-    1.098612288668109691395245236922525705L,
-    1.386294361119890618834464242916353136L,
-    1.609437912434100374600759333226187640L,
-    1.791759469228055000812477358380702273L,
-    1.945910149055313305105352743443179730L,
-    2.079441541679835928251696364374529704L,
-    2.197224577336219382790490473845051409L,
-    2.302585092994045684017991454684364208L,
-};
 
 // What the mapping is computed from.
 struct TScaleExtent {
@@ -82,28 +67,49 @@ struct TScaleMap {
     if (p < -limit) p = -limit;
     return RoundHalfEven(p);
   }
+};
 
-  // ValueToPixel(value) for value = mantissa * 10^decade on a logarithmic map, in double precision
-  // with the logarithm summed from a table instead of computed per tick.  Its error is bounded by
-  // `doubt`, far below a pixel; only a result that close to a rounding tie (or out of range) is
-  // recomputed from `value`, so both ways always give the same pixel.
-  int DecadePixel(int mantissa, int decade, double value) const {
-    if (Logarithmic && mantissa >= 1 && mantissa <= 9 && value > 1e-100) {
-      const double perUnit = static_cast<double>(PixPerUnit);
-      const double origin = static_cast<double>(PixOrigin);
-      const double units = static_cast<double>(LnOfSmallIntegers[static_cast<std::size_t>(mantissa)]) +
-                           decade * static_cast<double>(LnOfSmallIntegers[10]);
-      const double p = perUnit * units + origin;
+// The pixels of ticks at mantissa * 10^decade on one logarithmic map, as a scale asks for them one
+// after another: ValueToPixel(value) in double precision, with the logarithm summed from a table
+// instead of computed per tick.  The error of that is bounded by `doubt`, far below a pixel; only a
+// result that close to a rounding tie (or out of range) is recomputed from `value`, so both ways
+// always give the same pixel.
+class TDecadePixels {
+ public:
+  explicit TDecadePixels(const TScaleMap& map)
+      : FMap(map), FPerUnit(static_cast<double>(map.PixPerUnit)), FOrigin(static_cast<double>(map.PixOrigin)) {}
+
+  int operator()(int mantissa, int decade, double value) const {
+    if (FMap.Logarithmic && mantissa >= 1 && mantissa <= 9 && value > 1e-100) {
+      const double units = LnOf[static_cast<std::size_t>(mantissa)] + decade * LnOf[10];
+      const double p = FPerUnit * units + FOrigin;
       // Each rounding here, and the one that made the tick's value a double, errs by less than 1e-15 of
       // the magnitudes involved; the doubt allows a hundred times that.
-      const double doubt = (std::fabs(perUnit) * (std::fabs(units) + 1) + std::fabs(origin) + 1) * 1e-13;
+      const double doubt = (std::fabs(FPerUnit) * (std::fabs(units) + 1) + std::fabs(FOrigin) + 1) * 1e-13;
       if (std::fabs(p) < 2e9) {
         const int pixel = RoundHalfEven(p);
         if (std::fabs(p - pixel) < 0.5 - doubt) return pixel;
       }
     }
-    return ValueToPixel(value);
+    return FMap.ValueToPixel(value);
   }
+
+ private:
+  // ln 0 (unused) .. ln 10.
+  static constexpr std::array<double, 11> LnOf{0,
+                                               0,
+                                               0.69314718055994530942,
+                                               1.0986122886681096914,
+                                               1.3862943611198906188,
+                                               1.6094379124341003746,
+                                               1.7917594692280550008,
+                                               1.9459101490553133051,
+                                               2.0794415416798359283,
+                                               2.1972245773362193828,
+                                               2.3025850929940456840};
+  const TScaleMap& FMap;
+  double FPerUnit;
+  double FOrigin;
 };
 
 // The mapping for `extent`.  Equal range ends, a non-finite end, or a logarithmic range not entirely

@@ -119,9 +119,10 @@ void TScale::DrawLogTicks(TCanvas& canvas, int line) {
   const int zeroHeight = horizontal ? 0 : canvas.TextHeight("0");
   const TLabelSettings settings{FDecPlaces, FLabelType, FUserTickText, FScaleInscript, FRangeLow, FRangeHigh};
   int labelNumber = 0;
+  const TDecadePixels decadePixel(FMap);
   for (const TLogTick& tick : LogTicks(FMinTicks, FRangeLow, FRangeHigh)) {
     const double value = static_cast<double>(tick.Value);
-    const int p = FMap.DecadePixel(tick.Mantissa, tick.Decade, value);
+    const int p = decadePixel(tick.Mantissa, tick.Decade, value);
     if (!tick.Labelled()) {
       // Vertical scales show unlabelled mantissas as long ticks, and only with short ticks on;
       // horizontal scales draw them short with short ticks on and report them in any case.

@@ -133,8 +133,9 @@ TEST(RenderText, DrawsInTheGivenColourBlendedOverTheBackground) {
   EXPECT_TRUE(fullColour);
 }
 
-// Text remembers its blends over the colour it meets first.  Whatever colours and backgrounds follow
-// one another, every pixel must be the glyph's coverage blended over the pixel that was under it.
+// Text remembers its blends over the colour at its cell's corner.  Whatever colours and backgrounds
+// follow one another, striped ones included, every pixel must be the glyph's coverage blended over the
+// pixel that was under it.
 TEST(RenderText, EveryPixelIsTheCoverageBlendedOverWhatWasUnderIt) {
   const TFont font = FontNamed("DejaVu Sans", -16);
   TSizedFace& face = TGlyphCache::Instance().Face(font);

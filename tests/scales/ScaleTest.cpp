@@ -362,7 +362,7 @@ TEST(ScaleMapping, DecadePixelsLandWhereValueToPixelPutsTheValue) {
         const TScaleMap map = ComputeScaleMap(e, {});
         for (const TLogTick& tick : LogTicks(100, range.lo, range.hi)) {
           const double value = static_cast<double>(tick.Value);
-          ASSERT_EQ(map.DecadePixel(tick.Mantissa, tick.Decade, value), map.ValueToPixel(value))
+          ASSERT_EQ(TDecadePixels(map)(tick.Mantissa, tick.Decade, value), map.ValueToPixel(value))
               << range.lo << ".." << range.hi << " over " << span << (horizontal ? " columns: " : " rows: ") << value;
           const long double exact = map.PixPerUnit * std::log(static_cast<long double>(value)) + map.PixOrigin;
           if (std::fabs(std::fabs(exact - std::floor(exact)) - 0.5L) < 1e-9L) ++nearTies;
@@ -393,7 +393,7 @@ TEST(ScaleMapping, DecadePixelsMatchOverRandomRanges) {
     const TScaleMap map = ComputeScaleMap(e, {});
     for (const TLogTick& tick : LogTicks(100, e.RangeLow, e.RangeHigh)) {
       const double value = static_cast<double>(tick.Value);
-      ASSERT_EQ(map.DecadePixel(tick.Mantissa, tick.Decade, value), map.ValueToPixel(value))
+      ASSERT_EQ(TDecadePixels(map)(tick.Mantissa, tick.Decade, value), map.ValueToPixel(value))
           << e.RangeLow << ".." << e.RangeHigh << " size " << e.Width << "x" << e.Height << ": " << value;
     }
   }
