@@ -12,6 +12,10 @@ std::span<const TPropertyInfo> TVexplot::PublishedProperties() const {
     const std::span<const TPropertyInfo> core = TCustomVexplot::PublishedProperties();
     std::vector<TPropertyInfo> all(core.begin(), core.end());
     all.insert(all.end(), {
+                              ObjectProperty<C, TCrossHair, &C::CrossHair1>("CrossHair1", "TCrossHair"),
+                              ObjectProperty<C, TCrossHair, &C::CrossHair2>("CrossHair2", "TCrossHair"),
+                              ObjectProperty<C, TCrossHair, &C::CrossHair3>("CrossHair3", "TCrossHair"),
+                              ObjectProperty<C, TCrossHair, &C::CrossHair4>("CrossHair4", "TCrossHair"),
                               Property<&C::MouseAction, &C::SetMouseAction>("MouseAction"),
                               Property<&C::MouseCursorFixed, &C::SetMouseCursorFixed>("MouseCursorFixed", "True"),
                               ColorProperty<&C::MouseTraceColor, &C::SetMouseTraceColor>("MouseTraceColor"),

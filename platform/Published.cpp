@@ -166,4 +166,38 @@ const TPropertyInfo* FindProperty(std::span<const TPropertyInfo> table, std::str
   return found == table.end() ? nullptr : &*found;
 }
 
+TPropertyPath FindPropertyPath(TPersistent& root, std::string_view path) {
+  TPersistent* object = &root;
+  for (;;) {
+    const auto dot = path.find('.');
+    const TPropertyInfo* info = FindProperty(object->PublishedProperties(), path.substr(0, dot));
+    if (info == nullptr) return {};
+    if (dot == std::string_view::npos) return {object, info};
+    if (info->Object == nullptr) return {};
+    object = info->Object(*object);
+    path.remove_prefix(dot + 1);
+  }
+}
+
+namespace {
+// The value property a dotted name leads to; raises when there is none.
+TPropertyPath ValuePropertyAt(TPersistent& root, std::string_view path) {
+  const TPropertyPath found = FindPropertyPath(root, path);
+  if (found.Info == nullptr || found.Info->Object != nullptr)
+    throw EConvertError("'" + std::string(path) + "' is not a published value property of " +
+                        std::string(root.ClassName()));
+  return found;
+}
+}  // namespace
+
+std::string ReadPropertyText(TPersistent& root, std::string_view path) {
+  const TPropertyPath found = ValuePropertyAt(root, path);
+  return found.Info->Get(*found.Object);
+}
+
+void WritePropertyText(TPersistent& root, std::string_view path, std::string_view text) {
+  const TPropertyPath found = ValuePropertyAt(root, path);
+  found.Info->Set(*found.Object, text);
+}
+
 }  // namespace zevo

@@ -61,6 +61,9 @@ struct TPropertyInfo {
   std::string (*Get)(const TPersistent& object);
   void (*Set)(TPersistent& object, std::string_view text);  // raises EConvertError on bad text
   std::optional<std::string_view> Default;                  // the declared stream default, if any
+  // A property holding a settings object (an axis, a font) has no text of its own; its properties are
+  // reached through it by a dotted name, "Scale1X.RangeLow".  Get and Set are null for it.
+  TPersistent* (*Object)(TPersistent& owner) = nullptr;
 };
 
 namespace published_detail {
@@ -147,7 +150,27 @@ constexpr TPropertyInfo ColorProperty(std::string_view name, std::optional<std::
       [](TPersistent& o, std::string_view t) { (static_cast<C&>(o).*Setter)(ParseColor(t)); }, defaultText};
 }
 
+// A property holding the settings object of type T that `Getter` returns.
+template <class C, class T, T& (C::*Getter)()>
+constexpr TPropertyInfo ObjectProperty(std::string_view name, std::string_view typeName) {
+  return TPropertyInfo{name, typeName, nullptr, nullptr, std::nullopt,
+                       [](TPersistent& o) -> TPersistent* { return &(static_cast<C&>(o).*Getter)(); }};
+}
+
 // Finds a property by name in a class's table; nullptr when there is none.
 const TPropertyInfo* FindProperty(std::span<const TPropertyInfo> table, std::string_view name);
+
+// Where a dotted name ("Scale1X.RangeLow", "Font.Style") leads from `root`: the object holding the
+// property and its entry; both null when some part of the name does not exist.
+struct TPropertyPath {
+  TPersistent* Object = nullptr;
+  const TPropertyInfo* Info = nullptr;
+};
+TPropertyPath FindPropertyPath(TPersistent& root, std::string_view path);
+
+// The text of the value property a dotted name leads to, and writing it through its setter.  A name
+// that leads nowhere, or to a settings object rather than a value, raises EConvertError.
+std::string ReadPropertyText(TPersistent& root, std::string_view path);
+void WritePropertyText(TPersistent& root, std::string_view path, std::string_view text);
 
 }  // namespace zevo

@@ -63,5 +63,52 @@ TEST(VexplotProperties, BadTextRaisesAndChangesNothing) {
   EXPECT_EQ(Get(chart, "MarginTop"), "20");
 }
 
+// Settings objects (axes, cross-hairs, fonts, the background image, joint layers) are reached by dotted
+// names, and writing through them goes through their setters to the chart.
+TEST(VexplotProperties, DottedNamesReachTheSettingsObjects) {
+  TVexplot chart;
+  WritePropertyText(chart, "Scale2X.RangeHigh", "500");
+  EXPECT_THROW(WritePropertyText(chart, "Scale3Y.Logarithmic", "True"), Exception);  // its range reaches 0
+  WritePropertyText(chart, "Scale3Y.RangeLow", "1");
+  WritePropertyText(chart, "Scale3Y.Logarithmic", "True");
+  WritePropertyText(chart, "CrossHair2.Color", "clLime");
+  WritePropertyText(chart, "TextFont.Style", "[fsBold,fsItalic]");
+  WritePropertyText(chart, "Font.Name", "DejaVu Serif");
+  WritePropertyText(chart, "BackGroundImg.FillMode", "bfStretch");
+  EXPECT_EQ(chart.Scale2X().RangeHigh(), 500);
+  EXPECT_EQ(chart.XScale(2).RangeHigh(), 500);  // the internal scale follows its settings
+  EXPECT_EQ(chart.Scale1X().RangeHigh(), TVexplot().Scale1X().RangeHigh());
+  EXPECT_TRUE(chart.Scale3Y().Logarithmic());
+  EXPECT_EQ(chart.CrossHair2().Color(), clLime);
+  EXPECT_NE(chart.CrossHair1().Color(), clLime);
+  EXPECT_EQ(chart.TextFont().Style(), fsBold | fsItalic);
+  EXPECT_EQ(Get(chart, "TextFontStyle"), "[fsBold,fsItalic]");
+  EXPECT_EQ(chart.Font().Name(), "DejaVu Serif");
+  EXPECT_EQ(ReadPropertyText(chart, "BackGroundImg.FillMode"), "bfStretch");
+  EXPECT_THROW(WritePropertyText(chart, "Scale1X", "0"), EConvertError);
+  EXPECT_THROW(WritePropertyText(chart, "Scale5X.RangeHigh", "1"), EConvertError);  // layers 1..4 only
+}
+
+// Each settings property leads to its own object, of the class its table entry names.
+TEST(VexplotProperties, EverySettingsObjectIsItsOwnAndOfItsDeclaredClass) {
+  TVexplot chart;
+  const std::pair<const char*, TPersistent*> objects[] = {
+      {"Scale1X", &chart.Scale1X()},       {"Scale2X", &chart.Scale2X()},       {"Scale3X", &chart.Scale3X()},
+      {"Scale4X", &chart.Scale4X()},       {"Scale1Y", &chart.Scale1Y()},       {"Scale2Y", &chart.Scale2Y()},
+      {"Scale3Y", &chart.Scale3Y()},       {"Scale4Y", &chart.Scale4Y()},       {"CrossHair1", &chart.CrossHair1()},
+      {"CrossHair2", &chart.CrossHair2()}, {"CrossHair3", &chart.CrossHair3()}, {"CrossHair4", &chart.CrossHair4()},
+      {"BackGroundImg", &chart.BackGroundImg()}, {"JointLayers", &chart.JointLayers()},
+      {"TextFont", &chart.TextFont()},     {"Font", &chart.Font()},
+  };
+  for (const auto& [name, object] : objects) {
+    const TPropertyInfo* info = FindProperty(chart.PublishedProperties(), name);
+    ASSERT_NE(info, nullptr) << name;
+    ASSERT_NE(info->Object, nullptr) << name;
+    EXPECT_EQ(info->Object(chart), object) << name;
+    EXPECT_EQ(info->TypeName, object->ClassName()) << name;
+    EXPECT_FALSE(object->PublishedProperties().empty()) << name;
+  }
+}
+
 }  // namespace
 }  // namespace zevo

@@ -51,6 +51,51 @@ INSTANTIATE_TEST_SUITE_P(Table, FontHeightToSize,
                                          // 1 * 72 / 144 is exactly one half
                                          TSizeCase{144, 1, -1}, TSizeCase{96, 1610612736, INT_MIN}));
 
+TEST(FontStyles, WrittenAsSetsAndReadBack) {
+  const std::pair<TFontStyles, const char*> written[] = {
+      {0, "[]"},
+      {fsBold, "[fsBold]"},
+      {fsItalic | fsStrikeOut, "[fsItalic,fsStrikeOut]"},
+      {fsBold | fsItalic | fsUnderline | fsStrikeOut, "[fsBold,fsItalic,fsUnderline,fsStrikeOut]"},
+  };
+  for (const auto& [styles, text] : written) EXPECT_EQ(FontStylesText(styles), text);
+  for (TFontStyles styles = 0; styles < 16; ++styles) EXPECT_EQ(ParseFontStyles(FontStylesText(styles)), styles);
+  EXPECT_EQ(ParseFontStyles(" [ fsUnderline , fsBold ] "), fsBold | fsUnderline);
+  for (const char* bad : {"", "fsBold", "[fsBold", "fsBold]", "[fsBig]", "[fsBold,]", "[,fsBold]", "[,]", "[fsbold]"})
+    EXPECT_THROW(ParseFontStyles(bad), EConvertError) << bad;
+}
+
+TEST(Font, PublishedPropertiesReadAndWriteByName) {
+  TFont font;
+  WritePropertyText(font, "Name", "DejaVu Serif");
+  WritePropertyText(font, "Style", "[fsItalic]");
+  WritePropertyText(font, "Color", "clRed");
+  WritePropertyText(font, "Size", "12");
+  EXPECT_EQ(font.Name(), "DejaVu Serif");
+  EXPECT_EQ(font.Style(), fsItalic);
+  EXPECT_EQ(font.Color(), clRed);
+  EXPECT_EQ(ReadPropertyText(font, "Height"), "-16");  // 12 points at 96 pixels per inch
+  WritePropertyText(font, "Height", "-11");
+  EXPECT_EQ(ReadPropertyText(font, "Size"), "8");
+  EXPECT_THROW(WritePropertyText(font, "Style", "[fsHeavy]"), EConvertError);
+  EXPECT_EQ(font.Style(), fsItalic);
+}
+
+TEST(Font, AssignThroughTheSettingsBaseCopiesOrRaises) {
+  TFont source;
+  source.SetName("Courier");
+  source.SetHeight(-20);
+  TFont target;
+  static_cast<TPersistent&>(target).Assign(static_cast<const TPersistent&>(source));
+  EXPECT_EQ(target, source);
+  class TOther : public TPersistent {
+   public:
+    std::string_view ClassName() const override { return "TOther"; }
+  } other;
+  EXPECT_THROW(static_cast<TPersistent&>(target).Assign(other), EConvertError);
+  EXPECT_EQ(target, source);
+}
+
 TEST(Font, DefaultsAreTheFrameworkFont) {
   const TFont font;
   EXPECT_EQ(font.Name(), "MS Sans Serif");

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 
 namespace zevo {
@@ -186,6 +187,58 @@ TEST(FindProperty, BadTextRaisesAndKeepsTheValue) {
   EXPECT_TRUE(sample.Visible());
   EXPECT_EQ(sample.Ratio(), 0.5);
   EXPECT_EQ(sample.Color(), clBtnFace);
+}
+
+// Settings that hold settings: a node with a value and up to one child node.
+class TNode : public TPersistent {
+ public:
+  explicit TNode(int depth) : FChild(depth > 0 ? std::make_unique<TNode>(depth - 1) : nullptr) {}
+  std::string_view ClassName() const override { return "TNode"; }
+  std::span<const TPropertyInfo> PublishedProperties() const override {
+    static const std::array<TPropertyInfo, 2> withChild = {
+        Property<&TNode::Count, &TNode::SetCount>("Count"),
+        ObjectProperty<TNode, TNode, &TNode::Child>("Child", "TNode")};
+    return FChild ? std::span<const TPropertyInfo>(withChild) : std::span<const TPropertyInfo>(withChild).first(1);
+  }
+  int Count() const { return FCount; }
+  void SetCount(int v) { FCount = v; }
+  TNode& Child() { return *FChild; }
+
+ private:
+  int FCount = 0;
+  std::unique_ptr<TNode> FChild;
+};
+
+TEST(PropertyPath, DottedNamesReachPropertiesOfHeldObjects) {
+  TNode root(2);
+  WritePropertyText(root, "Count", "1");
+  WritePropertyText(root, "Child.Count", "2");
+  WritePropertyText(root, "child.child.count", "3");  // names ignore case, as single names do
+  EXPECT_EQ(root.Count(), 1);
+  EXPECT_EQ(root.Child().Count(), 2);
+  EXPECT_EQ(root.Child().Child().Count(), 3);
+  EXPECT_EQ(ReadPropertyText(root, "Child.Child.Count"), "3");
+  const TPropertyPath path = FindPropertyPath(root, "Child.Child");
+  EXPECT_EQ(path.Object, &root.Child());
+  ASSERT_NE(path.Info, nullptr);
+  EXPECT_EQ(path.Info->TypeName, "TNode");
+}
+
+TEST(PropertyPath, NamesThatLeadNowhereOrToAnObjectRaise) {
+  TNode root(1);
+  for (const char* bad : {"", "Nothing", "Child", "Child.", "Child.Nothing", "Count.Count", "Child.Child.Count",
+                          ".Count", "Child..Count"}) {
+    EXPECT_THROW(ReadPropertyText(root, bad), EConvertError) << bad;
+    EXPECT_THROW(WritePropertyText(root, bad, "5"), EConvertError) << bad;
+  }
+  EXPECT_EQ(root.Count(), 0);
+  EXPECT_EQ(root.Child().Count(), 0);
+  try {
+    ReadPropertyText(root, "Child.Nothing");
+    FAIL() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_STREQ(e.what(), "'Child.Nothing' is not a published value property of TNode");
+  }
 }
 
 class TOtherSettings : public TPersistent {

@@ -265,6 +265,18 @@ TEST(ScaleSettings, PublishedPropertiesByName) {
   for (const TPropertyInfo& p : table) EXPECT_FALSE(p.Default.has_value()) << p.Name;
 }
 
+TEST(ScaleSettings, DateFormatAndFontAreReachedByDottedNames) {
+  TScale s;
+  WritePropertyText(s, "DateFormat.DateSeparator", "-");
+  WritePropertyText(s, "Font.Height", "-15");
+  WritePropertyText(s, "Font.Style", "[fsBold]");
+  EXPECT_EQ(s.DateFormat().DateSeparator(), '-');
+  EXPECT_EQ(s.Font().Height(), -15);
+  EXPECT_EQ(s.Font().Style(), fsBold);
+  EXPECT_EQ(ReadPropertyText(s, "DateFormat.DateSeparator"), "-");
+  EXPECT_THROW(ReadPropertyText(s, "DateFormat"), EConvertError);
+}
+
 TEST(ScaleSettings, DateFormatIsCopiedButKeepsNotifyingItsOwnScale) {
   THeadlessHost host;
   TScale s;
