@@ -355,6 +355,20 @@ void TItemRenderer::ForceBrushColor(TCanvas& canvas, TColor color) {
   FPenCache.BrushColor = color;
 }
 
+void TItemRenderer::StartItemStroke(const TItemScope& s) {
+  FlushPolyline(s.Canvas);
+  ForcePenColor(s.Canvas, s.PenColor);
+  ForcePenStyle(s.Canvas, s.Item.PenStyle);
+  ForceBrushColor(s.Canvas, s.Item.FillColor);
+}
+
+void TItemRenderer::StartShape(const TItemScope& s) {
+  FlushPolyline(s.Canvas);
+  SetPenColor(s.Canvas, s.PenColor);
+  SetBrushColor(s.Canvas, s.Fill);
+  SetPenStyle(s.Canvas, s.Item.PenStyle);
+}
+
 void TItemRenderer::SetPen(const TItemScope& s) {
   SetPenColor(s.Canvas, s.PenColor);
   SetPenStyle(s.Canvas, s.Item.PenStyle);
@@ -394,10 +408,7 @@ void TItemRenderer::DrawLineToPoint(const TItemScope& s, TPoint p) {
   const TvxChartItem& item = s.Item;
   if (s.PenColor != FPenCache.PenColor || item.PenStyle != FPenCache.PenStyle ||
       item.FillColor != FPenCache.BrushColor) {
-    FlushPolyline(s.Canvas);
-    ForcePenColor(s.Canvas, s.PenColor);
-    ForcePenStyle(s.Canvas, item.PenStyle);
-    ForceBrushColor(s.Canvas, item.FillColor);
+    StartItemStroke(s);
   }
   AddPolylinePoint(p.X, p.Y, s.Canvas);
 }
@@ -505,10 +516,7 @@ void TItemRenderer::DrawLineTo(const TItemScope& s) {
 
 void TItemRenderer::DrawRect(const TItemScope& s) {
   TCanvas& canvas = s.Canvas;
-  FlushPolyline(canvas);
-  SetPenColor(canvas, s.PenColor);
-  SetBrushColor(canvas, s.Fill);
-  SetPenStyle(canvas, s.Item.PenStyle);
+  StartShape(s);
   SetBrushStyleFor(canvas, s.Item);
   TPoint p1, p2;
   if (!TwoPointPositions(s.Item, false, p1, p2)) return;
@@ -568,10 +576,7 @@ void TItemRenderer::DrawFramedRect(const TItemScope& s) {
 void TItemRenderer::DrawBar3D(const TItemScope& s) {
   TCanvas& canvas = s.Canvas;
   const TvxChartItem& item = s.Item;
-  FlushPolyline(canvas);
-  SetPenColor(canvas, s.PenColor);
-  SetBrushColor(canvas, s.Fill);
-  SetPenStyle(canvas, item.PenStyle);
+  StartShape(s);
   // Bars are always filled, whatever brush style an earlier item left.
   canvas.Brush().Style = TBrushStyle::bsSolid;
   const TPoint p1 = MappedOut(item.Layer, item.X, item.Y);
@@ -610,10 +615,7 @@ void TItemRenderer::DrawMoveTo(const TItemScope& s) {
 void TItemRenderer::DrawEllipse(const TItemScope& s) {
   TCanvas& canvas = s.Canvas;
   const TvxChartItem& item = s.Item;
-  FlushPolyline(canvas);
-  SetPenColor(canvas, s.PenColor);
-  SetBrushColor(canvas, s.Fill);
-  SetPenStyle(canvas, item.PenStyle);
+  StartShape(s);
   SetBrushStyleFor(canvas, item);
   const TPoint p1 = MappedOut(item.Layer, item.X - item.X2, item.Y + item.Y2);
   const TPoint p2 = MappedOut(item.Layer, item.X + item.X2, item.Y - item.Y2);
@@ -635,10 +637,7 @@ void TItemRenderer::DrawLineRel(const TItemScope& s) { DrawLineToPoint(s, FLineR
 void TItemRenderer::DrawArrow(const TItemScope& s) {
   TCanvas& canvas = s.Canvas;
   const TvxChartItem& item = s.Item;
-  FlushPolyline(canvas);
-  SetPenColor(canvas, s.PenColor);
-  SetBrushColor(canvas, s.Fill);
-  SetPenStyle(canvas, item.PenStyle);
+  StartShape(s);
   SetBrushStyleFor(canvas, item);
   TPoint p1, p2;
   if (!TwoPointPositions(item, true, p1, p2)) return;
@@ -669,10 +668,7 @@ void TItemRenderer::DrawTextOffset(const TItemScope& s) {
 void TItemRenderer::DrawCenteredRect(const TItemScope& s) {
   TCanvas& canvas = s.Canvas;
   const TvxChartItem& item = s.Item;
-  FlushPolyline(canvas);
-  SetPenColor(canvas, s.PenColor);
-  SetBrushColor(canvas, s.Fill);
-  SetPenStyle(canvas, item.PenStyle);
+  StartShape(s);
   SetBrushStyleFor(canvas, item);
   const double hw = item.Param1, hh = item.Param2;
   const TPoint c1 = MappedShiftedOut(item.Layer, item.X, item.Y, -hw, -hh);
@@ -780,10 +776,7 @@ void TItemRenderer::DrawVertLine(const TItemScope& s) {
     default:
       return;
   }
-  FlushPolyline(canvas);
-  ForcePenColor(canvas, s.PenColor);
-  ForcePenStyle(canvas, item.PenStyle);
-  ForceBrushColor(canvas, item.FillColor);
+  StartItemStroke(s);
   const TChartGeometry& g = FSettings.Geometry;
   canvas.MoveTo(x, FSettings.Y0);
   canvas.LineTo(x, g.Height - g.MarginBottom - g.MarginTop + FSettings.Y0);
@@ -805,10 +798,7 @@ void TItemRenderer::DrawHorizLine(const TItemScope& s) {
     default:
       return;
   }
-  FlushPolyline(canvas);
-  ForcePenColor(canvas, s.PenColor);
-  ForcePenStyle(canvas, item.PenStyle);
-  ForceBrushColor(canvas, item.FillColor);
+  StartItemStroke(s);
   const TChartGeometry& g = FSettings.Geometry;
   canvas.MoveTo(FSettings.X0, y);
   canvas.LineTo(g.Width - g.MarginLeft - g.MarginRight + FSettings.X0, y);
@@ -817,10 +807,7 @@ void TItemRenderer::DrawHorizLine(const TItemScope& s) {
 void TItemRenderer::DrawCross(const TItemScope& s) {
   TCanvas& canvas = s.Canvas;
   const TvxChartItem& item = s.Item;
-  FlushPolyline(canvas);
-  SetPenColor(canvas, s.PenColor);
-  SetBrushColor(canvas, s.Fill);
-  SetPenStyle(canvas, item.PenStyle);
+  StartShape(s);
   canvas.Brush().Style = TBrushStyle::bsSolid;
   TPoint c1, c2;
   switch (item.CoordMode) {

@@ -121,6 +121,12 @@ class TItemRenderer {
   void ForcePenStyle(TCanvas& canvas, TPenStyle style);
   void ForceBrushColor(TCanvas& canvas, TColor color);
   void SetPen(const TItemScope& s);
+  // Ends the open polyline, then sets pen colour and style and the brush to the item's fill colour
+  // whatever the cache says: lines and their styled gaps.
+  void StartItemStroke(const TItemScope& s);
+  // Ends the open polyline, then pen colour and style and the brush in the scope's fill colour: the
+  // outlined and filled kinds, which set their brush style themselves.
+  void StartShape(const TItemScope& s);
   void SetScaledFontSize(TCanvas& canvas, int points) const;
   // Sets the single pixel drawn for a figure whose two points coincide.
   static void DegeneratePixel(TCanvas& canvas, TPoint p, TColor color);
