@@ -60,19 +60,22 @@ std::vector<TvxChartItem> Walk(TvxItemKind kind) {
 
 TPoint Output(const TvxChartItem& item) { return {static_cast<int>(item.X), AreaHeight - static_cast<int>(item.Y)}; }
 
-void BM_LineToItems(benchmark::State& state) {
+// Every item through the renderer, as a repaint of the data list does.
+void BM_RenderItems(benchmark::State& state, TvxItemKind kind) {
   TScene scene;
-  const std::vector<TvxChartItem> items = Walk(TvxItemKind::ikLineTo);
+  const std::vector<TvxChartItem> items = Walk(kind);
   TItemRenderer renderer;
   TCanvas& canvas = scene.Bitmap.Canvas();
   for (auto _ : state) {
     renderer.Begin(canvas, scene.Mapping, scene.Settings, clWhite, 1);
-    for (int i = 0; i < ItemCount; ++i) renderer.RenderItem(canvas, items[static_cast<std::size_t>(i)], i, false, scene.Texts);
+    for (int i = 0; i < ItemCount; ++i)
+      renderer.RenderItem(canvas, items[static_cast<std::size_t>(i)], i, false, scene.Texts);
     renderer.FlushPolyline(canvas);
   }
   state.SetItemsProcessed(state.iterations() * ItemCount);
 }
-BENCHMARK(BM_LineToItems)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderItems, LineTo, TvxItemKind::ikLineTo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderItems, Mark, TvxItemKind::ikMark)->Unit(benchmark::kMillisecond);
 
 void BM_LineToStraight(benchmark::State& state) {
   TScene scene;
@@ -88,20 +91,6 @@ void BM_LineToStraight(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * ItemCount);
 }
 BENCHMARK(BM_LineToStraight)->Unit(benchmark::kMillisecond);
-
-void BM_MarkItems(benchmark::State& state) {
-  TScene scene;
-  const std::vector<TvxChartItem> items = Walk(TvxItemKind::ikMark);
-  TItemRenderer renderer;
-  TCanvas& canvas = scene.Bitmap.Canvas();
-  for (auto _ : state) {
-    renderer.Begin(canvas, scene.Mapping, scene.Settings, clWhite, 1);
-    for (int i = 0; i < ItemCount; ++i) renderer.RenderItem(canvas, items[static_cast<std::size_t>(i)], i, false, scene.Texts);
-    renderer.FlushPolyline(canvas);
-  }
-  state.SetItemsProcessed(state.iterations() * ItemCount);
-}
-BENCHMARK(BM_MarkItems)->Unit(benchmark::kMillisecond);
 
 void BM_MarkStraight(benchmark::State& state) {
   TScene scene;
