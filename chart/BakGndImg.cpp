@@ -30,6 +30,7 @@ void FillBetween(TCanvas& canvas, int x1, int y1, int x2, int y2) {
 // size or modification time and is read again.
 struct TBakGndImg::TImageCache {
   std::string Path;
+  std::filesystem::path File;  // Path, kept built: repaints look at the file without allocating
   std::uintmax_t Size = 0;
   std::filesystem::file_time_type Modified{};
   TBitmap Image;
@@ -233,13 +234,17 @@ void TBakGndImg::FillImage(TCanvas& canvas, const TRect& area, const TBackground
 }
 
 const TBitmap* TBakGndImg::LoadImage() {
+  const bool sameName = FImage && FImage->Path == FName;
+  std::filesystem::path named;
+  const std::filesystem::path& file = sameName ? FImage->File : (named = FName);
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(FName, error);
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
   if (error) return nullptr;
-  const auto modified = std::filesystem::last_write_time(FName, error);
+  const auto modified = std::filesystem::last_write_time(file, error);
   if (error) return nullptr;
-  if (FImage && FImage->Path == FName && FImage->Size == size && FImage->Modified == modified) return &FImage->Image;
+  if (sameName && FImage->Size == size && FImage->Modified == modified) return &FImage->Image;
   auto fresh = std::make_unique<TImageCache>();
+  fresh->File = file;
   if (!LoadBmpFile(FName, fresh->Image).Ok) {
     FImage.reset();
     return nullptr;
