@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/NumericHelpers.h"
+
 namespace zevo {
 
 // Pixel arithmetic is done in 64 bits and brought back into the int range, so that extreme settings
@@ -13,19 +15,6 @@ namespace zevo {
 inline int ClampedPixel(long long value) {
   constexpr long long limit = 2147483647LL;
   return static_cast<int>(value < -limit ? -limit : value > limit ? limit : value);
-}
-
-// Round half to even for |value| <= 2^31 - 1.  Truncation and a comparison, because the library's
-// rounding of extended reals switches the rounding mode on every call and dominated axis drawing.
-template <class Real>
-int RoundHalfEven(Real value) {
-  const long long whole = static_cast<long long>(value);
-  const Real fraction = value - static_cast<Real>(whole);
-  // Without branches: fractions are as good as random, and mispredictions cost more than the arithmetic.
-  const bool odd = (whole & 1) != 0;
-  const int up = (fraction > Real{0.5}) | ((fraction == Real{0.5}) & odd);
-  const int down = (fraction < Real{-0.5}) | ((fraction == Real{-0.5}) & odd);
-  return static_cast<int>(whole + up - down);
 }
 
 // What the mapping is computed from.
@@ -65,7 +54,7 @@ struct TScaleMap {
     if (std::isnan(p)) return 0;
     if (p > limit) p = limit;
     if (p < -limit) p = -limit;
-    return RoundHalfEven(p);
+    return RoundHalfEvenInRange(p);
   }
 };
 
@@ -87,7 +76,7 @@ class TDecadePixels {
       // the magnitudes involved; the doubt allows a hundred times that.
       const double doubt = (std::fabs(FPerUnit) * (std::fabs(units) + 1) + std::fabs(FOrigin) + 1) * 1e-13;
       if (std::fabs(p) < 2e9) {
-        const int pixel = RoundHalfEven(p);
+        const int pixel = RoundHalfEvenInRange(p);
         if (std::fabs(p - pixel) < 0.5 - doubt) return pixel;
       }
     }

@@ -28,17 +28,13 @@ void ExchangeExtended(long double& a, long double& b) {
 
 namespace {
 
-// Rounds half to even without depending on the floating-point rounding mode.
+// Clamped into the int range first; independent of the floating-point rounding mode.
 template <class Real>
 int RoundHalfEven(Real v) {
   if (std::isnan(v)) return 0;
   if (v >= static_cast<Real>(INT_MAX)) return INT_MAX;
   if (v <= static_cast<Real>(INT_MIN)) return INT_MIN;
-  const Real below = std::floor(v);
-  const Real fraction = v - below;
-  long long result = static_cast<long long>(below);
-  if (fraction > static_cast<Real>(0.5) || (fraction == static_cast<Real>(0.5) && result % 2 != 0)) ++result;
-  return result > INT_MAX ? INT_MAX : static_cast<int>(result);
+  return RoundHalfEvenInRange(v);
 }
 
 }  // namespace

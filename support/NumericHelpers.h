@@ -9,6 +9,19 @@ void ExchangeDouble(double& a, double& b);
 // Moves every byte of the extended values, whatever bit patterns they hold.
 void ExchangeExtended(long double& a, long double& b);
 
+// Nearest integer, halves to even, for |value| <= 2^31 - 1 (callers clamp): truncation and a
+// comparison, because the library's rounding of extended reals switches the rounding mode on every
+// call, and no branch on the fraction, which is as good as random in pixel mapping.
+template <class Real>
+int RoundHalfEvenInRange(Real value) {
+  const long long whole = static_cast<long long>(value);
+  const Real fraction = value - static_cast<Real>(whole);
+  const bool odd = (whole & 1) != 0;
+  const int up = (fraction > Real{0.5}) | ((fraction == Real{0.5}) & odd);
+  const int down = (fraction < Real{-0.5}) | ((fraction == Real{-0.5}) & odd);
+  return static_cast<int>(whole + up - down);
+}
+
 // Nearest integer, halves to even.  Values beyond the 32-bit range give its nearest end, not a number
 // gives 0, so bad input never reaches an undefined conversion.
 int RoundToInt(double v);

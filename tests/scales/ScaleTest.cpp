@@ -343,10 +343,10 @@ TEST(ScaleMapping, PixelsRoundHalfToEven) {
                {-7.2L, -7}, {199.4999999999999999L, 199},     {2147483647.0L, 2147483647},
                {-2147483647.0L, -2147483647}};
   for (const auto& c : cases) {
-    EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << static_cast<double>(c.value);
+    EXPECT_EQ(RoundHalfEvenInRange(c.value), c.rounded) << static_cast<double>(c.value);
     // Every value above that a double holds exactly rounds the same in double precision.
     if (static_cast<long double>(static_cast<double>(c.value)) == c.value) {
-      EXPECT_EQ(RoundHalfEven(static_cast<double>(c.value)), c.rounded) << static_cast<double>(c.value);
+      EXPECT_EQ(RoundHalfEvenInRange(static_cast<double>(c.value)), c.rounded) << static_cast<double>(c.value);
     }
   }
 }
