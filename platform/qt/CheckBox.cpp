@@ -1,5 +1,8 @@
 #include "platform/qt/CheckBox.h"
 
+#include <algorithm>
+
+#include "platform/qt/Form.h"
 #include "platform/qt/GuardedCall.h"
 
 namespace zevo {
@@ -16,5 +19,10 @@ bool TCheckBox::Checked() const { return Box().isChecked(); }
 void TCheckBox::SetChecked(bool checked) { Box().setChecked(checked); }
 
 void TCheckBox::ShowCaption(const QString& caption) { Box().setText(caption); }
+
+int TCheckBox::ShownWidth(int declared) const {
+  const int room = std::max(declared, Owner().Width() - Left());
+  return std::clamp(Box().sizeHint().width(), declared, room);
+}
 
 }  // namespace zevo

@@ -19,12 +19,17 @@ TWidgetControl::~TWidgetControl() = default;
 
 void TWidgetControl::SetBounds(int left, int top, int width, int height) {
   FBounds = {left, top, left + std::max(0, width), top + std::max(0, height)};
-  FWidget->setGeometry(left, top, FBounds.Width(), FBounds.Height());
+  Place();
+}
+
+void TWidgetControl::Place() {
+  FWidget->setGeometry(FBounds.Left, FBounds.Top, ShownWidth(FBounds.Width()), FBounds.Height());
 }
 
 void TWidgetControl::SetCaption(std::string caption) {
   FCaption = std::move(caption);
   ShowCaption(QString::fromStdString(FCaption));
+  Place();
 }
 
 void TWidgetControl::SetEnabled(bool enabled) {
@@ -48,6 +53,7 @@ void TWidgetControl::SetFont(const TFont& font) {
   palette.setColor(QPalette::ButtonText, ToQColor(font.Color()));
   palette.setColor(QPalette::Text, ToQColor(font.Color()));
   FWidget->setPalette(palette);
+  Place();
 }
 
 void TWidgetControl::Click() {

@@ -96,6 +96,24 @@ TEST_F(StandInControlsTest, ControlsTakeTheirBoundsAndCaption) {
   EXPECT_EQ(button.Width(), 0);
 }
 
+// A caption wider than the declared width (a wider substitute font) widens the shown box as far as the
+// form reaches; the declared bounds stay what the form description says.
+TEST_F(StandInControlsTest, CheckBoxWidensToShowItsCaptionWithinTheForm) {
+  form.SetBounds(0, 0, 300, 200);
+  TCheckBox box(form);
+  box.SetBounds(10, 5, 20, 17);
+  EXPECT_EQ(box.Widget().width(), 20);  // no caption yet: the declared width
+  box.SetCaption("log. x-axis");
+  const int needed = box.Widget().sizeHint().width();
+  ASSERT_GT(needed, 20);
+  EXPECT_EQ(box.Widget().width(), needed);
+  EXPECT_EQ(box.Width(), 20);
+  box.SetBounds(250, 5, 20, 17);  // only 50 pixels left of the form
+  EXPECT_EQ(box.Widget().width(), std::max(20, std::min(needed, 50)));
+  box.SetBounds(10, 5, 200, 17);  // wide enough already
+  EXPECT_EQ(box.Widget().width(), 200);
+}
+
 TEST_F(StandInControlsTest, LabelShowsMarkupAsWritten) {
   TLabel label(form);
   label.SetCaption("<b>bold?</b>");
