@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
@@ -298,8 +300,16 @@ TEST_F(Form1Test, ComponentsArePlacedAsDescribed) {
       {&form->CBLogY, {424, 388, 97, 25}, "log. y-axis"}, {&form->Bevel1, {8, 8, 513, 353}, ""},
   };
   for (const TCase& c : cases) {
-    EXPECT_EQ(c.Control->Widget().geometry(), c.Bounds) << c.Text;
-    EXPECT_EQ(c.Control->Caption(), c.Text);
+    const TWidgetControl& control = *c.Control;
+    EXPECT_EQ(QRect(control.Left(), control.Top(), control.Width(), control.Height()), c.Bounds) << c.Text;
+    EXPECT_EQ(control.Caption(), c.Text);
+    // Shown where declared; check boxes may be wider, so that the substitute font's caption fits.
+    const QRect shown = control.Widget().geometry();
+    EXPECT_EQ(shown.topLeft(), c.Bounds.topLeft()) << c.Text;
+    EXPECT_EQ(shown.height(), c.Bounds.height()) << c.Text;
+    EXPECT_GE(shown.width(), c.Bounds.width()) << c.Text;
+    EXPECT_GE(shown.width(), std::min(control.Widget().sizeHint().width(), form->Width() - c.Bounds.left()))
+        << c.Text;
   }
   EXPECT_EQ(form->Vexplot1Widget().geometry(), QRect(18, 16, 495, 335));
   EXPECT_EQ(form->Window().windowTitle(), QString("Moving Objects"));
