@@ -8,30 +8,15 @@
 #include <numbers>
 #include <string>
 
+#include "Gallery.h"
 #include "interaction/Vexplot.h"
 
 using namespace zevo;
 namespace fs = std::filesystem;
+using gallery::MakeChart;
+using gallery::Save;
 
 namespace {
-
-// A 320 x 240 chart whose layer 1 runs from 0 to 10 on both axes.
-std::unique_ptr<TVexplot> MakeChart(const std::string& caption) {
-  auto chart = std::make_unique<TVexplot>();
-  chart->SetBounds(0, 0, 320, 240);
-  chart->SetCaption(caption);
-  chart->LayerXSettings(1).SetRangeHigh(10);
-  chart->LayerXSettings(1).SetRangeLow(0);
-  chart->LayerYSettings(1).SetRangeHigh(10);
-  chart->LayerYSettings(1).SetRangeLow(0);
-  return chart;
-}
-
-bool Save(TVexplot& chart, const fs::path& dir, const std::string& name) {
-  const TImageResult result = chart.SavePngFile((dir / (name + ".png")).string());
-  if (!result.Ok) std::cerr << name << ": " << result.Error << "\n";
-  return result.Ok;
-}
 
 bool Marks(const fs::path& dir) {
   auto chart = MakeChart("Mark shapes 0..51 and characters");
@@ -170,13 +155,9 @@ bool BackgroundAreas(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path dir = argc > 1 ? argv[1] : "gallery";
-  std::error_code error;
-  fs::create_directories(dir, error);
-  if (error) {
-    std::cerr << "cannot create " << dir << ": " << error.message() << "\n";
-    return 1;
-  }
+  const std::optional<fs::path> folder = gallery::OutputFolder(argc, argv, "gallery");
+  if (!folder) return 1;
+  const fs::path& dir = *folder;
   bool ok = true;
   for (const auto feature : {Marks, Polylines, Rectangles, Bars, EllipsesAndArcs, Texts, Arrows, ErrorBars, GuideLines,
                              BackgroundAreas})

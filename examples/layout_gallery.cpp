@@ -8,18 +8,14 @@
 #include <numbers>
 #include <string>
 
+#include "Gallery.h"
 #include "interaction/Vexplot.h"
 
 using namespace zevo;
 namespace fs = std::filesystem;
+using gallery::Save;
 
 namespace {
-
-bool Save(TVexplot& chart, const fs::path& dir, const std::string& name) {
-  const TImageResult result = chart.SavePngFile((dir / (name + ".png")).string());
-  if (!result.Ok) std::cerr << name << ": " << result.Error << "\n";
-  return result.Ok;
-}
 
 // Two periods of a sine on layer `layer`, over x 0..`span`, scaled by `amplitude`.
 void Sine(TVexplot& chart, int layer, double span, double amplitude, TColor color) {
@@ -102,13 +98,9 @@ bool Isometric(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path dir = argc > 1 ? argv[1] : "gallery";
-  std::error_code error;
-  fs::create_directories(dir, error);
-  if (error) {
-    std::cerr << "cannot create " << dir << ": " << error.message() << "\n";
-    return 1;
-  }
+  const std::optional<fs::path> folder = gallery::OutputFolder(argc, argv, "gallery");
+  if (!folder) return 1;
+  const fs::path& dir = *folder;
   bool ok = true;
   for (const TvxLayout layout :
        {TvxLayout::vxl_X1Bottom_Y1Left, TvxLayout::vxl_X1Bottom_Y2Left, TvxLayout::vxl_X1Bottom_Y3Left,

@@ -8,31 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "Gallery.h"
 #include "interaction/Vexplot.h"
 
 using namespace zevo;
 namespace fs = std::filesystem;
+using gallery::MakeChart;
+using gallery::Save;
 
 namespace {
-
-// A 320 x 240 chart whose layer 1 runs over the given ranges.
-std::unique_ptr<TVexplot> MakeChart(const std::string& caption, double xLow = 0, double xHigh = 10, double yLow = 0,
-                                    double yHigh = 10) {
-  auto chart = std::make_unique<TVexplot>();
-  chart->SetBounds(0, 0, 320, 240);
-  chart->SetCaption(caption);
-  chart->LayerXSettings(1).SetRangeHigh(xHigh);
-  chart->LayerXSettings(1).SetRangeLow(xLow);
-  chart->LayerYSettings(1).SetRangeHigh(yHigh);
-  chart->LayerYSettings(1).SetRangeLow(yLow);
-  return chart;
-}
-
-bool Save(TVexplot& chart, const fs::path& dir, const std::string& name) {
-  const TImageResult result = chart.SavePngFile((dir / (name + ".png")).string());
-  if (!result.Ok) std::cerr << name << ": " << result.Error << "\n";
-  return result.Ok;
-}
 
 // A sine curve so that the grid has something to sit under.
 void Curve(TVexplot& chart) {
@@ -68,14 +52,14 @@ bool LogGrids(const fs::path& dir) {
   bool ok = true;
   // Decades, the 1-2-5 sequence and every integer mantissa on a logarithmic x axis.
   for (const double code : {-1.0, -2.0, -3.0}) {
-    auto chart = MakeChart("Log x 1..1000, GridDx " + std::to_string(static_cast<int>(code)), 1, 1000, 0, 10);
+    auto chart = MakeChart("Log x 1..1000, GridDx " + std::to_string(static_cast<int>(code)), 320, 240, 1, 1000, 0, 10);
     chart->LayerXSettings(1).SetLogarithmic(true);
     chart->SetGridStyle(GridStyleType::gsVertLines);
     chart->SetGridColor(clGray);
     chart->SetGridDx(code);
     ok = Save(*chart, dir, "grid_log" + std::to_string(static_cast<int>(-code))) && ok;
   }
-  auto chart = MakeChart("Log both axes 1..100, dotted 1-2-5 grid", 1, 100, 1, 100);
+  auto chart = MakeChart("Log both axes 1..100, dotted 1-2-5 grid", 320, 240, 1, 100, 1, 100);
   chart->LayerXSettings(1).SetLogarithmic(true);
   chart->LayerYSettings(1).SetLogarithmic(true);
   chart->SetGridStyle(GridStyleType::gsDotLines);
@@ -152,13 +136,9 @@ bool LabelLayout(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path dir = argc > 1 ? argv[1] : "overlay_gallery";
-  std::error_code error;
-  fs::create_directories(dir, error);
-  if (error) {
-    std::cerr << "cannot create " << dir << ": " << error.message() << "\n";
-    return 1;
-  }
+  const std::optional<fs::path> folder = gallery::OutputFolder(argc, argv, "overlay_gallery");
+  if (!folder) return 1;
+  const fs::path& dir = *folder;
   bool ok = true;
   for (const auto picture : {GridStyles, GridOnTicks, LogGrids, CrossHairs, LabelModes, LabelLayout})
     ok = picture(dir) && ok;
