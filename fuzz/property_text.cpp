@@ -1,0 +1,38 @@
+// Feeds arbitrary "name=value" lines to the published properties of a chart, as a form description
+// would: dotted names reach the settings objects.  Every line must either be applied or be refused
+// with one of the system's own exceptions, and a value refused as bad text must leave the property as
+// it was.  Any other exception escapes and counts as a crash.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "interaction/Vexplot.h"
+#include "platform/Published.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  zevo::TVexplot chart;
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    const std::string_view name = line.substr(0, equals);
+    const std::string_view value = line.substr(equals + 1);
+    std::optional<std::string> before;
+    try {
+      before = zevo::ReadPropertyText(chart, name);
+    } catch (const zevo::EConvertError&) {
+    }
+    try {
+      zevo::WritePropertyText(chart, name, value);
+    } catch (const zevo::EConvertError&) {
+      if (before && zevo::ReadPropertyText(chart, name) != *before) __builtin_trap();
+    } catch (const zevo::Exception&) {
+    }
+  }
+  return 0;
+}
