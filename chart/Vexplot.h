@@ -355,6 +355,9 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   // The list appends go to, and its slot for a new item of `kind` stamped with the current attributes.
   TvxChartItem& AppendItem(TvxItemKind kind);
   TvxChartItem& AppendTwoPoint(TvxItemKind kind, double x1, double y1, double x2, double y2);
+  // Arrows with one or two heads; an invalid coordinate mode raises and appends nothing.
+  void AppendArrow(TvxItemKind kind, double x1, double y1, double x2, double y2, int headLength, bool openHeads,
+                   std::uint8_t coordMode);
   void AppendText(TvxItemKind kind, double x, double y, double dx, double dy, std::string_view text,
                   int longTextIndex, int fontSize, std::uint8_t coordMode);
   void AfterAppend();

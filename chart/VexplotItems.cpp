@@ -236,24 +236,24 @@ void TCustomVexplot::Arc(double x, double y, double radiusX, double radiusY, dou
   AfterAppend();
 }
 
-void TCustomVexplot::Arrow(double x1, double y1, double x2, double y2, int headLength, bool openHead,
-                           std::uint8_t coordMode) {
+void TCustomVexplot::AppendArrow(TvxItemKind kind, double x1, double y1, double x2, double y2, int headLength,
+                                 bool openHeads, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, ArrowModes);
-  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikArrow, x1, y1, x2, y2);
-  item.Param1 = headLength;
-  item.Transparent = openHead;
-  item.CoordMode = coordMode;
-  AfterAppend();
-}
-
-void TCustomVexplot::DoubleArrow(double x1, double y1, double x2, double y2, int headLength, bool openHeads,
-                                 std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, ArrowModes);
-  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikDoubleArrow, x1, y1, x2, y2);
+  TvxChartItem& item = AppendTwoPoint(kind, x1, y1, x2, y2);
   item.Param1 = headLength;
   item.Transparent = openHeads;
   item.CoordMode = coordMode;
   AfterAppend();
+}
+
+void TCustomVexplot::Arrow(double x1, double y1, double x2, double y2, int headLength, bool openHead,
+                           std::uint8_t coordMode) {
+  AppendArrow(TvxItemKind::ikArrow, x1, y1, x2, y2, headLength, openHead, coordMode);
+}
+
+void TCustomVexplot::DoubleArrow(double x1, double y1, double x2, double y2, int headLength, bool openHeads,
+                                 std::uint8_t coordMode) {
+  AppendArrow(TvxItemKind::ikDoubleArrow, x1, y1, x2, y2, headLength, openHeads, coordMode);
 }
 
 void TCustomVexplot::ErrorBar(double x, double y, double lower, double upper, bool horizontal, std::uint8_t mark) {
