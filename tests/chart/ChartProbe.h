@@ -30,4 +30,19 @@ inline void Show(TVexplot& chart, THeadlessHost& host) {
   host.ClearRecords();
 }
 
+// The small chart of the pixel tests: 100 x 40 pixels with margins of 10, so that the data area runs
+// from (10, 10) to (90, 30), and layer 1 at one world unit per pixel: world (x, y) is control pixel
+// (10 + x, 30 - y).  Call it with AutoRedraw off.
+inline void SetSmallChartGeometry(TVexplot& chart) {
+  chart.SetMarginLeft(10);
+  chart.SetMarginRight(10);
+  chart.SetMarginTop(10);
+  chart.SetMarginBottom(10);
+  chart.SetBounds(0, 0, 100, 40);
+  chart.LayerXSettings(1).SetRangeLow(0);
+  chart.LayerXSettings(1).SetRangeHigh(80);
+  chart.LayerYSettings(1).SetRangeLow(0);
+  chart.LayerYSettings(1).SetRangeHigh(20);
+}
+
 }  // namespace zevo

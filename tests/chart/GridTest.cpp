@@ -233,17 +233,9 @@ class ChartGridTest : public ::testing::Test {
   void SetUp() override {
     Show(chart, host);
     chart.SetAutoRedraw(false);
-    chart.SetMarginLeft(10);
-    chart.SetMarginRight(10);
-    chart.SetMarginTop(10);
-    chart.SetMarginBottom(10);
-    chart.SetBounds(0, 0, 100, 40);
+    SetSmallChartGeometry(chart);
     chart.SetChartColor(clYellow);
     chart.SetGridColor(clRed);
-    chart.LayerXSettings(1).SetRangeLow(0);
-    chart.LayerXSettings(1).SetRangeHigh(80);
-    chart.LayerYSettings(1).SetRangeLow(0);
-    chart.LayerYSettings(1).SetRangeHigh(20);
     chart.SetAutoRedraw(true);
     host.ClearRecords();
   }

@@ -21,14 +21,8 @@ class PaintTest : public ::testing::Test {
   void SetUp() override {
     Show(chart, host);
     chart.SetAutoRedraw(false);
-    chart.SetMarginLeft(10);
-    chart.SetMarginRight(10);
-    chart.SetMarginTop(10);
-    chart.SetMarginBottom(10);
-    chart.SetBounds(0, 0, 100, 40);
+    SetSmallChartGeometry(chart);
     chart.SetWindColor(clSilver);
-    chart.LayerXSettings(1).SetRangeHigh(80);
-    chart.LayerYSettings(1).SetRangeHigh(20);
     // The axes have pictures of their own (AxesTest); these show the frame and the data area alone.
     chart.Scale1X().SetVisible(false);
     chart.Scale1Y().SetVisible(false);

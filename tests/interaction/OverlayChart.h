@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PixelArt.h"
+#include "chart/ChartProbe.h"
 #include "interaction/Vexplot.h"
 #include "platform/HeadlessHost.h"
 
@@ -16,31 +17,18 @@ namespace zevo {
 class OverlayChart : public ::testing::Test {
  protected:
   void SetUp() override {
-    chart.AttachHost(&host);
-    host.ProcessPaints();
+    Show(chart, host);
     chart.SetAutoRedraw(false);
-    chart.SetMarginLeft(10);
-    chart.SetMarginRight(10);
-    chart.SetMarginTop(10);
-    chart.SetMarginBottom(10);
-    chart.SetBounds(0, 0, 100, 40);
+    SetSmallChartGeometry(chart);
     chart.SetWindColor(clSilver);
     chart.SetChartColor(clYellow);
-    chart.LayerXSettings(1).SetRangeLow(0);
-    chart.LayerXSettings(1).SetRangeHigh(80);
-    chart.LayerYSettings(1).SetRangeLow(0);
-    chart.LayerYSettings(1).SetRangeHigh(20);
     chart.SetAutoRedraw(true);
     chart.Paint();
     host.ClearRecords();
   }
 
   // Full repaints that reached the screen since the last ClearRecords.
-  int FullPaints() const {
-    const TRect whole{0, 0, chart.Width(), chart.Height()};
-    return static_cast<int>(std::count_if(host.Presented().begin(), host.Presented().end(),
-                                          [&](const auto& p) { return p.Control == &chart && p.Rect == whole; }));
-  }
+  int FullPaints() const { return zevo::FullPaints(host, chart); }
 
   // The screen as text: '.' white, '#' black, 's' silver, 'y' yellow, 'r' red, 'b' blue, 'g' lime,
   // 'a' gray, ' ' outside.
