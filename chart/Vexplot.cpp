@@ -307,7 +307,8 @@ std::span<const TPropertyInfo> TCustomVexplot::PublishedProperties() const {
       Property<&C::ClassDefault, &C::SetClassDefault>("ClassDefault"),
       ColorProperty<&C::DataColor, &C::SetDataColor>("DataColor"),
       ColorProperty<&C::FillColor, &C::SetFillColor>("FillColor"),
-      ObjectProperty<TCustomControl, TFont, &TCustomControl::Font>("Font", "TFont"),
+      NotifyingOwner<C, &C::RepaintIfAutomatic>(
+          ObjectProperty<TCustomControl, TFont, &TCustomControl::Font>("Font", "TFont")),
       ColorProperty<&C::GridColor, &C::SetGridColor>("GridColor"),
       Property<&C::GridDx, &C::SetGridDx>("GridDx"),
       Property<&C::GridDy, &C::SetGridDy>("GridDy"),

@@ -106,6 +106,7 @@ class TCustomControl : public TComponent {
   bool Visible() const { return FVisible; }
   void SetVisible(bool visible);
   TFont& Font() { return FFont; }
+  const TFont& Font() const { return FFont; }
   bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool v) { FShowHint = v; }
   const std::string& Hint() const { return FHint; }

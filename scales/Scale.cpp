@@ -163,7 +163,8 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       Property<&TScale::ColorScheme, &TScale::SetColorScheme>("ColorScheme"),
       ObjectProperty<TScale, TDTLabel, &TScale::DateFormat>("DateFormat", "TDTLabel"),
       Property<&TScale::DecPlaces, &TScale::SetDecPlaces>("DecPlaces"),
-      ObjectProperty<TCustomControl, TFont, &TCustomControl::Font>("Font", "TFont"),
+      NotifyingOwner<TScale, &TScale::RefreshScale>(
+          ObjectProperty<TCustomControl, TFont, &TCustomControl::Font>("Font", "TFont")),
       Property<&TScale::FrameStyle, &TScale::SetFrameStyle>("FrameStyle"),
       Property<&TScale::LabelType, &TScale::SetLabelType>("LabelType"),
       Property<&TScale::Logarithmic, &TScale::SetLogarithmic>("Logarithmic"),

@@ -134,8 +134,8 @@ namespace {
 using P = TScaleProps;
 
 // The common published properties in the order form descriptions store them.  DateFormat and Font are
-// owned sub-objects with tables of their own.
-constexpr std::array<TPropertyInfo, 19> CommonProperties() {
+// owned settings objects with tables of their own; the date format reports its own changes.
+constexpr std::array<TPropertyInfo, 21> CommonProperties() {
   return {
       Property<&P::Caption, &P::SetCaption>("Caption"),
       Property<&P::CaptionPosX, &P::SetCaptionPosX>("CaptionPosX", "0"),
@@ -143,7 +143,9 @@ constexpr std::array<TPropertyInfo, 19> CommonProperties() {
       Property<&P::CaptionAlignment, &P::SetCaptionAlignment>("CaptionAlignment"),
       Property<&P::CaptionAnchor, &P::SetCaptionAnchor>("CaptionAnchor"),
       ColorProperty<&P::ColorScale, &P::SetColorScale>("ColorScale"),
+      ObjectProperty<P, TDTLabel, &P::DateFormat>("DateFormat", "TDTLabel"),
       Property<&P::DecPlaces, &P::SetDecPlaces>("DecPlaces", "-2"),
+      NotifyingOwner<P, &P::Changed>(ObjectProperty<P, TFont, &P::Font>("Font", "TFont")),
       Property<&P::Logarithmic, &P::SetLogarithmic>("Logarithmic", "False"),
       Property<&P::LabelType, &P::SetLabelType>("LabelType", "ftNum"),
       Property<&P::MinTicks, &P::SetMinTicks>("MinTicks", "3"),
@@ -160,8 +162,8 @@ constexpr std::array<TPropertyInfo, 19> CommonProperties() {
 }
 
 // The common table followed by the orientation's ScaleLocation, which form descriptions store last.
-constexpr std::array<TPropertyInfo, 20> WithLocation(TPropertyInfo location) {
-  std::array<TPropertyInfo, 20> table{};
+constexpr std::array<TPropertyInfo, 22> WithLocation(TPropertyInfo location) {
+  std::array<TPropertyInfo, 22> table{};
   const auto common = CommonProperties();
   for (std::size_t i = 0; i < common.size(); ++i) table[i] = common[i];
   table[common.size()] = location;

@@ -51,8 +51,10 @@ class TScaleProps : public TPersistent {
   // Date labels also switch the logarithmic mode off; elapsed-time labels set four decimals.
   TFigType LabelType() const { return FLabelType; }
   void SetLabelType(TFigType value);
-  // The font is changed only through SetFont, so that every change notifies.
+  // Setting copies the given font and notifies.  Changes made in place through the non-const
+  // accessor notify only when Changed follows (as writes by dotted name, "Scale1X.Font.Size", do).
   const TFont& Font() const { return FFont; }
+  TFont& Font() { return FFont; }
   void SetFont(const TFont& value);
   int MinTicks() const { return FMinTicks; }
   void SetMinTicks(int value);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ChartProbe.h"
 #include "interaction/Vexplot.h"
 
 namespace zevo {
@@ -87,6 +88,24 @@ TEST(VexplotProperties, DottedNamesReachTheSettingsObjects) {
   EXPECT_EQ(ReadPropertyText(chart, "BackGroundImg.FillMode"), "bfStretch");
   EXPECT_THROW(WritePropertyText(chart, "Scale1X", "0"), EConvertError);
   EXPECT_THROW(WritePropertyText(chart, "Scale5X.RangeHigh", "1"), EConvertError);  // layers 1..4 only
+}
+
+// Fonts report no changes of their own: a write through a dotted name tells the axis settings (which
+// pass it on to the internal scale) or repaints the chart.
+TEST(VexplotProperties, FontWritesByNameReachTheAxesAndRepaint) {
+  THeadlessHost host;
+  TVexplot chart;
+  Show(chart, host);
+  WritePropertyText(chart, "Scale1X.Font.Style", "[fsBold]");
+  EXPECT_EQ(chart.XScale(1).Font().Style(), fsBold);
+  WritePropertyText(chart, "Scale2Y.DateFormat.DateSeparator", "/");
+  EXPECT_EQ(chart.YScale(2).DateFormat().DateSeparator(), '/');
+  host.ClearRecords();
+  WritePropertyText(chart, "Font.Name", "DejaVu Serif");
+  EXPECT_EQ(FullPaints(host, chart), 1);
+  chart.SetAutoRedraw(false);
+  WritePropertyText(chart, "Font.Height", "-20");
+  EXPECT_EQ(FullPaints(host, chart), 1);
 }
 
 // Each settings property leads to its own object, of the class its table entry names.

@@ -189,15 +189,17 @@ TEST(FindProperty, BadTextRaisesAndKeepsTheValue) {
   EXPECT_EQ(sample.Color(), clBtnFace);
 }
 
-// Settings that hold settings: a node with a value and up to one child node.
+// Settings that hold settings: a node with a value and up to one child node.  A node logs its depth
+// when it hears of a change inside its child.
 class TNode : public TPersistent {
  public:
-  explicit TNode(int depth) : FChild(depth > 0 ? std::make_unique<TNode>(depth - 1) : nullptr) {}
+  TNode(int depth, std::vector<int>& log)
+      : FDepth(depth), FLog(log), FChild(depth > 0 ? std::make_unique<TNode>(depth - 1, log) : nullptr) {}
   std::string_view ClassName() const override { return "TNode"; }
   std::span<const TPropertyInfo> PublishedProperties() const override {
     static const std::array<TPropertyInfo, 2> withChild = {
         Property<&TNode::Count, &TNode::SetCount>("Count"),
-        ObjectProperty<TNode, TNode, &TNode::Child>("Child", "TNode")};
+        NotifyingOwner<TNode, &TNode::ChildChanged>(ObjectProperty<TNode, TNode, &TNode::Child>("Child", "TNode"))};
     return FChild ? std::span<const TPropertyInfo>(withChild) : std::span<const TPropertyInfo>(withChild).first(1);
   }
   int Count() const { return FCount; }
@@ -205,12 +207,17 @@ class TNode : public TPersistent {
   TNode& Child() { return *FChild; }
 
  private:
+  void ChildChanged() { FLog.push_back(FDepth); }
+
   int FCount = 0;
+  int FDepth;
+  std::vector<int>& FLog;
   std::unique_ptr<TNode> FChild;
 };
 
 TEST(PropertyPath, DottedNamesReachPropertiesOfHeldObjects) {
-  TNode root(2);
+  std::vector<int> log;
+  TNode root(2, log);
   WritePropertyText(root, "Count", "1");
   WritePropertyText(root, "Child.Count", "2");
   WritePropertyText(root, "child.child.count", "3");  // names ignore case, as single names do
@@ -218,6 +225,11 @@ TEST(PropertyPath, DottedNamesReachPropertiesOfHeldObjects) {
   EXPECT_EQ(root.Child().Count(), 2);
   EXPECT_EQ(root.Child().Child().Count(), 3);
   EXPECT_EQ(ReadPropertyText(root, "Child.Child.Count"), "3");
+  // The owners on the way heard of each write inside their child, innermost first.
+  EXPECT_EQ(log, (std::vector<int>{2, 1, 2}));
+  log.clear();
+  EXPECT_THROW(WritePropertyText(root, "Child.Child.Count", "three"), EConvertError);
+  EXPECT_TRUE(log.empty());  // a refused value changed nothing to tell of
   const TPropertyPath path = FindPropertyPath(root, "Child.Child");
   EXPECT_EQ(path.Object, &root.Child());
   ASSERT_NE(path.Info, nullptr);
@@ -225,7 +237,8 @@ TEST(PropertyPath, DottedNamesReachPropertiesOfHeldObjects) {
 }
 
 TEST(PropertyPath, NamesThatLeadNowhereOrToAnObjectRaise) {
-  TNode root(1);
+  std::vector<int> log;
+  TNode root(1, log);
   for (const char* bad : {"", "Nothing", "Child", "Child.", "Child.Nothing", "Count.Count", "Child.Child.Count",
                           ".Count", "Child..Count"}) {
     EXPECT_THROW(ReadPropertyText(root, bad), EConvertError) << bad;

@@ -266,7 +266,13 @@ TEST(ScaleSettings, PublishedPropertiesByName) {
 }
 
 TEST(ScaleSettings, DateFormatAndFontAreReachedByDottedNames) {
+  THeadlessHost host;
   TScale s;
+  s.AttachHost(&host);
+  s.SetTransparent(true);  // repaints become invalidations the host counts
+  host.ClearRecords();
+  WritePropertyText(s, "Font.Size", "12");  // a font tells no one itself: the scale repaints for it
+  EXPECT_EQ(host.InvalidationCount(), 1);
   WritePropertyText(s, "DateFormat.DateSeparator", "-");
   WritePropertyText(s, "Font.Height", "-15");
   WritePropertyText(s, "Font.Style", "[fsBold]");
