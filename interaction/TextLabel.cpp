@@ -242,6 +242,7 @@ std::span<const TPropertyInfo> TTextLabel::PublishedProperties() const {
       Property<&C::ShadowDx, &C::SetShadowDx>("ShadowDx"),
       Property<&C::ShadowDy, &C::SetShadowDy>("ShadowDy"),
       Property<&C::Transparent, &C::SetTransparent>("Transparent"),
+      NotifyingOwner<C, &C::Changed>(ObjectProperty<C, TFont, &C::Font>("Font", "TFont")),
       Property<&C::Alignment, &C::SetAlignment>("Alignment"),
       Property<&C::VerticalAlignment, &C::SetVerticalAlignment>("VerticalAlignment"),
       Property<&C::Mode, &C::SetMode>("Mode"),

@@ -45,7 +45,8 @@ class TCustomTextLabel : public TPersistent {
   void SetAlignment(TAlignment value);
   TVerticalAlignment VerticalAlignment() const { return FVerticalAlignment; }
   void SetVerticalAlignment(TVerticalAlignment value);
-  // The owned font; changing it through this reference does not notify.
+  // The owned font; changing it through this reference notifies only when Changed follows (as writes
+  // by dotted name, "Font.Size", do).
   TFont& Font() { return FFont; }
   const TFont& Font() const { return FFont; }
   // Copies the given font into the owned one.
@@ -74,9 +75,10 @@ class TCustomTextLabel : public TPersistent {
   // Draws the label (whatever its Mode and visibility: the caller decides) onto a canvas whose pixel
   // (0, 0) is the control pixel `origin`.  Pen width 1; the canvas font becomes the label's.
   void Draw(TCanvas& canvas, const TLayerMapping& mapping, TPoint origin) const;
+  // Calls OnChange: what every setter does after storing, and what follows a change of the font.
+  void Changed();
 
  private:
-  void Changed();
 
   double FPosX = 100;
   double FPosY = 10;

@@ -86,6 +86,11 @@ TEST(TextLabelSettings, PublishedByName) {
   EXPECT_EQ(l.Layer(), 1);
   EXPECT_EQ(l.ColorBkg(), clAqua);
   EXPECT_THROW(set("Alignment", "taMiddle"), EConvertError);
+  int changes = 0;
+  l.SetOnChange([&](TObject*) { ++changes; });
+  WritePropertyText(l, "Font.Style", "[fsUnderline]");  // the font tells no one; the label does
+  EXPECT_EQ(l.Font().Style(), fsUnderline);
+  EXPECT_EQ(changes, 1);
 }
 
 TEST(TextLabelSettings, AssignCopiesEverythingWithoutNotifying) {
