@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/PixelAspect.h"
+#include "platform/PixelRatio.h"
 
 namespace zevo {
 
@@ -77,9 +77,9 @@ void TCustomVexplot::ResetDefaults() {
 
   FJointLayers.SetOnChange(changeHandler);
   FIsometric = false;
-  const TPixelAspect aspect = ScreenPixelAspect();
-  FAspectX = aspect.X;
-  FAspectY = aspect.Y;
+  const TPixelRatio ratio = ScreenPixelRatio();
+  FPixelRatioX = ratio.X;
+  FPixelRatioY = ratio.Y;
   ResetAxes();
   FAutoRedraw = true;
 }

@@ -445,9 +445,9 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   int FMarginBottom = 32;
   TvxLayout FStandardLayout = TvxLayout::vxl_X1Bottom_Y1Left;
   bool FIsometric = false;
-  // The screen's pixel aspect, read at reset.
-  int FAspectX = 1;
-  int FAspectY = 1;
+  // The screen's pixel ratio, read at reset.
+  int FPixelRatioX = 1;
+  int FPixelRatioY = 1;
 
   // Layers: the 32 axes, their joins and the mapping computed from them.
   TChartAxes FAxes;

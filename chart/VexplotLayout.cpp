@@ -88,14 +88,14 @@ void TCustomVexplot::AdjustIsometricAll() {
 }
 
 // The y range keeps its centre and gets the height that the x range's units per pixel give the data
-// area, corrected by the pixel aspect.  Through the range setters, so their rules and refusals hold.
+// area, corrected by the pixel ratio.  Through the range setters, so their rules and refusals hold.
 void TCustomVexplot::AdjustIsometric(int layer) {
   TScalePropsHoriz& x = LayerXSettings(layer);
   TScalePropsVert& y = LayerYSettings(layer);
   const double pixelsHigh = Height() - FMarginTop - FMarginBottom - FShadowWidth + 1;
   const double pixelsWide = Width() - FMarginLeft - FMarginRight - FShadowWidth + 1;
   const auto half = [&] {
-    return (x.RangeHigh() - x.RangeLow()) * pixelsHigh / pixelsWide * FAspectY / FAspectX / 2;
+    return (x.RangeHigh() - x.RangeLow()) * pixelsHigh / pixelsWide * FPixelRatioY / FPixelRatioX / 2;
   };
   const double centre = (y.RangeHigh() + y.RangeLow()) / 2;
   y.SetRangeHigh(centre + half());
@@ -169,8 +169,8 @@ void TCustomVexplot::Assign(const TPersistent& source) {
   FAutoRedraw = o.FAutoRedraw;
   FTextBkStyle = o.FTextBkStyle;
   FTextAlignment = o.FTextAlignment;
-  FAspectX = o.FAspectX;
-  FAspectY = o.FAspectY;
+  FPixelRatioX = o.FPixelRatioX;
+  FPixelRatioY = o.FPixelRatioY;
   FIsometric = o.FIsometric;
 
   // Both lists get room for whole growth steps past their count, whatever the source's capacity.

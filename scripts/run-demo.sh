@@ -15,7 +15,7 @@ if [ -x "$demo" ]; then
   "$demo" --offscreen --script "start; step 100; save-window moving_objects.png"
   echo "$here/moving_objects.png"
 else
-  # Until the demo is built: the mark specimen sheet.
-  "$root/build/default/examples/mark_specimen" "$here/mark_specimen.png"
-  echo "$here/mark_specimen.png"
+  # Until the demo is built: the mark sheet sheet.
+  "$root/build/default/examples/mark_sheet" "$here/mark_sheet.png"
+  echo "$here/mark_sheet.png"
 fi

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PixelAspect.h"
+#include "platform/PixelRatio.h"
 #include "tests/chart/ChartProbe.h"
 
 namespace zevo {
@@ -109,20 +109,20 @@ TEST(Layout, IsometricFitsTheYRangeToTheXRangeAboutItsCentre) {
   EXPECT_DOUBLE_EQ(chart.Scale1Y().RangeHigh() - chart.Scale1Y().RangeLow(), 10.0 * 241 / 211);
 }
 
-TEST(Layout, IsometricUsesThePixelAspect) {
-  SetScreenPixelAspect({1, 2});  // pixels twice as high as wide
+TEST(Layout, IsometricUsesThePixelRatio) {
+  SetScreenPixelRatio({1, 2});  // pixels twice as high as wide
   TVexplot chart;
-  SetScreenPixelAspect({1, 1});
+  SetScreenPixelRatio({1, 1});
   chart.Scale1X().SetRangeHigh(10);
   chart.SetIsometric(true);
   EXPECT_DOUBLE_EQ(chart.Scale1Y().RangeHigh() - chart.Scale1Y().RangeLow(), 2 * 10.0 * 141 / 211);
 }
 
-TEST(Layout, InvalidPixelAspectsAreRefused) {
-  SetScreenPixelAspect({0, 3});
-  SetScreenPixelAspect({2, -1});
-  EXPECT_EQ(ScreenPixelAspect().X, 1);
-  EXPECT_EQ(ScreenPixelAspect().Y, 1);
+TEST(Layout, InvalidPixelRatiosAreRefused) {
+  SetScreenPixelRatio({0, 3});
+  SetScreenPixelRatio({2, -1});
+  EXPECT_EQ(ScreenPixelRatio().X, 1);
+  EXPECT_EQ(ScreenPixelRatio().Y, 1);
 }
 
 TEST(Layout, IsometricObeysTheRangeRulesOfALogarithmicAxis) {

@@ -1,4 +1,4 @@
-// mark_specimen FILE.png: every mark shape 0..51 and a few character marks, each drawn on a small
+// mark_sheet FILE.png: every mark shape 0..51 and a few character marks, each drawn on a small
 // bitmap, enlarged so single pixels show, and labelled with its number.
 #include <cstdio>
 #include <string>
@@ -21,7 +21,7 @@ constexpr int CellWidth = 84, CellHeight = 92;
 constexpr int Columns = 8;
 constexpr int TitleHeight = 34, Margin = 12;
 
-std::vector<int> SpecimenMarks() {
+std::vector<int> SheetMarks() {
   std::vector<int> marks;
   for (int mark = 0; mark < 52; ++mark) marks.push_back(mark);
   for (int mark : {52, 65, 200, 209}) marks.push_back(mark);
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
     return 2;
   }
-  const std::vector<int> marks = SpecimenMarks();
+  const std::vector<int> marks = SheetMarks();
   const int rows = (static_cast<int>(marks.size()) + Columns - 1) / Columns;
   TBitmap sheet(2 * Margin + Columns * CellWidth, TitleHeight + Margin + rows * CellHeight);
   TCanvas& canvas = sheet.Canvas();
