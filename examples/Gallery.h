@@ -1,10 +1,10 @@
 #pragma once
 // What the gallery programs share: a fresh chart for one picture, saving it as a PNG into the output
-// folder, and that folder from the command line.
+// folder, and running every picture into the folder named on the command line.
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "interaction/Vexplot.h"
@@ -33,14 +33,20 @@ inline bool Save(TVexplot& chart, const fs::path& dir, const std::string& name) 
   return result.Ok;
 }
 
-// The folder named on the command line (or `fallback`), created if need be; nothing when it cannot be.
-inline std::optional<fs::path> OutputFolder(int argc, char** argv, const char* fallback) {
+// Draws every picture into the folder named on the command line (or `fallback`), created if need be.
+// The exit status: 0 when the folder exists and every picture was written.
+inline int RunGallery(int argc, char** argv, const char* fallback,
+                      std::initializer_list<bool (*)(const fs::path&)> pictures) {
   const fs::path dir = argc > 1 ? argv[1] : fallback;
   std::error_code error;
   fs::create_directories(dir, error);
-  if (!error) return dir;
-  std::cerr << "cannot create " << dir << ": " << error.message() << "\n";
-  return std::nullopt;
+  if (error) {
+    std::cerr << "cannot create " << dir << ": " << error.message() << "\n";
+    return 1;
+  }
+  bool ok = true;
+  for (const auto picture : pictures) ok = picture(dir) && ok;
+  return ok ? 0 : 1;
 }
 
 }  // namespace zevo::gallery

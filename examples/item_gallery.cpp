@@ -155,12 +155,7 @@ bool BackgroundAreas(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<fs::path> folder = gallery::OutputFolder(argc, argv, "gallery");
-  if (!folder) return 1;
-  const fs::path& dir = *folder;
-  bool ok = true;
-  for (const auto feature : {Marks, Polylines, Rectangles, Bars, EllipsesAndArcs, Texts, Arrows, ErrorBars, GuideLines,
-                             BackgroundAreas})
-    ok = feature(dir) && ok;
-  return ok ? 0 : 1;
+  return gallery::RunGallery(argc, argv, "gallery",
+                             {Marks, Polylines, Rectangles, Bars, EllipsesAndArcs, Texts, Arrows, ErrorBars,
+                              GuideLines, BackgroundAreas});
 }

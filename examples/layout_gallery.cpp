@@ -43,6 +43,17 @@ bool Layout(const fs::path& dir, TvxLayout layout) {
   return Save(*chart, dir, "layout_" + name);
 }
 
+// Every standard layout.
+bool Layouts(const fs::path& dir) {
+  bool ok = true;
+  for (const TvxLayout layout :
+       {TvxLayout::vxl_X1Bottom_Y1Left, TvxLayout::vxl_X1Bottom_Y2Left, TvxLayout::vxl_X1Bottom_Y3Left,
+        TvxLayout::vxl_X1Bottom_Y4Left, TvxLayout::vxl_X1Bottom_Y2Both, TvxLayout::vxl_X2Bottom_Y2Left,
+        TvxLayout::vxl_X2Both_Y2Both})
+    ok = Layout(dir, layout) && ok;
+  return ok;
+}
+
 // Axes of six layers around one data area: layers 5 and 6 keep the alternating places of the reset
 // (odd below and left, even above and right), pushed out by ScalePos.
 bool AxesOnAllSides(const fs::path& dir) {
@@ -98,15 +109,5 @@ bool Isometric(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<fs::path> folder = gallery::OutputFolder(argc, argv, "gallery");
-  if (!folder) return 1;
-  const fs::path& dir = *folder;
-  bool ok = true;
-  for (const TvxLayout layout :
-       {TvxLayout::vxl_X1Bottom_Y1Left, TvxLayout::vxl_X1Bottom_Y2Left, TvxLayout::vxl_X1Bottom_Y3Left,
-        TvxLayout::vxl_X1Bottom_Y4Left, TvxLayout::vxl_X1Bottom_Y2Both, TvxLayout::vxl_X2Bottom_Y2Left,
-        TvxLayout::vxl_X2Both_Y2Both})
-    ok = Layout(dir, layout) && ok;
-  for (const auto feature : {AxesOnAllSides, JoinedLayers, Isometric}) ok = feature(dir) && ok;
-  return ok ? 0 : 1;
+  return gallery::RunGallery(argc, argv, "gallery", {Layouts, AxesOnAllSides, JoinedLayers, Isometric});
 }

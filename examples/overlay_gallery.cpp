@@ -136,11 +136,6 @@ bool LabelLayout(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<fs::path> folder = gallery::OutputFolder(argc, argv, "overlay_gallery");
-  if (!folder) return 1;
-  const fs::path& dir = *folder;
-  bool ok = true;
-  for (const auto picture : {GridStyles, GridOnTicks, LogGrids, CrossHairs, LabelModes, LabelLayout})
-    ok = picture(dir) && ok;
-  return ok ? 0 : 1;
+  return gallery::RunGallery(argc, argv, "overlay_gallery",
+                             {GridStyles, GridOnTicks, LogGrids, CrossHairs, LabelModes, LabelLayout});
 }
