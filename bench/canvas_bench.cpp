@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/Bitmap.h"
+#include "zevo/platform/Bitmap.h"
 
 namespace zevo {
 namespace {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "interaction/Vexplot.h"
-#include "platform/HeadlessHost.h"
-#include "support/MarkShape.h"
+#include "zevo/interaction/Vexplot.h"
+#include "zevo/platform/HeadlessHost.h"
+#include "zevo/support/MarkShape.h"
 
 // ---- Counting every heap allocation of this program -------------------------------------------------
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "support/MarkShape.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/support/MarkShape.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "chart/ItemRenderer.h"
-#include "chart/LayerMapping.h"
-#include "platform/Bitmap.h"
-#include "support/MarkShape.h"
+#include "zevo/chart/ItemRenderer.h"
+#include "zevo/chart/LayerMapping.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/support/MarkShape.h"
 
 namespace zevo {
 namespace {

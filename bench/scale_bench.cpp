@@ -5,8 +5,8 @@
 
 #include <ctime>
 
-#include "platform/Bitmap.h"
-#include "scales/Scale.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/scales/Scale.h"
 
 namespace {
 

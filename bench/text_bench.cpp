@@ -2,7 +2,7 @@
 // a label should cost a small fraction of it.
 #include <benchmark/benchmark.h>
 
-#include "platform/Bitmap.h"
+#include "zevo/platform/Bitmap.h"
 
 namespace {
 

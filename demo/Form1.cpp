@@ -5,7 +5,7 @@
 
 #include "demo/CurvePoint.h"
 #include "demo/DoneGlyph.h"
-#include "platform/qt/Screen.h"
+#include "zevo/platform/qt/Screen.h"
 
 namespace zevo::demo {
 

@@ -1,14 +1,14 @@
 #pragma once
 // The demo's main form: a chart whose curve is appended once, with a red and a blue mark that a
 // 20 ms timer moves along it by replacing only the last two items of the display list.
-#include "interaction/Vexplot.h"
-#include "platform/qt/Bevel.h"
-#include "platform/qt/BitBtn.h"
-#include "platform/qt/CheckBox.h"
-#include "platform/qt/ControlWidget.h"
-#include "platform/qt/Form.h"
-#include "platform/qt/Timer.h"
-#include "scales/ScaleProps.h"
+#include "zevo/interaction/Vexplot.h"
+#include "zevo/platform/qt/Bevel.h"
+#include "zevo/platform/qt/BitBtn.h"
+#include "zevo/platform/qt/CheckBox.h"
+#include "zevo/platform/qt/ControlWidget.h"
+#include "zevo/platform/qt/Form.h"
+#include "zevo/platform/qt/Timer.h"
+#include "zevo/scales/ScaleProps.h"
 
 namespace zevo::demo {
 

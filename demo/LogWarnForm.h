@@ -1,8 +1,8 @@
 #pragma once
 // The warning dialog shown when a logarithmic axis is asked for over a non-positive range.
-#include "platform/qt/Button.h"
-#include "platform/qt/Form.h"
-#include "platform/qt/Label.h"
+#include "zevo/platform/qt/Button.h"
+#include "zevo/platform/qt/Form.h"
+#include "zevo/platform/qt/Label.h"
 
 namespace zevo::demo {
 

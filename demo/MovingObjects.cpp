@@ -8,7 +8,7 @@
 #include "demo/LogWarnForm.h"
 #include "demo/ScriptParser.h"
 #include "demo/ScriptRunner.h"
-#include "platform/qt/Application.h"
+#include "zevo/platform/qt/Application.h"
 
 namespace zevo::demo {
 

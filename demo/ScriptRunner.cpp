@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <charconv>
 
-#include "platform/qt/ModalHook.h"
+#include "zevo/platform/qt/ModalHook.h"
 
 namespace zevo::demo {
 

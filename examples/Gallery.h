@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "interaction/Vexplot.h"
+#include "zevo/interaction/Vexplot.h"
 
 namespace zevo::gallery {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Gallery.h"
-#include "interaction/Vexplot.h"
+#include "zevo/interaction/Vexplot.h"
 
 using namespace zevo;
 namespace fs = std::filesystem;

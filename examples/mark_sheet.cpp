@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/ImageFile.h"
-#include "support/MarkShape.h"
-#include "support/StyledFrame.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/ImageFile.h"
+#include "zevo/support/MarkShape.h"
+#include "zevo/support/StyledFrame.h"
 
 using namespace zevo;
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/ImageFile.h"
-#include "scales/DTLabel.h"
-#include "scales/DateTimeText.h"
-#include "scales/Scale.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/ImageFile.h"
+#include "zevo/scales/DTLabel.h"
+#include "zevo/scales/DateTimeText.h"
+#include "zevo/scales/Scale.h"
 
 using namespace zevo;
 

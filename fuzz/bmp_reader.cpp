@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/Bitmap.h"
-#include "platform/BmpDecoder.h"
-#include "platform/ImageFile.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/BmpDecoder.h"
+#include "zevo/platform/ImageFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "interaction/Vexplot.h"
-#include "platform/Published.h"
+#include "zevo/interaction/Vexplot.h"
+#include "zevo/platform/Published.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zevo::TVexplot chart;

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/Bitmap.h"
-#include "platform/Geometry.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/Geometry.h"
 
 namespace zevo::testing {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <numbers>
 
-#include "interaction/Vexplot.h"
-#include "support/Errors.h"
+#include "zevo/interaction/Vexplot.h"
+#include "zevo/support/Errors.h"
 
 namespace zevo {
 namespace {

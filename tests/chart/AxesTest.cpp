@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/chart/ChartProbe.h"
-#include "support/Errors.h"
+#include "zevo/support/Errors.h"
 
 namespace zevo {
 namespace {

@@ -1,5 +1,5 @@
 // The data-area background: property rules, areas between world bounds and images from files.
-#include "chart/BakGndImg.h"
+#include "zevo/chart/BakGndImg.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "support/Enums.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/support/Enums.h"
 
 namespace zevo::testing {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "ChartProbe.h"
 #include "PixelArt.h"
-#include "chart/GridPainter.h"
-#include "chart/LayerMapping.h"
-#include "platform/Bitmap.h"
+#include "zevo/chart/GridPainter.h"
+#include "zevo/chart/LayerMapping.h"
+#include "zevo/platform/Bitmap.h"
 
 namespace zevo {
 namespace {

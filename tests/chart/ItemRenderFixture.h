@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/ItemRenderer.h"
-#include "chart/LayerMapping.h"
-#include "platform/Bitmap.h"
+#include "zevo/chart/ItemRenderer.h"
+#include "zevo/chart/LayerMapping.h"
+#include "zevo/platform/Bitmap.h"
 
 namespace zevo::testing {
 

@@ -1,7 +1,7 @@
 // Closed shapes, frames, 3-D bars, arcs, crosses, arrows, error bars and marks.
 #include <gtest/gtest.h>
 
-#include "support/MarkShape.h"
+#include "zevo/support/MarkShape.h"
 #include "tests/chart/ItemRenderFixture.h"
 
 namespace zevo::testing {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Printer.h"
+#include "zevo/platform/Printer.h"
 #include "tests/chart/ItemRenderFixture.h"
 
 namespace zevo::testing {

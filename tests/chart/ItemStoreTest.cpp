@@ -1,4 +1,4 @@
-#include "chart/ItemStore.h"
+#include "zevo/chart/ItemStore.h"
 
 #include <gtest/gtest.h>
 

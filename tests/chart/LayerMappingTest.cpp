@@ -1,11 +1,11 @@
-#include "chart/LayerMapping.h"
+#include "zevo/chart/LayerMapping.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "support/Errors.h"
+#include "zevo/support/Errors.h"
 
 namespace zevo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PixelRatio.h"
+#include "zevo/platform/PixelRatio.h"
 #include "tests/chart/ChartProbe.h"
 
 namespace zevo {

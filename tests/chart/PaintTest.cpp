@@ -9,7 +9,7 @@
 
 #include "ChartProbe.h"
 #include "PixelArt.h"
-#include "support/Errors.h"
+#include "zevo/support/Errors.h"
 
 namespace zevo {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ChartProbe.h"
-#include "interaction/Vexplot.h"
+#include "zevo/interaction/Vexplot.h"
 
 namespace zevo {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "demo/CurvePoint.h"
 #include "demo/LogWarnForm.h"
-#include "platform/qt/Screen.h"
+#include "zevo/platform/qt/Screen.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo::demo {

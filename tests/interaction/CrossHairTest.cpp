@@ -6,9 +6,9 @@
 
 #include "OverlayChart.h"
 #include "PixelArt.h"
-#include "interaction/CrossHair.h"
-#include "interaction/TextLabel.h"
-#include "interaction/Vexplot.h"
+#include "zevo/interaction/CrossHair.h"
+#include "zevo/interaction/TextLabel.h"
+#include "zevo/interaction/Vexplot.h"
 
 namespace zevo {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "interaction/Vexplot.h"
-#include "platform/HeadlessHost.h"
+#include "zevo/interaction/Vexplot.h"
+#include "zevo/platform/HeadlessHost.h"
 
 namespace zevo::testing {
 

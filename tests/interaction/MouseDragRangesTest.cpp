@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "interaction/DragRanges.h"
+#include "zevo/interaction/DragRanges.h"
 
 namespace zevo {
 namespace {

@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "MouseChartFixture.h"
-#include "interaction/Cursors.h"
-#include "platform/CursorList.h"
-#include "platform/Published.h"
+#include "zevo/interaction/Cursors.h"
+#include "zevo/platform/CursorList.h"
+#include "zevo/platform/Published.h"
 
 namespace zevo::testing {
 namespace {

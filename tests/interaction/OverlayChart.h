@@ -9,8 +9,8 @@
 
 #include "PixelArt.h"
 #include "chart/ChartProbe.h"
-#include "interaction/Vexplot.h"
-#include "platform/HeadlessHost.h"
+#include "zevo/interaction/Vexplot.h"
+#include "zevo/platform/HeadlessHost.h"
 
 namespace zevo {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "OverlayChart.h"
-#include "chart/LayerMapping.h"
-#include "interaction/CrossHair.h"
-#include "interaction/TextLabel.h"
-#include "interaction/Vexplot.h"
-#include "platform/Bitmap.h"
+#include "zevo/chart/LayerMapping.h"
+#include "zevo/interaction/CrossHair.h"
+#include "zevo/interaction/TextLabel.h"
+#include "zevo/interaction/Vexplot.h"
+#include "zevo/platform/Bitmap.h"
 
 namespace zevo {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/Bitmap.h"
+#include "zevo/platform/Bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "PixelArt.h"
-#include "platform/Bitmap.h"
-#include "platform/BmpDecoder.h"
-#include "platform/ImageFile.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/BmpDecoder.h"
+#include "zevo/platform/ImageFile.h"
 
 namespace zevo {
 namespace {

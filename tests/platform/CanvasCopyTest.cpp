@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "PixelArt.h"
-#include "platform/Bitmap.h"
-#include "platform/FontEngine.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/FontEngine.h"
 
 namespace zevo {
 namespace {

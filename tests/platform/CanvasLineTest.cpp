@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PixelArt.h"
-#include "platform/Bitmap.h"
+#include "zevo/platform/Bitmap.h"
 
 namespace zevo {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "PixelArt.h"
-#include "platform/Bitmap.h"
+#include "zevo/platform/Bitmap.h"
 
 namespace zevo {
 namespace {

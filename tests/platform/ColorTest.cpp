@@ -1,4 +1,4 @@
-#include "platform/Color.h"
+#include "zevo/platform/Color.h"
 
 #include <gtest/gtest.h>
 

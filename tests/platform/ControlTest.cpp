@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "PixelArt.h"
-#include "platform/Control.h"
-#include "platform/HeadlessHost.h"
+#include "zevo/platform/Control.h"
+#include "zevo/platform/HeadlessHost.h"
 
 namespace zevo {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/CoverageBlend.h"
+#include "zevo/platform/CoverageBlend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/Font.h"
+#include "zevo/platform/Font.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "platform/FontEngine.h"
-#include "platform/Printer.h"
+#include "zevo/platform/FontEngine.h"
+#include "zevo/platform/Printer.h"
 
 namespace zevo {
 namespace {

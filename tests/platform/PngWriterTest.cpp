@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/ImageFile.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/ImageFile.h"
 
 namespace zevo {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/Published.h"
+#include "zevo/platform/Published.h"
 
 #include <gtest/gtest.h>
 

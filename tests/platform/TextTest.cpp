@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/CoverageBlend.h"
-#include "platform/FontEngine.h"
-#include "platform/GlyphCache.h"
-#include "platform/SizedFace.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/CoverageBlend.h"
+#include "zevo/platform/FontEngine.h"
+#include "zevo/platform/GlyphCache.h"
+#include "zevo/platform/SizedFace.h"
 
 namespace zevo {
 namespace {

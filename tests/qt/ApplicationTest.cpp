@@ -1,13 +1,13 @@
 // The application object, the screen's cursor and the information box.
-#include "platform/qt/Application.h"
+#include "zevo/platform/qt/Application.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QTimer>
 
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/Screen.h"
+#include "zevo/platform/qt/MessageBox.h"
+#include "zevo/platform/qt/Screen.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo {

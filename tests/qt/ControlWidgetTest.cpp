@@ -1,5 +1,5 @@
 // The Qt host of a control: pixels, presents, paints on demand, input, cursor, hint, geometry.
-#include "platform/qt/ControlWidget.h"
+#include "zevo/platform/qt/ControlWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <QWheelEvent>
 #include <memory>
 
-#include "platform/CursorList.h"
-#include "platform/qt/ModalHook.h"
-#include "platform/qt/Screen.h"
+#include "zevo/platform/CursorList.h"
+#include "zevo/platform/qt/ModalHook.h"
+#include "zevo/platform/qt/Screen.h"
 #include "qt/ProbeControl.h"
 #include "qt/QtTestSupport.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/Control.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/Control.h"
 
 namespace zevo::testing {
 

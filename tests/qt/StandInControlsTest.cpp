@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "platform/qt/BitBtn.h"
-#include "platform/qt/Button.h"
-#include "platform/qt/CheckBox.h"
-#include "platform/qt/Form.h"
-#include "platform/qt/Label.h"
+#include "zevo/platform/qt/BitBtn.h"
+#include "zevo/platform/qt/Button.h"
+#include "zevo/platform/qt/CheckBox.h"
+#include "zevo/platform/qt/Form.h"
+#include "zevo/platform/qt/Label.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo {

@@ -1,12 +1,12 @@
 // The timer stand-in: clock-driven delivery through the message loop, and scripted delivery.
-#include "platform/qt/Timer.h"
+#include "zevo/platform/qt/Timer.h"
 
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
 #include <QTimer>
 
-#include "platform/qt/ModalHook.h"
+#include "zevo/platform/qt/ModalHook.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo {

@@ -1,4 +1,4 @@
-#include "scales/DTLabel.h"
+#include "zevo/scales/DTLabel.h"
 
 #include <gtest/gtest.h>
 

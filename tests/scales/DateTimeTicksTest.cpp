@@ -1,4 +1,4 @@
-#include "scales/DateTimeTicks.h"
+#include "zevo/scales/DateTimeTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scales/DTLabel.h"
+#include "zevo/scales/DTLabel.h"
 
 namespace zevo {
 namespace {

@@ -1,4 +1,4 @@
-#include "scales/JointLayers.h"
+#include "zevo/scales/JointLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/Errors.h"
+#include "zevo/support/Errors.h"
 
 namespace zevo {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "scales/DTLabel.h"
-#include "scales/DateTimeText.h"
-#include "scales/Scale.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/scales/DTLabel.h"
+#include "zevo/scales/DateTimeText.h"
+#include "zevo/scales/Scale.h"
 
 namespace zevo {
 namespace {

@@ -7,10 +7,10 @@
 #include <random>
 #include <string>
 
-#include "platform/Bitmap.h"
-#include "scales/Scale.h"
-#include "scales/TickEngine.h"
-#include "scales/ZoomPanRanges.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/scales/Scale.h"
+#include "zevo/scales/TickEngine.h"
+#include "zevo/scales/ZoomPanRanges.h"
 
 namespace zevo {
 namespace {

@@ -1,11 +1,11 @@
-#include "scales/ScaleProps.h"
+#include "zevo/scales/ScaleProps.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "platform/Published.h"
+#include "zevo/platform/Published.h"
 
 namespace zevo {
 namespace {

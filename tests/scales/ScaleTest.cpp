@@ -1,4 +1,4 @@
-#include "scales/Scale.h"
+#include "zevo/scales/Scale.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/HeadlessHost.h"
-#include "platform/Printer.h"
-#include "platform/Published.h"
-#include "scales/DTLabel.h"
-#include "scales/ScaleMap.h"
-#include "scales/TickEngine.h"
-#include "scales/ZoomPanRanges.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/HeadlessHost.h"
+#include "zevo/platform/Printer.h"
+#include "zevo/platform/Published.h"
+#include "zevo/scales/DTLabel.h"
+#include "zevo/scales/ScaleMap.h"
+#include "zevo/scales/TickEngine.h"
+#include "zevo/scales/ZoomPanRanges.h"
 
 namespace zevo {
 namespace {

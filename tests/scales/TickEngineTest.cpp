@@ -1,4 +1,4 @@
-#include "scales/TickEngine.h"
+#include "zevo/scales/TickEngine.h"
 
 #include <gtest/gtest.h>
 

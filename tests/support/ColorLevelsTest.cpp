@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/ColorLevels.h"
+#include "zevo/support/ColorLevels.h"
 
 namespace zevo {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "support/Enums.h"
+#include "zevo/support/Enums.h"
 
 namespace zevo {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "PixelArt.h"
-#include "platform/Bitmap.h"
-#include "platform/Printer.h"
-#include "support/MarkShape.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/Printer.h"
+#include "zevo/support/MarkShape.h"
 
 namespace zevo {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "support/NumericHelpers.h"
+#include "zevo/support/NumericHelpers.h"
 
 namespace zevo {
 namespace {

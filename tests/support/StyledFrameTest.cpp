@@ -3,8 +3,8 @@
 #include <string>
 
 #include "PixelArt.h"
-#include "platform/Bitmap.h"
-#include "support/StyledFrame.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/support/StyledFrame.h"
 
 namespace zevo {
 namespace {

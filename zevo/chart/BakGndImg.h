@@ -1,0 +1,99 @@
+#pragma once
+// The background of the data area: the plain chart colour, optionally with an area painted between
+// world bounds, or an image read from a Windows bitmap file, placed at the corner, stretched or tiled.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "zevo/chart/LayerMapping.h"
+#include "zevo/platform/Canvas.h"
+#include "zevo/platform/Object.h"
+#include "zevo/platform/Published.h"
+#include "zevo/support/Enums.h"
+
+namespace zevo {
+
+class TBitmap;
+
+// What the chart tells the background about itself at each fill.
+struct TBackgroundFill {
+  TColor ChartColor = clWhite;
+  TColor ChartFrameColor = clBlack;
+  int Layer = 1;  // the chart's current drawing layer: maps the area bounds
+  // The control pixel that the fill rectangle's top-left corner stands for.
+  int MarginLeft = 0;
+  int MarginTop = 0;
+};
+
+class TBakGndImg : public TPersistent {
+ public:
+  TBakGndImg();
+  ~TBakGndImg() override;
+  TBakGndImg(const TBakGndImg&) = delete;
+  TBakGndImg& operator=(const TBakGndImg&) = delete;
+
+  std::string_view ClassName() const override { return "TBakGndImg"; }
+
+  const std::string& Name() const { return FName; }
+  // Keeps only the file-name part unless IncludePath is set.
+  void SetName(const std::string& name);
+  bool IncludePath() const { return FIncludePath; }
+  // Turning it off also cuts Name down to its file-name part.
+  void SetIncludePath(bool value);
+  TBkgFill FillMode() const { return FFillMode; }
+  void SetFillMode(TBkgFill value);
+  TBGAreaMode AreaMode() const { return FAreaMode; }
+  void SetAreaMode(TBGAreaMode value);
+  TColor AreaColor() const { return FAreaColor; }
+  void SetAreaColor(TColor value);
+  double AreaLeft() const { return FAreaLeft; }
+  void SetAreaLeft(double value);
+  double AreaRight() const { return FAreaRight; }
+  void SetAreaRight(double value);
+  double AreaTop() const { return FAreaTop; }
+  void SetAreaTop(double value);
+  double AreaBottom() const { return FAreaBottom; }
+  void SetAreaBottom(double value);
+
+  // Called after every property change with this object as sender.
+  const TNotifyEvent& OnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+
+  // Copies the settings and the change notification of another TBakGndImg without notifying; any
+  // other class raises the framework's assignment error.
+  void Assign(const TPersistent& source) override;
+  void AssignTo(TPersistent& dest) const;
+
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
+  // Fills `area` of the canvas, which stands for the data area.  A missing or unreadable image gives
+  // the plain chart colour and clears Name (notifying), so later fills show no image.
+  void Fill(TCanvas& canvas, const TRect& area, const TLayerMapping& mapping, const TBackgroundFill& chart);
+
+ private:
+  void Changed();
+  void FillPlain(TCanvas& canvas, const TRect& area, const TBackgroundFill& chart) const;
+  void FillAreas(TCanvas& canvas, const TRect& area, const TLayerMapping& mapping, const TBackgroundFill& chart) const;
+  void FillImage(TCanvas& canvas, const TRect& area, const TBackgroundFill& chart, const TBitmap& image) const;
+  // The decoded image, read again when the file's name, size or modification time changed; nullptr
+  // when it cannot be read.
+  const TBitmap* LoadImage();
+
+  std::string FName;
+  TNotifyEvent FOnChange;
+  bool FIncludePath = false;
+  TBkgFill FFillMode = TBkgFill::bfStretch;
+  TBGAreaMode FAreaMode = TBGAreaMode::bamNone;
+  TColor FAreaColor = 0xDDDDDD;
+  double FAreaLeft = -1;
+  double FAreaRight = 1;
+  double FAreaTop = 1;
+  double FAreaBottom = -1;
+
+  // Decoded image and what identified its file when it was read.
+  struct TImageCache;
+  std::unique_ptr<TImageCache> FImage;
+};
+
+}  // namespace zevo

@@ -1,0 +1,464 @@
+#pragma once
+// The chart control.  Drawing calls append items to a display list; nothing is drawn until the list is
+// shown or the control repaints, which renders the whole control off-screen and copies it at once.
+//
+// Sections of the implementation:
+//   CustomVexplot.cpp construction, reset, settings and their repaint rule, data sharing, properties
+//   VexplotItems.cpp  the display-list operations and the appends of every item kind
+//   VexplotPaint.cpp  the paint pipeline: frame, caption, data area, events, copy to the screen
+//   VexplotGrid.cpp   the grid under the data items
+//   VexplotAxes.cpp   the 32 axes: settings copied into the internal scales, layer ranges, drawing
+//   VexplotLayout.cpp margins, shadow width, bounds, isometric scaling, standard layouts, Assign
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "zevo/chart/BakGndImg.h"
+#include "zevo/chart/ChartItem.h"
+#include "zevo/chart/DataSharing.h"
+#include "zevo/chart/ItemRenderer.h"
+#include "zevo/chart/ItemStore.h"
+#include "zevo/chart/LayerMapping.h"
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/Control.h"
+#include "zevo/platform/ImageFile.h"
+#include "zevo/scales/ChartAxes.h"
+#include "zevo/scales/JointLayers.h"
+#include "zevo/scales/LayerRangeHost.h"
+#include "zevo/scales/ScaleProps.h"
+#include "zevo/support/Enums.h"
+#include "zevo/support/Events.h"
+
+namespace zevo {
+
+inline constexpr int ClassCount = 256;
+
+class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
+ public:
+  TCustomVexplot();
+  ~TCustomVexplot() override;
+  TCustomVexplot(const TCustomVexplot&) = delete;
+  TCustomVexplot& operator=(const TCustomVexplot&) = delete;
+  std::string_view ClassName() const override { return "TCustomVexplot"; }
+
+  // ---- Display lists -------------------------------------------------------------------------------
+  // Appends a mark at (x, y) with shape `mark`: world values on the data list; the integer form on the
+  // annotation list takes data-area pixels.
+  void PlaceMark(double x, double y, std::uint8_t mark);
+  void PlaceMark(int x, int y, std::uint8_t mark);
+  // Empties the data list and blanks the data-area bitmap (nothing reaches the screen).
+  virtual void ClearItems();
+  // Redraws the data area with the current lists and puts it on the screen; repaints the group.
+  void ShowItems();
+  // Drops the last item of the data list.
+  void RemoveLastToken();
+  // Empties the annotation list and frees its storage.
+  void ClearAnnotations();
+
+  // Appends of the other kinds.  Each stamps the current colour, pen, layer and class as PlaceMark
+  // does and goes to the list AnnotationMode selects.  `coordMode` says which values are data-area
+  // pixels (0: all world); a mode the kind does not know raises EZevoVexplotError and appends nothing.
+  void MoveTo(double x, double y, std::uint8_t coordMode = 0);
+  void LineTo(double x, double y, std::uint8_t coordMode = 0);
+  // Relative moves and lines: pixel offsets from the canvas pen position at render time.
+  void MoveRel(int dx, int dy);
+  void LineRel(int dx, int dy);
+  void Line(double x1, double y1, double x2, double y2, std::uint8_t coordMode = 0);
+  void Rectangle(double x1, double y1, double x2, double y2, bool transparent = false, std::uint8_t coordMode = 0);
+  void FramedRect(double x1, double y1, double x2, double y2, TColor frameColor1, TColor frameColor2,
+                  TFrameStyle frameStyle, std::uint8_t coordMode = 0);
+  // A rectangle of 2 x halfWidth by 2 x halfHeight pixels about a world point.
+  void CenteredRect(double x, double y, int halfWidth, int halfHeight, bool transparent = false);
+  void Bar3D(double x1, double y1, double x2, double y2, int angleDegrees, int depthPixels);
+  // Text items: `text` is kept inline (up to 17 characters); TextLong refers to long text 1..50.
+  void Text(double x, double y, std::string_view text, int fontSize, std::uint8_t coordMode = 0);
+  void TextLong(double x, double y, int longTextIndex, int fontSize, std::uint8_t coordMode = 0);
+  // Text placed (dx, dy) pixels away from a world point.
+  void TextOffset(double x, double y, double dx, double dy, std::string_view text, int fontSize);
+  void TextOffsetLong(double x, double y, double dx, double dy, int longTextIndex, int fontSize);
+  // Ellipse about a world centre with world radii.
+  void Ellipse(double x, double y, double radiusX, double radiusY, bool transparent = false);
+  // Arc of that ellipse, counter-clockwise from `startAngle` to `endAngle` (radians).
+  void Arc(double x, double y, double radiusX, double radiusY, double startAngle, double endAngle);
+  void Arrow(double x1, double y1, double x2, double y2, int headLength, bool openHead = false,
+             std::uint8_t coordMode = 0);
+  void DoubleArrow(double x1, double y1, double x2, double y2, int headLength, bool openHeads = false,
+                   std::uint8_t coordMode = 0);
+  // Error bars from y - lower to y + upper (or x - lower to x + upper when horizontal), with a mark.
+  void ErrorBar(double x, double y, double lower, double upper, bool horizontal, std::uint8_t mark);
+  // A world line moved by (dx, dy) pixels.
+  void ShiftedLine(double x1, double y1, double x2, double y2, int dx, int dy);
+  // A line from a world point to a pixel offset from it; following line-to items continue from its end.
+  void LineOffset(double x, double y, double dx, double dy);
+  // Lines across the whole data area (coordMode 0..3: 1 and 3 take a pixel).
+  void VertLine(double x, std::uint8_t coordMode = 0);
+  void HorizLine(double y, std::uint8_t coordMode = 0);
+  // A cross about (x, y) with half sizes (hx, hy): 0 all world, 1 all pixels, 2 world centre with pixel sizes.
+  void Cross(double x, double y, double hx, double hy, std::uint8_t coordMode = 0);
+
+  // Long texts 1..50 of the list AnnotationMode selects; other numbers are ignored (false).
+  bool SetLongText(int index, std::string text);
+  void ClearLongTexts();
+  const TLongTextArray& DataTexts() const { return FDataTexts; }
+  const TLongTextArray& AnnotTexts() const { return FAnnotTexts; }
+
+  // Read access to the lists (items 0..count-1).
+  const TVxItemContainer& DataItems() const { return *FData; }
+  const TVxItemContainer& AnnotItems() const { return FAnnot; }
+  int DataCount() const { return FData->Count(); }
+  int DataCapacity() const { return FData->Capacity(); }
+  int AnnotCount() const { return FAnnot.Count(); }
+  int AnnotCapacity() const { return FAnnot.Capacity(); }
+  // Items of each kind in the data list; kinds outside 0..24 give 0.
+  int KindCount(int kind) const;
+  int ShownPosition() const { return FData->ShownPosition(); }
+
+  // ---- Current drawing attributes ------------------------------------------------------------------
+  bool AnnotationMode() const { return FAnnotationMode; }
+  void SetAnnotationMode(bool value) { FAnnotationMode = value; }
+  int CurrentLayer() const { return FCurrentLayer; }
+  // Clamped to 1..16.
+  void SetCurrentLayer(int layer);
+  // Growth step of both lists, 1..1000000; other values are ignored.
+  int AllocSize() const { return FAllocSize; }
+  void SetAllocSize(int value);
+  TColor DataColor() const { return FDataColor; }
+  void SetDataColor(TColor value) { FDataColor = value; }
+  TColor FillColor() const { return FFillColor; }
+  void SetFillColor(TColor value) { FFillColor = value; }
+  TPenStyle PenStyle() const { return FPenStyle; }
+  void SetPenStyle(TPenStyle value) { FPenStyle = value; }
+  // 0..255; values outside are clamped.
+  int LineWidth() const { return FLineWidth; }
+  void SetLineWidth(int value);
+  // 0..254; 255 and values outside 0..255 are ignored.
+  int ClassDefault() const { return FClassDefault; }
+  void SetClassDefault(int value);
+  TTextBkg TextBkStyle() const { return FTextBkStyle; }
+  void SetTextBkStyle(TTextBkg value) { FTextBkStyle = value; }
+  TAlignment TextAlignment() const { return FTextAlignment; }
+  void SetTextAlignment(TAlignment value);
+  TFont& TextFont() { return FTextFont; }
+  int TextFontStyle() const { return FTextFont.Style(); }
+  void SetTextFontStyle(int style) { FTextFont.SetStyle(static_cast<TFontStyles>(style & 0x0F)); }
+  bool AvoidDuplicateMarks() const { return FAvoidDuplicateMarks; }
+  void SetAvoidDuplicateMarks(bool value);
+  // 1..3; values outside are clamped.
+  int MinDupMarkDist() const { return FMinDupMarkDist; }
+  void SetMinDupMarkDist(int value);
+
+  // ---- What the data area shows and in which order -------------------------------------------------
+  bool ShowAnnotations() const { return FShowAnnotations; }
+  void SetShowAnnotations(bool value);
+  bool AnnotationTextLast() const { return FAnnotationTextLast; }
+  void SetAnnotationTextLast(bool value);
+  bool DataAboveAnnotations() const { return FDataAboveAnnotations; }
+  void SetDataAboveAnnotations(bool value);
+  // Class 0..255 and layer 1..16 tables; other numbers read false and are not stored.
+  bool DataClassVisible(int itemClass) const;
+  void SetDataClassVisible(int itemClass, bool visible);
+  bool AnnotClassVisible(int itemClass) const;
+  void SetAnnotClassVisible(int itemClass, bool visible);
+  bool LayerVisible(int layer) const;
+  void SetLayerVisible(int layer, bool visible);
+
+  // ---- Appearance ----------------------------------------------------------------------------------
+  bool AutoRedraw() const { return FAutoRedraw; }
+  void SetAutoRedraw(bool value) { FAutoRedraw = value; }
+  TColor ChartColor() const { return FChartColor; }
+  void SetChartColor(TColor value);
+  TColor WindColor() const { return FWindColor; }
+  void SetWindColor(TColor value);
+  TColor ChartFrameColor() const { return FChartFrameColor; }
+  void SetChartFrameColor(TColor value);
+  TColor GridColor() const { return FGridColor; }
+  void SetGridColor(TColor value);
+  GridStyleType GridStyle() const { return FGridStyle; }
+  void SetGridStyle(GridStyleType value);
+  // Values below -3 are ignored.
+  double GridDx() const { return FGridDx; }
+  void SetGridDx(double value);
+  double GridDy() const { return FGridDy; }
+  void SetGridDy(double value);
+  TShadowStyle ShadowStyle() const { return FShadowStyle; }
+  void SetShadowStyle(TShadowStyle value);
+  TColor ShadowColor() const { return FShadowColor; }
+  void SetShadowColor(TColor value);
+  TColor ShadowBakColor() const { return FShadowBakColor; }
+  void SetShadowBakColor(TColor value);
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(std::string value);
+  // 0 (no trimming) or 5..100 percent of the room between the margins.
+  int CaptionTrim() const { return FCaptionTrim; }
+  void SetCaptionTrim(int value);
+  int CaptionPosX() const { return FCaptionPosX; }
+  void SetCaptionPosX(int value);
+  int CaptionPosY() const { return FCaptionPosY; }
+  void SetCaptionPosY(int value);
+  TAlignment CaptionAlignment() const { return FCaptionAlignment; }
+  void SetCaptionAlignment(TAlignment value);
+  TCaptionAnchorHoriz CaptionAnchorHoriz() const { return FCaptionAnchorHoriz; }
+  void SetCaptionAnchorHoriz(TCaptionAnchorHoriz value);
+  TCaptionAnchorVert CaptionAnchorVert() const { return FCaptionAnchorVert; }
+  void SetCaptionAnchorVert(TCaptionAnchorVert value);
+  TBakGndImg& BackGroundImg() { return *FBackGroundImg; }
+  // Copies the given settings into the chart's own object, then repaints if automatic.
+  void SetBackGroundImg(const TBakGndImg& value);
+
+  // ---- Layout (VexplotLayout.cpp) ------------------------------------------------------------------
+  // Margins are not clamped: margins that leave no room give an empty data area.  Each moves the
+  // internal scales with the data area, maps the layers anew and repaints if automatic.
+  int MarginLeft() const { return FMarginLeft; }
+  void SetMarginLeft(int value);
+  int MarginRight() const { return FMarginRight; }
+  void SetMarginRight(int value);
+  int MarginTop() const { return FMarginTop; }
+  void SetMarginTop(int value);
+  int MarginBottom() const { return FMarginBottom; }
+  void SetMarginBottom(int value);
+  // 0..32, clamped.
+  int ShadowWidth() const { return FShadowWidth; }
+  void SetShadowWidth(int value);
+  // Keeps equal world units per pixel on x and y by fitting each layer's y range about its centre to
+  // its x range.  Switching it off changes no range.
+  bool Isometric() const { return FIsometric; }
+  void SetIsometric(bool value);
+  // The layout recorded at reset or copied by Assign; setting applies a layout (margins, chart caption
+  // and the axes of layers 1..4; layers 5..16 hidden) with one repaint, without recording it.
+  TvxLayout StandardLayout() const { return FStandardLayout; }
+  void SetStandardLayout(TvxLayout layout);
+  // Keeps room for the margins plus a minimal data area, moves the axes and maps the layers anew.
+  void SetBounds(int left, int top, int width, int height) override;
+  // The data area in control pixels.
+  TRect DataArea() const;
+  // Makes this chart a copy of another chart: settings, both lists, axes, joins, background and the
+  // chart's events; the axes and joins keep acting on this chart.  Classes that add settings (the
+  // published chart's crosshairs and labels) extend it.  Any other class raises the assignment error.
+  void Assign(const TPersistent& source) override;
+
+  // ---- Axes (VexplotAxes.cpp) ----------------------------------------------------------------------
+  // Axis settings of a layer; numbers outside 1..16 give layer 1's.
+  TScalePropsHoriz& LayerXSettings(int layer) override { return FAxes.X(layer); }
+  TScalePropsVert& LayerYSettings(int layer) override { return FAxes.Y(layer); }
+  const TScalePropsHoriz& LayerXSettings(int layer) const { return FAxes.X(layer); }
+  const TScalePropsVert& LayerYSettings(int layer) const { return FAxes.Y(layer); }
+  // The published axes of layers 1..4.  Setting copies the given settings into the chart's own object
+  // (which keeps notifying this chart) and re-applies the axes.
+  TScalePropsHoriz& Scale1X() { return FAxes.X(1); }
+  TScalePropsHoriz& Scale2X() { return FAxes.X(2); }
+  TScalePropsHoriz& Scale3X() { return FAxes.X(3); }
+  TScalePropsHoriz& Scale4X() { return FAxes.X(4); }
+  TScalePropsVert& Scale1Y() { return FAxes.Y(1); }
+  TScalePropsVert& Scale2Y() { return FAxes.Y(2); }
+  TScalePropsVert& Scale3Y() { return FAxes.Y(3); }
+  TScalePropsVert& Scale4Y() { return FAxes.Y(4); }
+  void SetScale1X(const TScalePropsHoriz& value) { SetLayerXSettings(1, value); }
+  void SetScale2X(const TScalePropsHoriz& value) { SetLayerXSettings(2, value); }
+  void SetScale3X(const TScalePropsHoriz& value) { SetLayerXSettings(3, value); }
+  void SetScale4X(const TScalePropsHoriz& value) { SetLayerXSettings(4, value); }
+  void SetScale1Y(const TScalePropsVert& value) { SetLayerYSettings(1, value); }
+  void SetScale2Y(const TScalePropsVert& value) { SetLayerYSettings(2, value); }
+  void SetScale3Y(const TScalePropsVert& value) { SetLayerYSettings(3, value); }
+  void SetScale4Y(const TScalePropsVert& value) { SetLayerYSettings(4, value); }
+  void SetLayerXSettings(int layer, const TScaleProps& value);
+  void SetLayerYSettings(int layer, const TScaleProps& value);
+  // The internal scales that draw the axes of a layer (named "VX_FScale_X_<layer>", "VX_FScale_Y_<layer>").
+  const TScale& XScale(int layer) const { return FAxes.XScale(layer); }
+  const TScale& YScale(int layer) const { return FAxes.YScale(layer); }
+  // Copies one axis' settings into an internal scale, placed around the data area.
+  void ApplyAxisSettings(TScale& scale, const TScaleProps& settings) const;
+  // Every axis setting into the scales, every layer's range through the joins, one paint.
+  void AxisSettingsChanged();
+  // New ranges for a layer and for the layers that follow it (JointLayers); a joined axis of the
+  // layer keeps its range.  Repaints once at the end when painting is not suppressed.
+  void SetLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh);
+  // New ranges for one layer only: an axis narrower than 0.99 x MinRange is left alone, a logarithmic
+  // axis takes only ends above 1e-100, non-finite ranges are ignored.  No notification.
+  void ApplyLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh) override;
+  TJointLayers& JointLayers() { return FJointLayers; }
+  // Copies the joins (not the other chart's reference or notification), then repaints if automatic.
+  void SetJointLayers(const TJointLayers& value);
+
+  // ---- Layers and mapping --------------------------------------------------------------------------
+  // Recomputes every layer's mapping from the axis settings (not while loading).  A logarithmic axis
+  // over a non-positive range raises EZevoVexplotError "Logarithmic axis must not be negative.".
+  virtual void UpdateLayerMapping();
+  const TLayerMapping& Mapping() const { return FMapping; }
+  TPoint WorldToPixel(int layer, double x, double y) const { return FMapping.WorldToPixel(layer, x, y); }
+  void PixelToWorld(int layer, int px, int py, double& x, double& y) const {
+    FMapping.PixelToWorld(layer, px, py, x, y);
+  }
+
+  // ---- Painting ------------------------------------------------------------------------------------
+  // The full repaint: nothing while hidden (unless designing), loading or suppressed.
+  void Paint() override;
+  bool PaintSuppressed() const { return FPaintSuppressed; }
+  // Turning suppression off repaints; setting the current value does nothing.
+  virtual void SetPaintSuppressed(bool value);
+  // Fills the data area, given as a rectangle of the canvas.
+  virtual void DrawDataBackground(TCanvas& canvas, int left, int top, int width, int height);
+  virtual void RenderToBitmap(TBitmap& bitmap, int x0, int y0, bool mono, int skipGrid);
+  // Draws both lists, the grid and the labels with the data area's top-left pixel at (x0, y0).
+  virtual void RenderData(TCanvas& canvas, int x0, int y0, bool mono, int skipGrid);
+  // Draws the crosshairs onto `bitmap` (its pixel (0, 0) is the control pixel (x, y)), copies it onto
+  // `canvas` at (x, y) and presents that rectangle.
+  void CopyToScreen(int x, int y, TCanvas& canvas, TBitmap& bitmap);
+  // Renders the whole control (also while painting is suppressed) and writes it as a PNG file.
+  TImageResult SavePngFile(const std::string& fileName);
+  const TBitmap& ChartBitmap() const { return FChartBitmap; }
+  const TBitmap& DataBitmap() const { return FDataBitmap; }
+
+  // ---- Data sharing --------------------------------------------------------------------------------
+  TCustomVexplot* UseDataOf() const;
+  // Joins, leaves or changes groups; refusals are shown in a message box and change nothing.
+  void SetUseDataOf(TCustomVexplot* chart);
+  int SharerCount() const { return static_cast<int>(FSharing.Users().size()); }
+  TCustomVexplot* Sharer(int index) const;
+
+  // ---- Events --------------------------------------------------------------------------------------
+  TRenderEvent OnScalesRendered;
+  TRenderEvent OnBeforeRenderData;
+  TRenderEvent OnDataRendered;
+  TBeforeRenderCItemEvent OnBeforeRenderChartItem;
+  TBeforeRenderTextEvent OnBeforeRenderText;
+  // Passed on from the internal scales, with the chart as sender.
+  TScaleTickDrawnEvent OnScaleTickDrawn;
+  TBeforeTickLabelEvent OnBeforeTickLabel;
+
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
+ protected:
+  void Loaded() override;
+  // The repaint rule of the settings: paint now when AutoRedraw is set or the chart is being designed.
+  void RepaintIfAutomatic();
+  template <class T>
+  void StoreAndRepaint(T& field, T value) {
+    field = std::move(value);
+    RepaintIfAutomatic();
+  }
+
+  // Steps of the pipeline that later pieces fill in: the axes (drawn by the internal scales from the
+  // axis settings), the grid, the text labels, the mouse trace and the crosshairs.  The core chart
+  // draws none of them.
+  virtual void DrawAxes(TCanvas& canvas);
+  virtual void DrawGrid(TCanvas& canvas, int x0, int y0, bool mono);
+  virtual void DrawTextLabels(TCanvas& canvas, int x0, int y0);
+  virtual void DrawMouseTrace(TBitmap& dataBitmap);
+  virtual void DrawCrossHairs(TBitmap& bitmap, int x, int y);
+
+  bool FPaintSuppressed = true;
+
+ private:
+  void ResetDefaults();
+  // The list appends go to, and its slot for a new item of `kind` stamped with the current attributes.
+  TvxChartItem& AppendItem(TvxItemKind kind);
+  TvxChartItem& AppendTwoPoint(TvxItemKind kind, double x1, double y1, double x2, double y2);
+  // Arrows with one or two heads; an invalid coordinate mode raises and appends nothing.
+  void AppendArrow(TvxItemKind kind, double x1, double y1, double x2, double y2, int headLength, bool openHeads,
+                   std::uint8_t coordMode);
+  void AppendText(TvxItemKind kind, double x, double y, double dx, double dy, std::string_view text,
+                  int longTextIndex, int fontSize, std::uint8_t coordMode);
+  void AfterAppend();
+  void PropagateData();
+  void RepaintGroup();
+  // Takes another chart's shared data (used by propagation and joining).
+  void TakeData(const TCustomVexplot& from) { FData = from.FData; }
+  // Gives the chart a private copy of the items it shows (leaving a group).
+  void KeepOwnCopyOfData();
+  void LeaveGroupOnDestruction();
+
+  // Layout and axes helpers (VexplotLayout.cpp, VexplotAxes.cpp).
+  void SetMargin(int& margin, int value);
+  static TAxisRange RangeOf(const TScaleProps& axis) { return {axis.RangeLow(), axis.RangeHigh(), axis.Logarithmic()}; }
+  void ResetAxes();
+  void AdjustIsometric(int layer);
+  void AdjustIsometricAll();
+  TChartGeometry Geometry() const;
+  void SizeDataBitmap();
+  void RenderChart();
+  void DrawChartFrame(TCanvas& canvas);
+  void DrawShadow(TCanvas& canvas);
+  void DrawCaption(TCanvas& canvas);
+  // Which kinds of a list one pass draws: everything, everything but texts, or texts only.
+  enum class TListPass { lpAll, lpNoTexts, lpTextsOnly };
+  void DrawList(TCanvas& canvas, const TVxItemContainer& list, bool isAnnotation, TListPass pass);
+  void PrepareRenderSettings(int x0, int y0, bool mono);
+
+  // Display lists.  The data list may be shared with other charts (FSharing); the annotation list never.
+  std::shared_ptr<TVxItemContainer> FData;
+  TVxItemContainer FAnnot;
+  TLongTextArray FDataTexts;
+  TLongTextArray FAnnotTexts;
+  TDataSharing FSharing{*this};
+
+  // Attributes of new items.
+  bool FAnnotationMode = false;
+  int FCurrentLayer = 1;
+  int FAllocSize = 1000;
+  TColor FDataColor = clBlack;
+  TColor FFillColor = clSilver;
+  TPenStyle FPenStyle = TPenStyle::psSolid;
+  std::uint8_t FLineWidth = 1;
+  std::uint8_t FClassDefault = 0;
+  TTextBkg FTextBkStyle = TTextBkg::tbClear;
+  TAlignment FTextAlignment = TAlignment::taCenter;
+  TFont FTextFont;
+  bool FAvoidDuplicateMarks = false;
+  int FMinDupMarkDist = 1;
+
+  // Drawing order and visibility.
+  bool FShowAnnotations = true;
+  bool FAnnotationTextLast = true;
+  bool FDataAboveAnnotations = false;
+  std::array<bool, ClassCount> FDataClassVisible{};
+  std::array<bool, ClassCount> FAnnotClassVisible{};
+  std::array<bool, LayerCount> FLayerVisible{};
+
+  // Appearance.
+  bool FAutoRedraw = true;
+  TColor FChartColor = clWhite;
+  TColor FWindColor = clBtnFace;
+  TColor FChartFrameColor = clBlack;
+  TColor FGridColor = clBlack;
+  GridStyleType FGridStyle = GridStyleType::gsNone;
+  double FGridDx = 0;
+  double FGridDy = 0;
+  int FShadowWidth = 0;
+  TShadowStyle FShadowStyle = TShadowStyle::ssFlying;
+  TColor FShadowColor = clGrayText;
+  TColor FShadowBakColor = clBtnFace;
+  std::string FCaption;
+  int FCaptionTrim = 100;
+  int FCaptionPosX = 0;
+  int FCaptionPosY = -15;
+  TAlignment FCaptionAlignment = TAlignment::taRightJustify;
+  TCaptionAnchorHoriz FCaptionAnchorHoriz = TCaptionAnchorHoriz::cahChartRight;
+  TCaptionAnchorVert FCaptionAnchorVert = TCaptionAnchorVert::cavChartTop;
+  std::unique_ptr<TBakGndImg> FBackGroundImg;
+
+  // Layout.
+  int FMarginLeft = 50;
+  int FMarginRight = 10;
+  int FMarginTop = 16;
+  int FMarginBottom = 32;
+  TvxLayout FStandardLayout = TvxLayout::vxl_X1Bottom_Y1Left;
+  bool FIsometric = false;
+  // The screen's pixel ratio, read at reset.
+  int FPixelRatioX = 1;
+  int FPixelRatioY = 1;
+
+  // Layers: the 32 axes, their joins and the mapping computed from them.
+  TChartAxes FAxes;
+  TJointLayers FJointLayers{this};
+  TLayerMapping FMapping;
+
+  // Rendering.
+  TBitmap FDataBitmap;
+  TBitmap FChartBitmap;
+  TItemRenderer FRenderer;
+  TItemRenderSettings FRenderSettings;
+};
+
+}  // namespace zevo

@@ -1,0 +1,179 @@
+#pragma once
+// Draws display-list items onto the canvas of the data-area renderer.  One renderer keeps the state
+// that lives through one run over the lists: the cache of canvas attributes, the buffer that joins
+// consecutive line-to items into one polyline, the stored pen position and the grid that finds
+// duplicate marks.  It never sees the chart: everything it needs comes in TItemRenderSettings.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zevo/chart/ChartItem.h"
+#include "zevo/chart/LayerMapping.h"
+#include "zevo/platform/Canvas.h"
+#include "zevo/platform/Font.h"
+#include "zevo/support/Events.h"
+
+namespace zevo {
+
+// What the chart hands the renderer for one run over its lists.
+struct TItemRenderSettings {
+  // Control size and margins: the pixel-mode visibility test of marks, the extent of vertical and
+  // horizontal lines, the size of the duplicate-mark grid and the shift from control to output pixels.
+  TChartGeometry Geometry;
+  // RangeLow and RangeHigh of every layer's axes (index 0 is layer 1): marks and error bars outside
+  // them are skipped.
+  std::array<TAxisRange, LayerCount> XRanges{};
+  std::array<TAxisRange, LayerCount> YRanges{};
+  // Where the data area's top-left pixel lies on the target canvas.
+  int X0 = 0;
+  int Y0 = 0;
+  // Black pens, white text backgrounds and silver fills instead of the items' colours.
+  bool Mono = false;
+  bool AvoidDuplicateMarks = false;
+  int MinDupMarkDist = 1;  // 1..3
+  // Name and style of text items; the size comes from each item.
+  TFont TextFont;
+  // Fired before each text item is drawn; may change the text that is drawn.
+  TObject* Sender = nullptr;
+  TBeforeRenderTextEvent OnBeforeRenderText;
+};
+
+// The attributes last sent to the canvas, so that unchanged ones are not sent again.  Every change the
+// renderer makes (also the font colour a character mark leaves and the pen of frames and text boxes)
+// is recorded, so an item never inherits a colour it did not ask for.
+struct TPenCache {
+  TColor PenColor = clBlack;
+  TPenStyle PenStyle = TPenStyle::psSolid;
+  TColor BrushColor = clWhite;
+  TColor FontColor = clBlack;
+  int PenWidth = 1;
+};
+
+struct TTextMeasure {
+  int LineCount = 1;
+  int LineHeight = 0;   // height of the text plus one pixel
+  int TotalHeight = 0;  // LineCount x LineHeight
+  int MaxWidth = 0;     // width of the widest line
+};
+
+class TItemRenderer {
+ public:
+  static constexpr int PolylineCapacity = 200;
+
+  // Starts a run: pen width := penWidth; pen, brush and font colour := chartColor with a solid pen, all
+  // recorded in the cache; the stored and the canvas pen position := the origin (X0, Y0); the
+  // duplicate-mark grid is cleared when the settings ask for the test.  `mapping` must outlive the run.
+  void Begin(TCanvas& canvas, const TLayerMapping& mapping, const TItemRenderSettings& settings, TColor chartColor,
+             int penWidth);
+
+  // Draws one item (a copy the caller may have changed) of a list.  `texts` is that list's long-text table.
+  void RenderItem(TCanvas& canvas, const TvxChartItem& item, int index, bool isAnnotation,
+                  const TLongTextArray& texts);
+
+  // Draws the buffered points as one polyline; the last of them becomes the stored and the canvas pen
+  // position.  Call after each list.
+  void FlushPolyline(TCanvas& canvas);
+  // Appends a point in output pixels; an empty buffer starts at the stored pen position.
+  void AddPolylinePoint(int x, int y, TCanvas& canvas);
+
+  // Lines between line feeds, their height and the widest one, in the canvas's current font.
+  static TTextMeasure MeasureText(std::string_view text, TCanvas& canvas);
+
+ private:
+  // What a kind's drawing works with besides the canvas and the item.
+  struct TItemScope {
+    TCanvas& Canvas;
+    const TvxChartItem& Item;
+    int Index;
+    bool IsAnnotation;
+    const TLongTextArray& Texts;
+    TColor PenColor;    // PC: black when Mono
+    TColor LightFill;   // LF: white when Mono
+    TColor Fill;        // FC: silver when Mono
+  };
+  using TKindDrawer = void (TItemRenderer::*)(const TItemScope&);
+  static const std::array<TKindDrawer, ItemKindCount> KindDrawers;
+
+  // Positions.  A coordinate is either a control pixel from the mapping or a data-area pixel from the
+  // item; it is clamped to the canvas limit in its own frame and then shifted to output pixels.
+  TPoint MapToControl(int layer, double x, double y) const;
+  int ControlToOutX(int px) const;
+  int ControlToOutY(int py) const;
+  int PixelToOutX(double v) const;
+  int PixelToOutY(double v) const;
+  TPoint MappedOut(int layer, double x, double y) const;
+  TPoint PixelOut(double x, double y) const;
+  TPoint MappedShiftedOut(int layer, double x, double y, double dx, double dy) const;
+  bool TwoPointPositions(const TvxChartItem& item, bool allowAxisModes, TPoint& p1, TPoint& p2) const;
+  bool OnePointPosition(const TvxChartItem& item, TPoint& p) const;
+  bool MarkVisible(const TvxChartItem& item) const;
+  bool ErrorBarVisible(const TvxChartItem& item) const;
+  bool IsDuplicateMark(TPoint p, int shape);
+
+  // Canvas attributes through the cache.
+  void SetPenColor(TCanvas& canvas, TColor color);
+  void SetPenStyle(TCanvas& canvas, TPenStyle style);
+  void SetBrushColor(TCanvas& canvas, TColor color);
+  void SetFontColor(TCanvas& canvas, TColor color);
+  void ForcePenColor(TCanvas& canvas, TColor color);
+  void ForcePenStyle(TCanvas& canvas, TPenStyle style);
+  void ForceBrushColor(TCanvas& canvas, TColor color);
+  void SetPen(const TItemScope& s);
+  // Ends the open polyline, then sets pen colour and style and the brush to the item's fill colour
+  // whatever the cache says: lines and their styled gaps.
+  void StartItemStroke(const TItemScope& s);
+  // Ends the open polyline, then pen colour and style and the brush in the scope's fill colour: the
+  // outlined and filled kinds, which set their brush style themselves.
+  void StartShape(const TItemScope& s);
+  void SetScaledFontSize(TCanvas& canvas, int points) const;
+  // Sets the single pixel drawn for a figure whose two points coincide.
+  static void DegeneratePixel(TCanvas& canvas, TPoint p, TColor color);
+
+  // Shared figures.
+  void DrawClosedShape(const TItemScope& s, TPoint c1, TPoint c2, bool ellipse);
+  void DrawArrowHead(TCanvas& canvas, TPoint tip, TPoint barb1, TPoint barb2, bool open);
+  void DrawText(const TItemScope& s, TPoint anchor);
+  void PrepareText(const TItemScope& s);
+  void DrawLineToPoint(const TItemScope& s, TPoint p);
+
+  // One function per kind.
+  void DrawNothing(const TItemScope&) {}
+  void DrawMark(const TItemScope& s);
+  void DrawLine(const TItemScope& s);
+  void DrawLineTo(const TItemScope& s);
+  void DrawRect(const TItemScope& s);
+  void DrawFramedRect(const TItemScope& s);
+  void DrawBar3D(const TItemScope& s);
+  void DrawTextItem(const TItemScope& s);
+  void DrawMoveTo(const TItemScope& s);
+  void DrawEllipse(const TItemScope& s);
+  void DrawMoveRel(const TItemScope& s);
+  void DrawLineRel(const TItemScope& s);
+  void DrawArrow(const TItemScope& s);
+  void DrawTextOffset(const TItemScope& s);
+  void DrawCenteredRect(const TItemScope& s);
+  void DrawErrorBar(const TItemScope& s);
+  void DrawShiftedLine(const TItemScope& s);
+  void DrawArc(const TItemScope& s);
+  void DrawLineOffset(const TItemScope& s);
+  void DrawVertLine(const TItemScope& s);
+  void DrawHorizLine(const TItemScope& s);
+  void DrawCross(const TItemScope& s);
+
+  const TLayerMapping* FMapping = nullptr;
+  TItemRenderSettings FSettings;
+  TPenCache FPenCache;
+  std::array<TPoint, PolylineCapacity> FPolyPoints{};
+  int FPolyCount = 0;
+  TPoint FPenPos;
+  // The canvas pen position read by ikLineRel before anything else of the item is done.
+  TPoint FLineRelTarget;
+  // Cells hold a mark shape number or -1; rows of FDupGridWidth cells.
+  std::vector<std::int16_t> FDupGrid;
+  int FDupGridWidth = 0;
+  int FDupGridHeight = 0;
+};
+
+}  // namespace zevo

@@ -1,0 +1,47 @@
+#pragma once
+// The per-layer mapping of world values to control pixels: a few multiplications on factors that are
+// recomputed only when ranges, margins or size change.
+#include <array>
+
+#include "zevo/platform/Geometry.h"
+#include "zevo/scales/ChartGeometry.h"
+
+namespace zevo {
+
+// What one axis contributes to the mapping.
+struct TAxisRange {
+  double RangeLow = 0;
+  double RangeHigh = 1;
+  bool Logarithmic = false;
+};
+
+class TLayerMapping {
+ public:
+  // Recomputes all 16 layers (index 0 of the arrays is layer 1).  A logarithmic axis whose range is
+  // not entirely positive raises EZevoVexplotError "Logarithmic axis must not be negative."; the
+  // layers before it are updated, it and the later ones keep their old factors.
+  void Update(const TChartGeometry& geometry, const std::array<TAxisRange, LayerCount>& x,
+              const std::array<TAxisRange, LayerCount>& y);
+
+  // Control pixel of a world point; layer numbers outside 1..16 are clamped.  Never fails.
+  TPoint WorldToPixel(int layer, double x, double y) const;
+  // World point of a control pixel, layer 1..16 (others are clamped).  A zero factor gives the
+  // layer's low range end instead of dividing by zero.
+  void PixelToWorld(int layer, int px, int py, double& x, double& y) const;
+
+  struct TLayerFactors {
+    long double FactorX = 0, OffsetX = 0, FactorY = 0, OffsetY = 0;
+  };
+  const TLayerFactors& Factors(int layer) const;
+
+ private:
+  TChartGeometry FGeometry;
+  std::array<TLayerFactors, LayerCount> FFactors{};
+  std::array<TAxisRange, LayerCount> FX{};
+  std::array<TAxisRange, LayerCount> FY{};
+};
+
+// Clamps both values to -30000..30000; true if either changed.
+bool ClampToCanvas(int& px, int& py);
+
+}  // namespace zevo

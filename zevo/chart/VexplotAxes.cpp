@@ -1,0 +1,125 @@
+// The chart's 32 axes: their reset, the copy of every setting into the internal scales after a change,
+// the ranges of layers and of the layers joined to them, and the drawing of the axes around the data
+// area.
+#include <exception>
+
+#include "zevo/chart/CustomVexplot.h"
+
+namespace zevo {
+
+namespace {
+
+// Puts the repaint-suppression flag back when a mapping error unwinds a batch of changes, so that a
+// refused configuration never leaves the chart unable to paint.
+class TRestoreOnUnwind {
+ public:
+  TRestoreOnUnwind(bool& flag, bool saved) : FFlag(flag), FSaved(saved) {}
+  TRestoreOnUnwind(const TRestoreOnUnwind&) = delete;
+  TRestoreOnUnwind& operator=(const TRestoreOnUnwind&) = delete;
+  ~TRestoreOnUnwind() {
+    if (std::uncaught_exceptions() > FUnwinding) FFlag = FSaved;
+  }
+
+ private:
+  bool& FFlag;
+  bool FSaved;
+  int FUnwinding = std::uncaught_exceptions();
+};
+
+bool IsLayerNumber(int layer) { return layer >= 1 && layer <= LayerCount; }
+
+}  // namespace
+
+void TCustomVexplot::ResetAxes() {
+  TAxesHandlers handlers;
+  handlers.Changed = [this](TObject*) { AxisSettingsChanged(); };
+  handlers.TickDrawn = [this](TObject*, TCanvas& canvas, TScaleType type, double value, int x, int y) {
+    if (OnScaleTickDrawn) OnScaleTickDrawn(this, canvas, type, value, x, y);
+  };
+  handlers.BeforeTickLabel = [this](TObject*, TScaleType type, double value, std::string& label) {
+    if (OnBeforeTickLabel) OnBeforeTickLabel(this, type, value, label);
+  };
+  FAxes.Reset(Geometry(), FChartBitmap.Canvas(), FWindColor, handlers);
+  SetStandardLayout(FStandardLayout);
+}
+
+void TCustomVexplot::ApplyAxisSettings(TScale& scale, const TScaleProps& settings) const {
+  TChartAxes::ApplyAxisSettings(scale, settings, Geometry());
+}
+
+void TCustomVexplot::SetLayerXSettings(int layer, const TScaleProps& value) {
+  TChartAxes::AssignSettings(LayerXSettings(layer), value);
+  FAxes.ApplyAll(Geometry());
+  UpdateLayerMapping();
+  if (IsDesigning()) Paint();
+}
+
+void TCustomVexplot::SetLayerYSettings(int layer, const TScaleProps& value) {
+  TChartAxes::AssignSettings(LayerYSettings(layer), value);
+  FAxes.ApplyAll(Geometry());
+  UpdateLayerMapping();
+  if (IsDesigning()) Paint();
+}
+
+void TCustomVexplot::SetJointLayers(const TJointLayers& value) {
+  FJointLayers.Assign(value);
+  RepaintIfAutomatic();
+}
+
+void TCustomVexplot::AxisSettingsChanged() {
+  const bool suppressed = FPaintSuppressed;
+  const TRestoreOnUnwind restore(FPaintSuppressed, suppressed);
+  FPaintSuppressed = true;
+  FAxes.ApplyAll(Geometry());
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    const TScaleProps& x = FAxes.X(layer);
+    const TScaleProps& y = FAxes.Y(layer);
+    SetLayerRange(layer, x.RangeLow(), x.RangeHigh(), y.RangeLow(), y.RangeHigh());
+  }
+  // Back without SetPaintSuppressed's own repaint: the one paint follows.
+  FPaintSuppressed = suppressed;
+  Paint();
+}
+
+void TCustomVexplot::SetLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh) {
+  if (!IsLayerNumber(layer)) return;
+  const bool suppressed = FPaintSuppressed;
+  const TRestoreOnUnwind restore(FPaintSuppressed, suppressed);
+  FPaintSuppressed = true;
+  // A joined axis follows its controlling layer only, never a range given for it directly.
+  if (FJointLayers.XControlledBy(layer) != layer) {
+    xLow = FAxes.X(layer).RangeLow();
+    xHigh = FAxes.X(layer).RangeHigh();
+  }
+  if (FJointLayers.YControlledBy(layer) != layer) {
+    yLow = FAxes.Y(layer).RangeLow();
+    yHigh = FAxes.Y(layer).RangeHigh();
+  }
+  ApplyLayerRange(layer, xLow, xHigh, yLow, yHigh);
+  // Joins are one level deep, so the direct followers are all there is to update.
+  for (int other = 1; other <= LayerCount; ++other) {
+    if (other == layer) continue;
+    const int xFrom = FJointLayers.XControlledBy(other);
+    const int yFrom = FJointLayers.YControlledBy(other);
+    if (xFrom != layer && yFrom != layer) continue;
+    const TScaleProps& x = FAxes.X(xFrom);
+    const TScaleProps& y = FAxes.Y(yFrom);
+    ApplyLayerRange(other, x.RangeLow(), x.RangeHigh(), y.RangeLow(), y.RangeHigh());
+  }
+  SetPaintSuppressed(suppressed);
+}
+
+void TCustomVexplot::ApplyLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh) {
+  if (!IsLayerNumber(layer)) return;
+  FAxes.StoreLayerRange(layer, xLow, xHigh, yLow, yHigh, Geometry());
+  UpdateLayerMapping();
+}
+
+// The 16 x axes, then the 16 y axes, each drawn by its internal scale from its current settings.
+void TCustomVexplot::DrawAxes(TCanvas& canvas) {
+  FAxes.SetDrawTarget(canvas);
+  FAxes.Draw(Geometry());
+  FAxes.SetDrawTarget(FChartBitmap.Canvas());
+}
+
+}  // namespace zevo

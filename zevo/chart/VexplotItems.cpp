@@ -1,0 +1,296 @@
+// The display-list operations of the chart and the appends of every item kind.
+#include <cmath>
+#include <numbers>
+
+#include "zevo/chart/CustomVexplot.h"
+#include "zevo/support/Errors.h"
+
+namespace zevo {
+
+namespace {
+
+// Highest CoordMode each kind understands (see TvxChartItem).
+constexpr std::uint8_t TwoPointModes = 3;
+constexpr std::uint8_t OnePointModes = 5;
+constexpr std::uint8_t ArrowModes = 5;
+constexpr std::uint8_t EdgeLineModes = 3;
+constexpr std::uint8_t CrossModes = 2;
+
+void CheckCoordMode(std::uint8_t mode, std::uint8_t highest) {
+  if (mode > highest)
+    throw EZevoVexplotError("CoordMode " + std::to_string(mode) + " is not valid for this item kind.");
+}
+
+void CheckLongTextIndex(int index) {
+  if (index < 1 || index > LongTextCount)
+    throw EZevoVexplotError("Long text number " + std::to_string(index) + " is outside 1..50.");
+}
+
+// Arc angles are stored as radians x 100000000; only the direction of the radial matters, so the
+// angle is first brought into -pi..pi, which keeps the stored number inside 32 bits.
+std::int32_t ArcAngle(double radians) {
+  if (!std::isfinite(radians)) return 0;
+  return static_cast<std::int32_t>(std::nearbyint(std::remainder(radians, 2 * std::numbers::pi) * 100000000.0));
+}
+
+}  // namespace
+
+// ---- List operations --------------------------------------------------------------------------------
+
+void TCustomVexplot::PlaceMark(double x, double y, std::uint8_t mark) {
+  TVxItemContainer& list = FAnnotationMode ? FAnnot : *FData;
+  TvxChartItem& item = list.Append(TvxItemKind::ikMark, FAllocSize);
+  item.Layer = FCurrentLayer;
+  item.ItemClass = FClassDefault;
+  item.X = x;
+  item.Y = y;
+  item.Color = FDataColor;
+  item.PenStyle = FPenStyle;
+  item.Reserved = 0;
+  item.LineWidth = FLineWidth;
+  item.Param3 = mark;
+  item.CoordMode = 0;
+  if (!FAnnotationMode) PropagateData();
+}
+
+void TCustomVexplot::PlaceMark(int x, int y, std::uint8_t mark) {
+  PlaceMark(static_cast<double>(x), static_cast<double>(y), mark);
+  // On the annotation list integer positions are data-area pixels.
+  if (FAnnotationMode) FAnnot[FAnnot.Count() - 1].CoordMode = 1;
+}
+
+void TCustomVexplot::ClearItems() {
+  SizeDataBitmap();
+  DrawDataBackground(FDataBitmap.Canvas(), 0, 0, FDataBitmap.Width(), FDataBitmap.Height());
+  FData->Clear();
+  PropagateData();
+}
+
+void TCustomVexplot::RemoveLastToken() {
+  FData->RemoveLast();
+  PropagateData();
+}
+
+void TCustomVexplot::ShowItems() {
+  if (Visible()) {
+    FData->SetShownPosition(FData->Count() - 1);
+    PropagateData();
+    if (FAutoRedraw) {
+      DrawDataBackground(FDataBitmap.Canvas(), 0, 0, FDataBitmap.Width(), FDataBitmap.Height());
+      RenderToBitmap(FDataBitmap, 0, 0, false, 0);
+      CopyToScreen(FMarginLeft, FMarginTop, Canvas(), FDataBitmap);
+    } else {
+      Paint();
+    }
+  }
+  RepaintGroup();
+}
+
+void TCustomVexplot::ClearAnnotations() { FAnnot.Clear(); }
+
+int TCustomVexplot::KindCount(int kind) const {
+  return kind >= 0 && kind < ItemKindCount ? FData->KindCount(static_cast<TvxItemKind>(kind)) : 0;
+}
+
+bool TCustomVexplot::SetLongText(int index, std::string text) {
+  if (index < 1 || index > LongTextCount) return false;
+  (FAnnotationMode ? FAnnotTexts : FDataTexts)[static_cast<std::size_t>(index)] = std::move(text);
+  return true;
+}
+
+void TCustomVexplot::ClearLongTexts() { (FAnnotationMode ? FAnnotTexts : FDataTexts) = {}; }
+
+// ---- Appends ----------------------------------------------------------------------------------------
+
+TvxChartItem& TCustomVexplot::AppendItem(TvxItemKind kind) {
+  TVxItemContainer& list = FAnnotationMode ? FAnnot : *FData;
+  TvxChartItem& item = list.Append(kind, FAllocSize);
+  // A reused slot starts clean, so no field of an earlier item leaks into this one.
+  item = TvxChartItem{};
+  item.Kind = kind;
+  item.Layer = FCurrentLayer;
+  item.ItemClass = FClassDefault;
+  item.Color = FDataColor;
+  item.FillColor = FFillColor;
+  item.PenStyle = FPenStyle;
+  item.LineWidth = FLineWidth;
+  return item;
+}
+
+TvxChartItem& TCustomVexplot::AppendTwoPoint(TvxItemKind kind, double x1, double y1, double x2, double y2) {
+  TvxChartItem& item = AppendItem(kind);
+  item.X = x1;
+  item.Y = y1;
+  item.X2 = x2;
+  item.Y2 = y2;
+  return item;
+}
+
+void TCustomVexplot::AfterAppend() {
+  if (!FAnnotationMode) PropagateData();
+}
+
+void TCustomVexplot::MoveTo(double x, double y, std::uint8_t coordMode) {
+  CheckCoordMode(coordMode, OnePointModes);
+  AppendTwoPoint(TvxItemKind::ikMoveTo, x, y, 0, 0).CoordMode = coordMode;
+  AfterAppend();
+}
+
+void TCustomVexplot::LineTo(double x, double y, std::uint8_t coordMode) {
+  CheckCoordMode(coordMode, OnePointModes);
+  AppendTwoPoint(TvxItemKind::ikLineTo, x, y, 0, 0).CoordMode = coordMode;
+  AfterAppend();
+}
+
+void TCustomVexplot::MoveRel(int dx, int dy) {
+  AppendTwoPoint(TvxItemKind::ikMoveRel, dx, dy, 0, 0);
+  AfterAppend();
+}
+
+void TCustomVexplot::LineRel(int dx, int dy) {
+  AppendTwoPoint(TvxItemKind::ikLineRel, dx, dy, 0, 0);
+  AfterAppend();
+}
+
+void TCustomVexplot::Line(double x1, double y1, double x2, double y2, std::uint8_t coordMode) {
+  CheckCoordMode(coordMode, TwoPointModes);
+  AppendTwoPoint(TvxItemKind::ikLine, x1, y1, x2, y2).CoordMode = coordMode;
+  AfterAppend();
+}
+
+void TCustomVexplot::Rectangle(double x1, double y1, double x2, double y2, bool transparent, std::uint8_t coordMode) {
+  CheckCoordMode(coordMode, TwoPointModes);
+  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikRect, x1, y1, x2, y2);
+  item.Transparent = transparent;
+  item.CoordMode = coordMode;
+  AfterAppend();
+}
+
+void TCustomVexplot::FramedRect(double x1, double y1, double x2, double y2, TColor frameColor1, TColor frameColor2,
+                                TFrameStyle frameStyle, std::uint8_t coordMode) {
+  CheckCoordMode(coordMode, TwoPointModes);
+  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikFramedRect, x1, y1, x2, y2);
+  item.FrameColor1 = frameColor1;
+  item.FrameColor2 = frameColor2;
+  item.FrameStyle = frameStyle;
+  item.CoordMode = coordMode;
+  AfterAppend();
+}
+
+void TCustomVexplot::CenteredRect(double x, double y, int halfWidth, int halfHeight, bool transparent) {
+  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikCenteredRect, x, y, 0, 0);
+  item.Param1 = halfWidth;
+  item.Param2 = halfHeight;
+  item.Transparent = transparent;
+  AfterAppend();
+}
+
+void TCustomVexplot::Bar3D(double x1, double y1, double x2, double y2, int angleDegrees, int depthPixels) {
+  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikBar3D, x1, y1, x2, y2);
+  item.Param1 = angleDegrees;
+  item.Param2 = depthPixels;
+  AfterAppend();
+}
+
+void TCustomVexplot::AppendText(TvxItemKind kind, double x, double y, double dx, double dy, std::string_view text,
+                                int longTextIndex, int fontSize, std::uint8_t coordMode) {
+  TvxChartItem& item = AppendTwoPoint(kind, x, y, dx, dy);
+  item.LineWidth = longTextIndex;
+  item.ShortText.Assign(text);
+  item.Param1 = fontSize;
+  item.Param2 = FTextBkStyle == TTextBkg::tbSolid ? 1 : 0;
+  item.Param3 = static_cast<std::int32_t>(FTextAlignment);
+  item.CoordMode = coordMode;
+  AfterAppend();
+}
+
+void TCustomVexplot::Text(double x, double y, std::string_view text, int fontSize, std::uint8_t coordMode) {
+  CheckCoordMode(coordMode, OnePointModes);
+  AppendText(TvxItemKind::ikText, x, y, 0, 0, text, 0, fontSize, coordMode);
+}
+
+void TCustomVexplot::TextLong(double x, double y, int longTextIndex, int fontSize, std::uint8_t coordMode) {
+  CheckCoordMode(coordMode, OnePointModes);
+  CheckLongTextIndex(longTextIndex);
+  AppendText(TvxItemKind::ikText, x, y, 0, 0, {}, longTextIndex, fontSize, coordMode);
+}
+
+void TCustomVexplot::TextOffset(double x, double y, double dx, double dy, std::string_view text, int fontSize) {
+  AppendText(TvxItemKind::ikTextOffset, x, y, dx, dy, text, 0, fontSize, 0);
+}
+
+void TCustomVexplot::TextOffsetLong(double x, double y, double dx, double dy, int longTextIndex, int fontSize) {
+  CheckLongTextIndex(longTextIndex);
+  AppendText(TvxItemKind::ikTextOffset, x, y, dx, dy, {}, longTextIndex, fontSize, 0);
+}
+
+void TCustomVexplot::Ellipse(double x, double y, double radiusX, double radiusY, bool transparent) {
+  AppendTwoPoint(TvxItemKind::ikEllipse, x, y, radiusX, radiusY).Transparent = transparent;
+  AfterAppend();
+}
+
+void TCustomVexplot::Arc(double x, double y, double radiusX, double radiusY, double startAngle, double endAngle) {
+  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikArc, x, y, radiusX, radiusY);
+  item.Param1 = ArcAngle(startAngle);
+  item.Param2 = ArcAngle(endAngle);
+  AfterAppend();
+}
+
+void TCustomVexplot::AppendArrow(TvxItemKind kind, double x1, double y1, double x2, double y2, int headLength,
+                                 bool openHeads, std::uint8_t coordMode) {
+  CheckCoordMode(coordMode, ArrowModes);
+  TvxChartItem& item = AppendTwoPoint(kind, x1, y1, x2, y2);
+  item.Param1 = headLength;
+  item.Transparent = openHeads;
+  item.CoordMode = coordMode;
+  AfterAppend();
+}
+
+void TCustomVexplot::Arrow(double x1, double y1, double x2, double y2, int headLength, bool openHead,
+                           std::uint8_t coordMode) {
+  AppendArrow(TvxItemKind::ikArrow, x1, y1, x2, y2, headLength, openHead, coordMode);
+}
+
+void TCustomVexplot::DoubleArrow(double x1, double y1, double x2, double y2, int headLength, bool openHeads,
+                                 std::uint8_t coordMode) {
+  AppendArrow(TvxItemKind::ikDoubleArrow, x1, y1, x2, y2, headLength, openHeads, coordMode);
+}
+
+void TCustomVexplot::ErrorBar(double x, double y, double lower, double upper, bool horizontal, std::uint8_t mark) {
+  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikErrorBar, x, y, lower, upper);
+  item.Param1 = horizontal ? 1 : 0;
+  item.Param3 = mark;
+  AfterAppend();
+}
+
+void TCustomVexplot::ShiftedLine(double x1, double y1, double x2, double y2, int dx, int dy) {
+  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikShiftedLine, x1, y1, x2, y2);
+  item.Param1 = dx;
+  item.Param2 = dy;
+  AfterAppend();
+}
+
+void TCustomVexplot::LineOffset(double x, double y, double dx, double dy) {
+  AppendTwoPoint(TvxItemKind::ikLineOffset, x, y, dx, dy);
+  AfterAppend();
+}
+
+void TCustomVexplot::VertLine(double x, std::uint8_t coordMode) {
+  CheckCoordMode(coordMode, EdgeLineModes);
+  AppendTwoPoint(TvxItemKind::ikVertLine, x, 0, 0, 0).CoordMode = coordMode;
+  AfterAppend();
+}
+
+void TCustomVexplot::HorizLine(double y, std::uint8_t coordMode) {
+  CheckCoordMode(coordMode, EdgeLineModes);
+  AppendTwoPoint(TvxItemKind::ikHorizLine, 0, y, 0, 0).CoordMode = coordMode;
+  AfterAppend();
+}
+
+void TCustomVexplot::Cross(double x, double y, double hx, double hy, std::uint8_t coordMode) {
+  CheckCoordMode(coordMode, CrossModes);
+  AppendTwoPoint(TvxItemKind::ikCross, x, y, hx, hy).CoordMode = coordMode;
+  AfterAppend();
+}
+
+}  // namespace zevo

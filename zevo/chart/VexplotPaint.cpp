@@ -1,0 +1,244 @@
+// The chart's paint pipeline: the frame around the data area (window colour, shadow, caption), the
+// data area with both lists in their configured order, the drawing events and the copy to the screen.
+#include <algorithm>
+#include <cmath>
+
+#include "zevo/chart/CustomVexplot.h"
+#include "zevo/support/Errors.h"
+
+namespace zevo {
+
+namespace {
+
+// Rounds to the nearest integer, halves to the even neighbour (the default rounding mode).
+int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+bool IsTextKind(TvxItemKind kind) { return kind == TvxItemKind::ikText || kind == TvxItemKind::ikTextOffset; }
+
+}  // namespace
+
+// ---- Whole control ----------------------------------------------------------------------------------
+
+void TCustomVexplot::Paint() {
+  if ((!Visible() && !IsDesigning()) || IsLoading() || FPaintSuppressed) return;
+  RenderChart();
+  CopyToScreen(0, 0, Canvas(), FChartBitmap);
+}
+
+void TCustomVexplot::RenderChart() {
+  DrawChartFrame(FChartBitmap.Canvas());
+  SizeDataBitmap();
+  DrawDataBackground(FDataBitmap.Canvas(), 0, 0, FDataBitmap.Width(), FDataBitmap.Height());
+  RenderToBitmap(FDataBitmap, 0, 0, false, 0);
+  DrawMouseTrace(FDataBitmap);
+  FChartBitmap.Canvas().Draw(FMarginLeft, FMarginTop, FDataBitmap);
+}
+
+void TCustomVexplot::CopyToScreen(int x, int y, TCanvas& canvas, TBitmap& bitmap) {
+  DrawCrossHairs(bitmap, x, y);
+  canvas.Draw(x, y, bitmap);
+  if (&canvas != &Canvas()) return;
+  const TRect rect{std::max(x, 0), std::max(y, 0), std::min(x + bitmap.Width(), Width()),
+                   std::min(y + bitmap.Height(), Height())};
+  if (!rect.IsEmpty()) Present(rect);
+}
+
+TImageResult TCustomVexplot::SavePngFile(const std::string& fileName) {
+  try {
+    RenderChart();
+  } catch (const EZevoVexplotError& error) {
+    return {false, error.what()};
+  }
+  DrawCrossHairs(FChartBitmap, 0, 0);
+  return zevo::SavePngFile(FChartBitmap, fileName);
+}
+
+void TCustomVexplot::DrawChartFrame(TCanvas& canvas) {
+  FChartBitmap.SetSize(Width(), Height());
+  TPen& pen = canvas.Pen();
+  TBrush& brush = canvas.Brush();
+  pen.Style = TPenStyle::psSolid;
+  pen.Mode = TPenMode::pmCopy;
+  pen.Width = 1;
+  pen.Color = FWindColor;
+  brush.Color = FWindColor;
+  brush.Style = TBrushStyle::bsSolid;
+  canvas.Rectangle(0, 0, Width(), Height());
+  if (FShadowWidth > 0) DrawShadow(canvas);
+  pen.Color = FChartFrameColor;
+  brush.Style = TBrushStyle::bsClear;
+  canvas.Font() = Font();
+  DrawCaption(canvas);
+  UpdateLayerMapping();
+  DrawAxes(canvas);
+  if (OnScalesRendered) OnScalesRendered(this, canvas, 0, 0);
+}
+
+void TCustomVexplot::DrawShadow(TCanvas& canvas) {
+  const int bw = FChartBitmap.Width();
+  const int bh = FChartBitmap.Height();
+  const int sw = FShadowWidth;
+  TPen& pen = canvas.Pen();
+  TBrush& brush = canvas.Brush();
+  // The two corners the shadow leaves free.
+  pen.Color = FShadowBakColor;
+  brush.Color = FShadowBakColor;
+  canvas.Rectangle(bw - sw, 0, bw, sw);
+  canvas.Rectangle(0, bh - sw, sw, bh);
+  // A flying shadow starts one shadow width in and has no outline; a box shadow starts at the
+  // control's edge and is outlined in black.
+  brush.Color = FShadowColor;
+  const bool flying = FShadowStyle == TShadowStyle::ssFlying;
+  pen.Color = flying ? FShadowColor : clBlack;
+  const int f = flying ? sw - 1 : 0;
+  const std::array<TPoint, 4> bottom = {{{f, bh - sw}, {sw - 1, bh - 1}, {bw - 1, bh - 1}, {bw - sw, bh - sw}}};
+  canvas.Polygon(bottom);
+  const std::array<TPoint, 4> right = {{{bw - sw, bh - sw}, {bw - 1, bh - 1}, {bw - 1, sw - 1}, {bw - sw, f}}};
+  canvas.Polygon(right);
+  pen.Color = clBlack;
+  pen.Style = TPenStyle::psSolid;
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(Width() - sw, 0);
+  canvas.LineTo(Width() - sw, Height() - sw);
+  canvas.LineTo(0, Height() - sw);
+  canvas.LineTo(0, 0);
+}
+
+void TCustomVexplot::DrawCaption(TCanvas& canvas) {
+  const int sw = FShadowWidth;
+  std::string text = FCaption;
+  int textWidth = canvas.TextWidth(text);
+  if (FCaptionTrim != 0) {
+    const int room = FChartBitmap.Width() - sw - FMarginLeft - FMarginRight;
+    const int limit = RoundEven(room * 0.01 * FCaptionTrim);
+    // An empty caption never needs trimming (and would divide by its zero width).
+    if (textWidth > limit && textWidth > 0) {
+      // Kept inside the text's length before converting, whatever the sizes.
+      const double share = std::clamp(static_cast<double>(text.size()) * limit / textWidth, 0.0,
+                                      static_cast<double>(text.size()));
+      const int keep = RoundEven(share) - 2;
+      text = keep <= 0 ? std::string("...") : text.substr(0, static_cast<std::size_t>(keep)) + "...";
+      textWidth = canvas.TextWidth(text);
+    }
+  }
+  int x = FCaptionPosX;
+  switch (FCaptionAnchorHoriz) {
+    case TCaptionAnchorHoriz::cahControlLeft: break;
+    case TCaptionAnchorHoriz::cahChartLeft: x += FMarginLeft; break;
+    case TCaptionAnchorHoriz::cahChartCenter: x += FMarginLeft + (Width() - FMarginLeft - FMarginRight - sw) / 2; break;
+    case TCaptionAnchorHoriz::cahChartRight: x += Width() - FMarginRight - sw; break;
+    case TCaptionAnchorHoriz::cahControlRight: x += Width(); break;
+  }
+  int y = FCaptionPosY;
+  switch (FCaptionAnchorVert) {
+    case TCaptionAnchorVert::cavControlTop: break;
+    case TCaptionAnchorVert::cavChartTop: y += FMarginTop; break;
+    case TCaptionAnchorVert::cavChartCenter: y += FMarginTop + (Height() - FMarginTop - FMarginBottom - sw) / 2; break;
+    case TCaptionAnchorVert::cavChartBottom: y += Height() - FMarginBottom; break;
+    case TCaptionAnchorVert::cavControlBottom: y += Height(); break;
+  }
+  switch (FCaptionAlignment) {
+    case TAlignment::taLeftJustify: break;
+    case TAlignment::taRightJustify: x -= textWidth; break;
+    case TAlignment::taCenter: x -= textWidth / 2; break;
+  }
+  canvas.TextOut(x, y, text);
+}
+
+// ---- Data area --------------------------------------------------------------------------------------
+
+void TCustomVexplot::DrawDataBackground(TCanvas& canvas, int left, int top, int width, int height) {
+  FBackGroundImg->Fill(canvas, {left, top, left + width, top + height}, FMapping,
+                       {FChartColor, FChartFrameColor, FCurrentLayer, FMarginLeft, FMarginTop});
+}
+
+void TCustomVexplot::RenderToBitmap(TBitmap& bitmap, int x0, int y0, bool mono, int skipGrid) {
+  RenderData(bitmap.Canvas(), x0, y0, mono, skipGrid);
+}
+
+void TCustomVexplot::PrepareRenderSettings(int x0, int y0, bool mono) {
+  TItemRenderSettings& s = FRenderSettings;
+  s.Geometry = Geometry();
+  for (std::size_t i = 0; i < LayerCount; ++i) {
+    s.XRanges[i] = RangeOf(FAxes.X(static_cast<int>(i) + 1));
+    s.YRanges[i] = RangeOf(FAxes.Y(static_cast<int>(i) + 1));
+  }
+  s.X0 = x0;
+  s.Y0 = y0;
+  s.Mono = mono;
+  s.AvoidDuplicateMarks = FAvoidDuplicateMarks;
+  s.MinDupMarkDist = FMinDupMarkDist;
+  s.TextFont = FTextFont;
+  s.Sender = this;
+  // The forwarder captures only the chart, so handing it over never allocates.
+  if (OnBeforeRenderText)
+    s.OnBeforeRenderText = [this](TObject* sender, std::string& text, int index, bool isAnnotation) {
+      OnBeforeRenderText(sender, text, index, isAnnotation);
+    };
+  else
+    s.OnBeforeRenderText = nullptr;
+}
+
+void TCustomVexplot::RenderData(TCanvas& canvas, int x0, int y0, bool mono, int skipGrid) {
+  PrepareRenderSettings(x0, y0, mono);
+  const int top = FMarginTop - y0;
+  const int left = FMarginLeft - x0;
+  if (OnBeforeRenderData) {
+    // A handler's drawing must not change the colours the lists start with.
+    const TColor brushColor = canvas.Brush().Color;
+    const TColor penColor = canvas.Pen().Color;
+    OnBeforeRenderData(this, canvas, top, left);
+    canvas.Brush().Color = brushColor;
+    canvas.Pen().Color = penColor;
+  }
+  if (FGridStyle != GridStyleType::gsNone && skipGrid == 0) DrawGrid(canvas, x0, y0, mono);
+
+  FRenderer.Begin(canvas, FMapping, FRenderSettings, FChartColor, FLineWidth);
+  if (!FDataAboveAnnotations) DrawList(canvas, *FData, false, TListPass::lpAll);
+  if (FShowAnnotations) {
+    if (FAnnotationTextLast) {
+      DrawList(canvas, FAnnot, true, TListPass::lpNoTexts);
+      DrawList(canvas, FAnnot, true, TListPass::lpTextsOnly);
+    } else {
+      DrawList(canvas, FAnnot, true, TListPass::lpAll);
+    }
+  }
+  if (FDataAboveAnnotations) DrawList(canvas, *FData, false, TListPass::lpAll);
+
+  canvas.Pen().Width = 1;
+  DrawTextLabels(canvas, x0, y0);
+  if (OnDataRendered) OnDataRendered(this, canvas, top, left);
+
+  const int w = Width() - FMarginLeft - FMarginRight - FShadowWidth;
+  const int h = Height() - FMarginTop - FMarginBottom - FShadowWidth;
+  canvas.Pen().Color = FChartFrameColor;
+  canvas.Pen().Style = TPenStyle::psSolid;
+  canvas.MoveTo(x0, y0);
+  canvas.LineTo(x0 + w, y0);
+  canvas.LineTo(x0 + w, y0 + h);
+  canvas.LineTo(x0, y0 + h);
+  canvas.LineTo(x0, y0);
+}
+
+void TCustomVexplot::DrawList(TCanvas& canvas, const TVxItemContainer& list, bool isAnnotation, TListPass pass) {
+  const auto& classVisible = isAnnotation ? FAnnotClassVisible : FDataClassVisible;
+  const TLongTextArray& texts = isAnnotation ? FAnnotTexts : FDataTexts;
+  const int count = list.Count();
+  for (int i = 0; i < count; ++i) {
+    TvxChartItem item = list[i];
+    if (pass != TListPass::lpAll && IsTextKind(item.Kind) != (pass == TListPass::lpTextsOnly)) continue;
+    if (!classVisible[item.ItemClass] || !FLayerVisible[static_cast<std::size_t>(std::clamp(item.Layer, 1, LayerCount) - 1)])
+      continue;
+    if (OnBeforeRenderChartItem) OnBeforeRenderChartItem(this, item, i, isAnnotation);
+    FRenderer.RenderItem(canvas, item, i, isAnnotation, texts);
+  }
+  FRenderer.FlushPolyline(canvas);
+}
+
+// The core chart has no text labels, mouse trace or crosshairs of its own; the pieces that bring them
+// override these steps.  The grid is drawn in VexplotGrid.cpp.  The axes are drawn in VexplotAxes.cpp.
+void TCustomVexplot::DrawTextLabels(TCanvas&, int, int) {}
+void TCustomVexplot::DrawMouseTrace(TBitmap&) {}
+void TCustomVexplot::DrawCrossHairs(TBitmap&, int, int) {}
+
+}  // namespace zevo

@@ -1,0 +1,76 @@
+#pragma once
+// A crosshair: one point of a layer marked by a horizontal line, a vertical line, both, a small cross
+// in a box or a small box, drawn over everything else in the data area.
+#include <span>
+#include <string_view>
+
+#include "zevo/chart/LayerMapping.h"
+#include "zevo/platform/Canvas.h"
+#include "zevo/platform/Object.h"
+#include "zevo/platform/Published.h"
+#include "zevo/support/Enums.h"
+
+namespace zevo {
+
+// Where the data area lies in the control, and which control pixel the target's pixel (0, 0) is.
+struct TCrossHairFrame {
+  int MarginLeft = 0;
+  int MarginTop = 0;
+  int Right = 0;   // Width - MarginRight - ShadowWidth
+  int Bottom = 0;  // Height - MarginBottom - ShadowWidth
+  int OriginX = 0;
+  int OriginY = 0;
+  TColor ChartColor = clWhite;
+};
+
+class TCrossHair : public TPersistent {
+ public:
+  std::string_view ClassName() const override { return "TCrossHair"; }
+
+  // Every setter stores and then notifies, also when the value does not change.
+  double PosX() const { return FPosX; }
+  void SetPosX(double value);
+  double PosY() const { return FPosY; }
+  void SetPosY(double value);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor value);
+  // Clamped to 1..16.
+  int Layer() const { return FLayer; }
+  void SetLayer(int value);
+  TCrossHMode Mode() const { return FMode; }
+  void SetMode(TCrossHMode value);
+  TPenStyle LineType() const { return FLineType; }
+  void SetLineType(TPenStyle value);
+  int LineWid() const { return FLineWid; }
+  void SetLineWid(int value);
+
+  const TNotifyEvent& OnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+
+  // Copies every field and the change notification of another crosshair without clamping or
+  // notifying; any other class raises the framework's assignment error.
+  void Assign(const TPersistent& source) override;
+  void AssignTo(TPersistent& dest) const;
+
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
+  // The control pixel of the crosshair's point through its layer.
+  TPoint Pixel(const TLayerMapping& mapping) const { return mapping.WorldToPixel(FLayer, FPosX, FPosY); }
+  // Draws the crosshair (unless off) with its own pen; the caller saves and restores the canvas.
+  // Parts whose pixel lies too near an edge of the data area for the pen width are left out.
+  void Draw(TCanvas& canvas, const TLayerMapping& mapping, const TCrossHairFrame& frame) const;
+
+ private:
+  void Changed();
+
+  double FPosX = 0;
+  double FPosY = 0;
+  TColor FColor = clBlack;
+  TCrossHMode FMode = TCrossHMode::chOff;
+  TPenStyle FLineType = TPenStyle::psSolid;
+  int FLineWid = 0;
+  int FLayer = 0;
+  TNotifyEvent FOnChange;
+};
+
+}  // namespace zevo

@@ -1,0 +1,518 @@
+#include "zevo/interaction/MouseActions.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+#include "zevo/interaction/Cursors.h"
+#include "zevo/interaction/DragRanges.h"
+#include "zevo/interaction/Vexplot.h"
+#include "zevo/interaction/XorBand.h"
+
+namespace zevo {
+
+namespace {
+
+constexpr int AxisBandDepth = 50;
+constexpr int XAxisHitDepth = 40;
+
+bool LeftHeld(TShiftState shift) { return (shift & ssLeft) != 0; }
+
+bool IsPanMode(TMouseActMode mode) {
+  return mode == TMouseActMode::maPan || mode == TMouseActMode::maPanHoriz || mode == TMouseActMode::maPanVert ||
+         mode == TMouseActMode::maPanGrid;
+}
+
+TAxisRange CurrentRange(const TScaleProps& axis) { return {axis.RangeLow(), axis.RangeHigh(), axis.Logarithmic()}; }
+
+std::size_t Index(int layer) { return static_cast<std::size_t>(layer - 1); }
+
+// Whether `value` lies strictly between the ends of [from, from + depth].
+bool StrictlyWithin(int value, int from, int depth) { return value > from && value < from + depth; }
+
+// Puts the pair in the axis' direction: ascending on an ascending axis, descending on a reversed one.
+void OrderLikeAxis(double& a, double& b, const TScaleProps& axis) {
+  if ((b < a && axis.RangeLow() < axis.RangeHigh()) || (b > a && axis.RangeLow() > axis.RangeHigh())) std::swap(a, b);
+}
+
+}  // namespace
+
+TMouseActions::TMouseActions(TVexplot& chart) : FChart(chart) { RegisterChartCursors(); }
+
+void TMouseActions::CopyFrom(const TMouseActions& other) {
+  if (&other == this) return;
+  MouseAction = other.MouseAction;
+  MouseCursorFixed = other.MouseCursorFixed;
+  FDragging = other.FDragging;
+  FStart = other.FStart;
+  FBandActive = other.FBandActive;
+  FLastMouseX = other.FLastMouseX;
+  FLastMouseY = other.FLastMouseY;
+  FTrace = other.FTrace;
+  FBandStart = other.FBandStart;
+  FBandEnd = other.FBandEnd;
+  FSkipMouseButton = other.FSkipMouseButton;
+  FMouseLayers = other.FMouseLayers;
+  FDragCrossHair = other.FDragCrossHair;
+  FDragLabel = other.FDragLabel;
+}
+
+bool TMouseActions::TakeSkippedButton() {
+  if (!FSkipMouseButton) return false;
+  FSkipMouseButton = false;
+  return true;
+}
+
+bool TMouseActions::MouseLayer(int layer) const {
+  return layer >= 1 && layer <= LayerCount && FMouseLayers[Index(layer)];
+}
+
+void TMouseActions::SetMouseLayer(int layer, bool acts) {
+  if (layer >= 1 && layer <= LayerCount) FMouseLayers[Index(layer)] = acts;
+}
+
+bool TMouseActions::InDataArea(int x, int y) const {
+  const TRect area = FChart.DataArea();
+  return x >= area.Left && x <= area.Right && y >= area.Top && y <= area.Bottom;
+}
+
+bool TMouseActions::IsBandMode() const {
+  return MouseAction == TMouseActMode::maZoomWind || MouseAction == TMouseActMode::maZoomWindPos ||
+         MouseAction == TMouseActMode::maRubberBand || MouseAction == TMouseActMode::maSelectRect;
+}
+
+// ---- Axes --------------------------------------------------------------------------------------------
+
+int TMouseActions::AxisAtPoint(int x, int y) const {
+  const TVexplot& c = FChart;
+  const int right = c.Width() - c.MarginRight();
+  const int bottom = c.Height() - c.MarginBottom();
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    const TScalePropsVert& axis = c.LayerYSettings(layer);
+    if (!axis.Visible() || !(y > c.MarginTop() && y < bottom)) continue;
+    const int p = axis.ScalePos();
+    const bool hit = axis.ScaleLocation() == TScaleLocationVert::slRight
+                         ? StrictlyWithin(x, right + p, AxisBandDepth)
+                         : StrictlyWithin(x, c.MarginLeft() - p - AxisBandDepth, AxisBandDepth);
+    if (hit) return layer;
+  }
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    const TScalePropsHoriz& axis = c.LayerXSettings(layer);
+    if (!axis.Visible() || !(x > c.MarginLeft() && x < right)) continue;
+    const int p = axis.ScalePos();
+    const bool hit = axis.ScaleLocation() == TScaleLocationHoriz::slBottom
+                         ? StrictlyWithin(y, bottom + p, XAxisHitDepth)
+                         : StrictlyWithin(y, c.MarginTop() - p - XAxisHitDepth, XAxisHitDepth);
+    if (hit) return -layer;
+  }
+  return 0;
+}
+
+bool TMouseActions::InAxisDragBand(bool xAxis, int layer, int across) const {
+  const TVexplot& c = FChart;
+  if (xAxis) {
+    const TScalePropsHoriz& axis = c.LayerXSettings(layer);
+    const int p = axis.ScalePos();
+    return axis.ScaleLocation() == TScaleLocationHoriz::slBottom
+               ? StrictlyWithin(across, c.Height() - c.MarginBottom() + p, AxisBandDepth)
+               : StrictlyWithin(across, c.MarginTop() - p - AxisBandDepth, AxisBandDepth);
+  }
+  const TScalePropsVert& axis = c.LayerYSettings(layer);
+  const int p = axis.ScalePos();
+  return axis.ScaleLocation() == TScaleLocationVert::slRight
+             ? StrictlyWithin(across, c.Width() - c.MarginRight() + p, AxisBandDepth)
+             : StrictlyWithin(across, c.MarginLeft() - p - AxisBandDepth, AxisBandDepth);
+}
+
+void TMouseActions::DragAxes(TShiftState shift, int x, int y) {
+  if (!LeftHeld(shift)) {
+    FDragging = false;
+    return;
+  }
+  if (!FDragging) {
+    if (AxisAtPoint(x, y) != 0) {
+      SaveDragStart(x, y);
+      FDragging = true;
+    }
+    return;
+  }
+  TVexplot& c = FChart;
+  TZoomPanInput in;
+  in.X = x;
+  in.Y = y;
+  in.StartX = FStart.X;
+  in.StartY = FStart.Y;
+  in.Width = c.Width();
+  in.Height = c.Height();
+  in.MarginLeft = c.MarginLeft();
+  in.MarginRight = c.MarginRight();
+  in.MarginTop = c.MarginTop();
+  in.MarginBottom = c.MarginBottom();
+  bool changed = false;
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    const std::size_t i = Index(layer);
+    const TScalePropsHoriz& xAxis = c.LayerXSettings(layer);
+    if (xAxis.MouseAction() != TMouseActMode::maNone && InAxisDragBand(true, layer, y) && x > c.MarginLeft() &&
+        x < c.Width() - c.MarginRight() && !FBandActive) {
+      in.StartLow = FStart.XLow[i];
+      in.StartHigh = FStart.XHigh[i];
+      in.Action = xAxis.MouseAction();
+      in.ScaleType = xAxis.ScaleType();
+      in.Logarithmic = xAxis.Logarithmic();
+      in.RangeLow = xAxis.RangeLow();
+      in.RangeHigh = xAxis.RangeHigh();
+      if (const auto ends = ZoomPanRanges(in)) {
+        const TScalePropsVert& yAxis = c.LayerYSettings(layer);
+        c.SetLayerRange(layer, ends->Low, ends->High, yAxis.RangeLow(), yAxis.RangeHigh());
+        changed = true;
+      }
+    }
+    const TScalePropsVert& yAxis = c.LayerYSettings(layer);
+    if (yAxis.MouseAction() != TMouseActMode::maNone && InAxisDragBand(false, layer, x) && y > c.MarginTop() &&
+        y < c.Height() - c.MarginBottom() && !FBandActive) {
+      in.StartLow = FStart.YLow[i];
+      in.StartHigh = FStart.YHigh[i];
+      in.Action = yAxis.MouseAction();
+      in.ScaleType = yAxis.ScaleType();
+      in.Logarithmic = yAxis.Logarithmic();
+      in.RangeLow = yAxis.RangeLow();
+      in.RangeHigh = yAxis.RangeHigh();
+      if (const auto ends = ZoomPanRanges(in)) {
+        const TScalePropsHoriz& xNow = c.LayerXSettings(layer);
+        c.SetLayerRange(layer, xNow.RangeLow(), xNow.RangeHigh(), ends->Low, ends->High);
+        changed = true;
+      }
+    }
+  }
+  if (changed) FireZoomPan();
+}
+
+// ---- Moves -------------------------------------------------------------------------------------------
+
+void TMouseActions::Moved(TShiftState shift, int x, int y) {
+  DragAxes(shift, x, y);
+  DataAreaAction(shift, x, y);
+  UpdateCursor(x, y);
+}
+
+void TMouseActions::SaveDragStart(int x, int y) {
+  FStart.X = x;
+  FStart.Y = y;
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    const std::size_t i = Index(layer);
+    FStart.XLow[i] = FChart.LayerXSettings(layer).RangeLow();
+    FStart.XHigh[i] = FChart.LayerXSettings(layer).RangeHigh();
+    FStart.YLow[i] = FChart.LayerYSettings(layer).RangeLow();
+    FStart.YHigh[i] = FChart.LayerYSettings(layer).RangeHigh();
+  }
+}
+
+void TMouseActions::DataAreaAction(TShiftState shift, int& x, int& y) {
+  const TMouseActMode mode = MouseAction;
+  if (IsPanMode(mode) || mode == TMouseActMode::maZoomDrag) {
+    if (!LeftHeld(shift)) {
+      FDragging = false;
+    } else if (!FDragging) {
+      // The drag starts at the first move with the button held, not at the press.
+      SaveDragStart(x, y);
+      FDragging = true;
+    } else if (InDataArea(x, y)) {
+      if (mode == TMouseActMode::maZoomDrag)
+        ZoomDrag(x, y);
+      else
+        Pan(x, y);
+    }
+    return;
+  }
+  if (IsBandMode()) {
+    if (FBandActive) FollowBand(x, y);
+    return;
+  }
+  switch (mode) {
+    case TMouseActMode::maDragCrossH: DragCrossHairTo(shift, x, y); break;
+    case TMouseActMode::maDragLabel: DragLabelTo(shift, x, y); break;
+    case TMouseActMode::maDrawMTrace:
+      if (LeftHeld(shift) && !FBandActive) ExtendTrace(x, y);
+      break;
+    default: break;
+  }
+}
+
+bool TMouseActions::SuppressPaint() {
+  const bool remembered = FChart.PaintSuppressed();
+  FChart.SetPaintSuppressed(true);
+  return remembered;
+}
+
+void TMouseActions::RestorePaint(bool remembered) { FChart.SetPaintSuppressed(remembered); }
+
+void TMouseActions::FireZoomPan() {
+  if (FChart.OnZoomPan) FChart.OnZoomPan(&FChart);
+}
+
+void TMouseActions::Pan(int x, int y) {
+  TVexplot& c = FChart;
+  const TRect area = c.DataArea();
+  const double stepsX = DragFraction(x, FStart.X, area.Width());
+  const double stepsY = DragFraction(FStart.Y, y, area.Height());
+  const bool remembered = SuppressPaint();
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    if (!MouseLayer(layer)) continue;
+    const std::size_t i = Index(layer);
+    const TAxisRange curX = CurrentRange(c.LayerXSettings(layer));
+    const TAxisRange curY = CurrentRange(c.LayerYSettings(layer));
+    const TRangeEnds newX = PanAxis(FStart.XLow[i], FStart.XHigh[i], curX, stepsX);
+    const TRangeEnds newY = PanAxis(FStart.YLow[i], FStart.YHigh[i], curY, stepsY);
+    switch (MouseAction) {
+      case TMouseActMode::maPan: c.SetLayerRange(layer, newX.Low, newX.High, newY.Low, newY.High); break;
+      case TMouseActMode::maPanHoriz:
+        c.SetLayerRange(layer, newX.Low, newX.High, curY.RangeLow, curY.RangeHigh);
+        break;
+      case TMouseActMode::maPanVert:
+        c.SetLayerRange(layer, curX.RangeLow, curX.RangeHigh, newY.Low, newY.High);
+        break;
+      case TMouseActMode::maPanGrid: {
+        // The grid keeps the widths saved at the start; it only makes sense on linear axes.
+        if (curX.Logarithmic || curY.Logarithmic) break;
+        const double x0 = SnapToPanGrid(newX.Low, PanGridDx, PanGridOffsX);
+        const double y0 = SnapToPanGrid(newY.Low, PanGridDy, PanGridOffsY);
+        c.SetLayerRange(layer, x0, FStart.XHigh[i] - FStart.XLow[i] + x0, y0, FStart.YHigh[i] - FStart.YLow[i] + y0);
+        break;
+      }
+      default: break;
+    }
+  }
+  RestorePaint(remembered);
+  FireZoomPan();
+}
+
+void TMouseActions::ZoomDrag(int x, int y) {
+  TVexplot& c = FChart;
+  const double fx = 1 - DragFraction(FStart.X, x, c.Width());
+  const double fy = c.Isometric() ? fx : DragFraction(FStart.Y, y, c.Height()) + 1;
+  const bool remembered = SuppressPaint();
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    if (!MouseLayer(layer)) continue;
+    const std::size_t i = Index(layer);
+    const TRangeEnds newX = ZoomAboutCentre(FStart.XLow[i], FStart.XHigh[i], fx);
+    const TRangeEnds newY = ZoomAboutCentre(FStart.YLow[i], FStart.YHigh[i], fy);
+    c.SetLayerRange(layer, newX.Low, newX.High, newY.Low, newY.High);
+  }
+  RestorePaint(remembered);
+  FireZoomPan();
+}
+
+// ---- Bands -------------------------------------------------------------------------------------------
+
+void TMouseActions::FollowBand(int& x, int& y) {
+  const TRect area = FChart.DataArea();
+  x = std::clamp(x, area.Left, std::max(area.Left, area.Right));
+  const bool squared = MouseAction == TMouseActMode::maZoomWind || MouseAction == TMouseActMode::maZoomWindPos;
+  if (squared && FChart.Isometric()) {
+    const int dx = x - FBandStart.X;
+    y = (y - FBandStart.Y) * static_cast<long long>(dx) > 0 ? FBandStart.Y + dx : FBandStart.Y - dx;
+  }
+  y = std::clamp(y, area.Top, std::max(area.Top, area.Bottom));
+  const TBandShape shape = MouseAction == TMouseActMode::maRubberBand ? TBandShape::bsLine : TBandShape::bsRectangle;
+  TCanvas& canvas = FChart.Canvas();
+  const TRect erased = DrawXorBand(canvas, shape, FBandStart, FBandEnd);
+  const TRect drawn = DrawXorBand(canvas, shape, FBandStart, {x, y});
+  FBandEnd = {x, y};
+  FChart.Present({std::min(erased.Left, drawn.Left), std::min(erased.Top, drawn.Top),
+                  std::max(erased.Right, drawn.Right), std::max(erased.Bottom, drawn.Bottom)});
+}
+
+void TMouseActions::EraseBand() {
+  const TBandShape shape = MouseAction == TMouseActMode::maRubberBand ? TBandShape::bsLine : TBandShape::bsRectangle;
+  FChart.Present(DrawXorBand(FChart.Canvas(), shape, FBandStart, FBandEnd));
+}
+
+void TMouseActions::Pressed(TMouseButton button, int x, int y) {
+  if (IsBandMode() && !FBandActive && button == TMouseButton::mbLeft && InDataArea(x, y)) {
+    FBandActive = true;
+    FBandStart = FBandEnd = {x, y};
+  }
+}
+
+void TMouseActions::Released(TMouseButton button) {
+  FDragging = false;
+  if (MouseAction == TMouseActMode::maDrawMTrace) FTrace.EndStroke();
+  if (IsBandMode() && FBandActive) FinishBand(button);
+}
+
+void TMouseActions::FinishBand(TMouseButton button) {
+  FBandActive = false;
+  // Every release takes the band off the screen, also one that zooms nothing (a band of zero width
+  // drawn as a line would otherwise stay until some later repaint).
+  EraseBand();
+  if (button != TMouseButton::mbLeft || FBandStart.X == FBandEnd.X || FBandStart.Y == FBandEnd.Y) return;
+  TVexplot& c = FChart;
+  const bool remembered = SuppressPaint();
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    if (!MouseLayer(layer)) continue;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    c.PixelToWorld(layer, FBandStart.X, FBandStart.Y, x1, y1);
+    c.PixelToWorld(layer, FBandEnd.X, FBandEnd.Y, x2, y2);
+    if (MouseAction == TMouseActMode::maZoomWindPos || MouseAction == TMouseActMode::maSelectRect) {
+      OrderLikeAxis(x1, x2, c.LayerXSettings(layer));
+      OrderLikeAxis(y1, y2, c.LayerYSettings(layer));
+    }
+    switch (MouseAction) {
+      case TMouseActMode::maRubberBand:
+        if (c.OnRubberBand) c.OnRubberBand(&c, layer, x1, y1, x2, y2);
+        break;
+      case TMouseActMode::maSelectRect:
+        if (c.OnSelectRect) c.OnSelectRect(&c, layer, x1, y1, x2, y2);
+        break;
+      default: c.SetLayerRange(layer, x1, x2, y1, y2); break;
+    }
+  }
+  FireZoomPan();
+  RestorePaint(remembered);
+}
+
+// ---- Crosshairs, labels, trace -----------------------------------------------------------------------
+
+void TMouseActions::DragCrossHairTo(TShiftState shift, int x, int y) {
+  if (!LeftHeld(shift)) {
+    FDragging = false;
+    return;
+  }
+  if (!InDataArea(x, y)) return;
+  TVexplot& c = FChart;
+  if (FDragging) {
+    TCrossHair* crossHair = c.CrossHair(FDragCrossHair);
+    if (crossHair == nullptr) return;
+    double wx = 0, wy = 0;
+    c.PixelToWorld(crossHair->Layer(), x, y, wx, wy);
+    crossHair->SetPosX(wx);
+    crossHair->SetPosY(wy);
+    c.Paint();
+    if (c.OnCrossHairMove) c.OnCrossHairMove(&c, crossHair);
+    return;
+  }
+  FDragCrossHair = 1;
+  double best = std::numeric_limits<double>::max();
+  for (int n = 1; n <= TVexplot::CrossHairCount; ++n) {
+    const TCrossHair& candidate = *c.CrossHair(n);
+    const TCrossHMode mode = candidate.Mode();
+    const TPoint p = candidate.Pixel(c.Mapping());
+    const auto consider = [&](double d) {
+      if (d < best) {
+        best = d;
+        FDragCrossHair = n;
+      }
+    };
+    if (mode == TCrossHMode::chVert || mode == TCrossHMode::chBoth || mode == TCrossHMode::chCrossBox ||
+        mode == TCrossHMode::chBox)
+      consider(static_cast<double>(p.X - x) * (p.X - x));
+    if (mode == TCrossHMode::chHoriz || mode == TCrossHMode::chBoth || mode == TCrossHMode::chCrossBox ||
+        mode == TCrossHMode::chBox)
+      consider(static_cast<double>(p.Y - y) * (p.Y - y));
+  }
+  bool allowMove = true;
+  TCrossHair* selected = c.CrossHair(FDragCrossHair);
+  if (c.OnBeforeCrossHairMove) {
+    const TPoint p = selected->Pixel(c.Mapping());
+    c.OnBeforeCrossHairMove(&c, selected, x - p.X, y - p.Y, allowMove);
+  }
+  if (allowMove) {
+    SaveDragStart(x, y);
+    FDragging = true;
+  }
+}
+
+void TMouseActions::DragLabelTo(TShiftState shift, int x, int y) {
+  if (!LeftHeld(shift)) {
+    FDragging = false;
+    return;
+  }
+  TVexplot& c = FChart;
+  if (FDragging) {
+    TTextLabel* label = c.TextLabel(FDragLabel);
+    if (label == nullptr) return;
+    double wx = 0, wy = 0;
+    c.PixelToWorld(label->Layer(), x, y, wx, wy);
+    const TTxtLblAttachMode attach = label->AttachToData();
+    const bool worldX = attach == TTxtLblAttachMode::tlamXOnly || attach == TTxtLblAttachMode::tlamBoth;
+    const bool worldY = attach == TTxtLblAttachMode::tlamYOnly || attach == TTxtLblAttachMode::tlamBoth;
+    label->SetPosX(worldX ? wx : x);
+    label->SetPosY(worldY ? wy : y);
+    c.Paint();
+    if (c.OnTextLabelMove) c.OnTextLabelMove(&c, label);
+    return;
+  }
+  SaveDragStart(x, y);
+  FDragLabel = 1;
+  double best = std::numeric_limits<double>::max();
+  for (int n = 1; n <= TVexplot::TextLabelCount; ++n) {
+    const TTextLabel& candidate = *c.TextLabel(n);
+    if (!candidate.Shown()) continue;
+    const TPoint a = candidate.AnchorPixel(c.Mapping());
+    const double d = static_cast<double>(a.X - x) * (a.X - x) + static_cast<double>(a.Y - y) * (a.Y - y);
+    if (d < best) {
+      best = d;
+      FDragLabel = n;
+    }
+  }
+  FDragging = true;
+}
+
+void TMouseActions::ExtendTrace(int& x, int& y) {
+  TVexplot& c = FChart;
+  const TRect area = c.DataArea();
+  x = std::clamp(x, area.Left, std::max(area.Left, area.Right));
+  y = std::clamp(y, area.Top, std::max(area.Top, area.Bottom));
+  if (FTrace.Full()) return;
+  const int layer = c.CurrentLayer();
+  TMouseTracePoint point;
+  c.PixelToWorld(layer, x, y, point.X, point.Y);
+  point.Flags = MouseTraceInvert ? TMouseTrace::Inverted : 0;
+  point.Color = MouseTraceColor;
+  FTrace.Append(point);
+  if (!FTrace.LastContinuesStroke()) return;
+  // The new segment goes straight onto the surface; a repaint draws the same segment from the store.
+  const int last = FTrace.Count() - 1;
+  FTrace.DrawSegment(c.Canvas(), c.Mapping(), layer, {0, 0}, last);
+  const TPoint a = c.WorldToPixel(layer, FTrace.Points()[static_cast<std::size_t>(last - 1)].X,
+                                  FTrace.Points()[static_cast<std::size_t>(last - 1)].Y);
+  c.Present({std::min(a.X, x), std::min(a.Y, y), std::max(a.X, x) + 1, std::max(a.Y, y) + 1});
+}
+
+// ---- Double click and cursor -------------------------------------------------------------------------
+
+void TMouseActions::DoubleClicked() {
+  FSkipMouseButton = true;
+  const int axisAt = AxisAtPoint(FLastMouseX, FLastMouseY);
+  if (axisAt == 0) return;
+  TScaleProps& axis = axisAt < 0 ? static_cast<TScaleProps&>(FChart.LayerXSettings(-axisAt))
+                                 : static_cast<TScaleProps&>(FChart.LayerYSettings(axisAt));
+  if (axis.MouseAction() == TMouseActMode::maPan)
+    axis.SetMouseAction(TMouseActMode::maZoom);
+  else if (axis.MouseAction() == TMouseActMode::maZoom)
+    axis.SetMouseAction(TMouseActMode::maPan);
+}
+
+void TMouseActions::UpdateCursor(int x, int y) {
+  if (!InDataArea(x, y) || MouseCursorFixed) {
+    FChart.SetCursor(crDefault);
+    return;
+  }
+  switch (MouseAction) {
+    case TMouseActMode::maNone: FChart.SetCursor(crCross); break;
+    case TMouseActMode::maPan:
+    case TMouseActMode::maPanHoriz:
+    case TMouseActMode::maPanVert:
+    case TMouseActMode::maPanGrid: FChart.SetCursor(crChartHand); break;
+    case TMouseActMode::maZoomWind: FChart.SetCursor(crChartZoomWindow); break;
+    case TMouseActMode::maZoomWindPos: FChart.SetCursor(crChartZoomWindowPos); break;
+    case TMouseActMode::maZoomDrag: FChart.SetCursor(crChartZoomDrag); break;
+    case TMouseActMode::maRubberBand:
+    case TMouseActMode::maDragCrossH:
+    case TMouseActMode::maDragLabel:
+    case TMouseActMode::maSelectRect: FChart.SetCursor(crDefault); break;
+    default: break;  // the other modes leave the cursor as it is
+  }
+}
+
+}  // namespace zevo

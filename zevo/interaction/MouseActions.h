@@ -1,0 +1,105 @@
+#pragma once
+// What the chart does with the mouse: pan and zoom drags in the data area and on the axes, rubber
+// bands and rectangles, crosshair and label drags, the freehand trace and the cursor of each mode.
+// A piece owned by the chart, which hands it every mouse message after the framework's handling.
+#include <array>
+
+#include "zevo/chart/LayerMapping.h"
+#include "zevo/interaction/MouseTrace.h"
+#include "zevo/platform/Control.h"
+#include "zevo/support/Enums.h"
+
+namespace zevo {
+
+class TVexplot;
+
+class TMouseActions {
+ public:
+  // Puts the chart's cursors into the process's cursor list.
+  explicit TMouseActions(TVexplot& chart);
+
+  // ---- Settings (plain fields: nothing is validated or repainted) ---------------------------------
+  TMouseActMode MouseAction = TMouseActMode::maNone;
+  bool MouseCursorFixed = true;
+  TColor MouseTraceColor = clWhite;
+  bool MouseTraceInvert = true;
+  double PanGridDx = 1.0;
+  double PanGridDy = 1.0;
+  double PanGridOffsX = 0;
+  double PanGridOffsY = 0;
+
+  // ---- Messages, in the order the chart hands them on ----------------------------------------------
+  // A double click set the flag: the next press or release is swallowed (true: ignore the message).
+  bool TakeSkippedButton();
+  void RememberPosition(int x, int y) {
+    FLastMouseX = x;
+    FLastMouseY = y;
+  }
+  void Moved(TShiftState shift, int x, int y);
+  void Pressed(TMouseButton button, int x, int y);
+  void Released(TMouseButton button);
+  void DoubleClicked();
+
+  // +L when the point lies on the band of the visible y axis of layer L, -L for the x axis, 0 for none.
+  int AxisAtPoint(int x, int y) const;
+  bool InDataArea(int x, int y) const;
+
+  // Layers the data-area drags act on; only layer 1 unless a program changes it.
+  bool MouseLayer(int layer) const;
+  void SetMouseLayer(int layer, bool acts);
+
+  // Takes the mode, the fixed-cursor choice, the trace and the drag state of another chart's mouse
+  // (the trace colour, its pen mode and the pan grid stay this chart's own).
+  void CopyFrom(const TMouseActions& other);
+
+  const TMouseTrace& Trace() const { return FTrace; }
+  void ClearTrace() { FTrace.Clear(); }
+  bool BandActive() const { return FBandActive; }
+  int DragCrossHair() const { return FDragCrossHair; }
+  int DragLabel() const { return FDragLabel; }
+
+ private:
+  // Where a drag started and every layer's ranges at that moment.
+  struct TDragStart {
+    int X = 0;
+    int Y = 0;
+    std::array<double, LayerCount> XLow{}, XHigh{}, YLow{}, YHigh{};
+  };
+
+  void SaveDragStart(int x, int y);
+  void DragAxes(TShiftState shift, int x, int y);
+  void DataAreaAction(TShiftState shift, int& x, int& y);
+  void Pan(int x, int y);
+  void ZoomDrag(int x, int y);
+  void FollowBand(int& x, int& y);
+  void DragCrossHairTo(TShiftState shift, int x, int y);
+  void DragLabelTo(TShiftState shift, int x, int y);
+  // Clamps the point to the data area, as the cursor rule then sees it.
+  void ExtendTrace(int& x, int& y);
+  void FinishBand(TMouseButton button);
+  void EraseBand();
+  void UpdateCursor(int x, int y);
+  bool IsBandMode() const;
+  // The band a drag on an axis must start in: 50 pixels beyond the axis line, outwards.
+  bool InAxisDragBand(bool xAxis, int layer, int across) const;
+  // Remembers the suppression flag and suppresses; Restore hands it back (one repaint).
+  bool SuppressPaint();
+  void RestorePaint(bool remembered);
+  void FireZoomPan();
+
+  TVexplot& FChart;
+  bool FDragging = false;
+  TDragStart FStart;
+  bool FBandActive = false;
+  int FLastMouseX = 0;
+  int FLastMouseY = 0;
+  TMouseTrace FTrace;
+  TPoint FBandStart;
+  TPoint FBandEnd;
+  bool FSkipMouseButton = false;
+  std::array<bool, LayerCount> FMouseLayers{true};
+  int FDragCrossHair = 0;
+  int FDragLabel = 0;
+};
+
+}  // namespace zevo

@@ -1,0 +1,108 @@
+#pragma once
+// Text labels: captions of one or more lines placed at a point given in pixels or in the world
+// coordinates of a layer, with no frame, a background, a bordered box, an underline or a drop shadow.
+// TCustomTextLabel holds the fields and the behaviour; TTextLabel publishes the properties.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "zevo/chart/LayerMapping.h"
+#include "zevo/platform/Canvas.h"
+#include "zevo/platform/Font.h"
+#include "zevo/platform/Object.h"
+#include "zevo/platform/Published.h"
+#include "zevo/support/Enums.h"
+
+namespace zevo {
+
+class TCustomTextLabel : public TPersistent {
+ public:
+  std::string_view ClassName() const override { return "TCustomTextLabel"; }
+
+  // Every accepted assignment stores and then notifies, also when the value does not change.
+  double PosX() const { return FPosX; }
+  void SetPosX(double value);
+  double PosY() const { return FPosY; }
+  void SetPosY(double value);
+  // Values outside 1..16 are ignored: nothing is stored and nobody is notified.
+  int Layer() const { return FLayer; }
+  void SetLayer(int value);
+  TTxtLblAttachMode AttachToData() const { return FAttachToData; }
+  void SetAttachToData(TTxtLblAttachMode value);
+  TColor ColorBkg() const { return FColorBkg; }
+  void SetColorBkg(TColor value);
+  TColor ColorBorder() const { return FColorBorder; }
+  void SetColorBorder(TColor value);
+  TColor ColorShadow() const { return FColorShadow; }
+  void SetColorShadow(TColor value);
+  int ShadowDx() const { return FShadowDx; }
+  void SetShadowDx(int value);
+  int ShadowDy() const { return FShadowDy; }
+  void SetShadowDy(int value);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool value);
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment value);
+  TVerticalAlignment VerticalAlignment() const { return FVerticalAlignment; }
+  void SetVerticalAlignment(TVerticalAlignment value);
+  // The owned font; changing it through this reference notifies only when Changed follows (as writes
+  // by dotted name, "Font.Size", do).
+  TFont& Font() { return FFont; }
+  const TFont& Font() const { return FFont; }
+  // Copies the given font into the owned one.
+  void SetFont(const TFont& value);
+  TTxtLblMode Mode() const { return FMode; }
+  void SetMode(TTxtLblMode value);
+  // A line feed starts a new line; every other character below 32 is stored as a space.
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(std::string value);
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool value);
+
+  const TNotifyEvent& OnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+
+  // Copies every field, the font and the change notification of another label without checks or
+  // notification; any other class raises the framework's assignment error.
+  void Assign(const TPersistent& source) override;
+  void AssignTo(TPersistent& dest) const;
+
+  // Shown and draggable: visible and not off (the layer's visibility is the chart's to check).
+  bool Shown() const { return FVisible && FMode != TTxtLblMode::tlOff; }
+  // The control pixel of the anchor: attached coordinates mapped through the layer, the others
+  // rounded as pixels.
+  TPoint AnchorPixel(const TLayerMapping& mapping) const;
+  // Draws the label (whatever its Mode and visibility: the caller decides) onto a canvas whose pixel
+  // (0, 0) is the control pixel `origin`.  Pen width 1; the canvas font becomes the label's.
+  void Draw(TCanvas& canvas, const TLayerMapping& mapping, TPoint origin) const;
+  // Calls OnChange: what every setter does after storing, and what follows a change of the font.
+  void Changed();
+
+ private:
+
+  double FPosX = 100;
+  double FPosY = 10;
+  int FLayer = 1;
+  int FShadowDx = 0;
+  int FShadowDy = 0;
+  TColor FColorShadow = 0x808080;
+  TAlignment FAlignment = TAlignment::taCenter;
+  TVerticalAlignment FVerticalAlignment = TVerticalAlignment::vaBottom;
+  TTxtLblAttachMode FAttachToData = TTxtLblAttachMode::tlamNone;
+  TColor FColorBkg = 0xC0C0C0;
+  TColor FColorBorder = clBlack;
+  bool FTransparent = false;
+  TFont FFont;
+  std::string FCaption;
+  TTxtLblMode FMode = TTxtLblMode::tlsimple;
+  TNotifyEvent FOnChange;
+  bool FVisible = true;
+};
+
+class TTextLabel : public TCustomTextLabel {
+ public:
+  std::string_view ClassName() const override { return "TTextLabel"; }
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+};
+
+}  // namespace zevo

@@ -1,0 +1,122 @@
+#include "zevo/interaction/Vexplot.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace zevo {
+
+TVexplot::TVexplot() { ResetOverlays(); }
+
+void TVexplot::CreateWnd() {
+  TCustomVexplot::CreateWnd();
+  FPaintSuppressed = false;
+}
+
+void TVexplot::ResetOverlays() {
+  const TNotifyEvent changed = [alive = std::weak_ptr<TVexplot*>(FAlive)](TObject*) {
+    if (const std::shared_ptr<TVexplot*> chart = alive.lock()) (*chart)->RepaintIfAutomatic();
+  };
+  for (int i = 1; i <= CrossHairCount; ++i) {
+    TCrossHair& c = FCrossHairs[static_cast<std::size_t>(i - 1)];
+    c.SetOnChange(changed);
+    c.SetPosX(0);
+    c.SetPosY(0);
+    c.SetLayer(i);
+    c.SetColor(clRed);
+    c.SetMode(TCrossHMode::chOff);
+    c.SetLineType(TPenStyle::psDashDotDot);
+    c.SetLineWid(1);
+  }
+  for (TTextLabel& label : FTextLabels) {
+    label.SetOnChange(changed);
+    label.SetPosX(0);
+    label.SetPosY(0);
+    label.SetLayer(1);
+    label.SetAttachToData(TTxtLblAttachMode::tlamBoth);
+    label.SetAlignment(TAlignment::taCenter);
+    label.SetVerticalAlignment(TVerticalAlignment::vaBottom);
+    label.SetColorBkg(clWhite);
+    label.SetColorBorder(clBlack);
+    label.SetShadowDx(3);
+    label.SetShadowDy(3);
+    label.SetColorShadow(0x808080);
+    label.SetTransparent(false);
+    label.SetCaption("");
+    label.Font() = Font();
+    label.SetVisible(false);
+    label.SetMode(TTxtLblMode::tlOff);
+  }
+}
+
+void TVexplot::Assign(const TPersistent& source) {
+  // The chart's own copy paints at its end; the overlays must be in place by then, so one paint
+  // follows everything instead.
+  const bool suppressed = PaintSuppressed();
+  FPaintSuppressed = true;
+  try {
+    TCustomVexplot::Assign(source);
+  } catch (...) {
+    FPaintSuppressed = suppressed;
+    throw;
+  }
+  const auto* other = dynamic_cast<const TVexplot*>(&source);
+  if (other != nullptr && other != this) {
+    for (std::size_t i = 0; i < FCrossHairs.size(); ++i) FCrossHairs[i].Assign(other->FCrossHairs[i]);
+    for (std::size_t i = 0; i < FTextLabels.size(); ++i) FTextLabels[i].Assign(other->FTextLabels[i]);
+    OnBeforeCrossHairMove = other->OnBeforeCrossHairMove;
+    OnCrossHairMove = other->OnCrossHairMove;
+    OnTextLabelMove = other->OnTextLabelMove;
+    AssignMouse(*other);
+  }
+  SetPaintSuppressed(suppressed);
+}
+
+TCrossHair* TVexplot::CrossHair(int index) {
+  if (index < 1 || index > CrossHairCount) return nullptr;
+  return &FCrossHairs[static_cast<std::size_t>(index - 1)];
+}
+
+const TCrossHair* TVexplot::CrossHair(int index) const { return const_cast<TVexplot*>(this)->CrossHair(index); }
+
+TTextLabel* TVexplot::TextLabel(int index) {
+  if (index < 1 || index > TextLabelCount) return nullptr;
+  return &FTextLabels[static_cast<std::size_t>(index - 1)];
+}
+
+const TTextLabel* TVexplot::TextLabel(int index) const { return const_cast<TVexplot*>(this)->TextLabel(index); }
+
+void TVexplot::SetCrossHair(int index, const TCrossHair& value) {
+  FCrossHairs[static_cast<std::size_t>(index - 1)].Assign(value);
+  RepaintIfAutomatic();
+}
+
+void TVexplot::DrawTextLabels(TCanvas& canvas, int x0, int y0) {
+  // The canvas' pixel (0, 0) stands for this control pixel.
+  const TPoint origin{MarginLeft() - x0, MarginTop() - y0};
+  // From the last label to the first, so that label 1 ends on top.
+  for (int i = TextLabelCount; i >= 1; --i) {
+    const TTextLabel& label = FTextLabels[static_cast<std::size_t>(i - 1)];
+    if (!label.Shown() || !LayerVisible(label.Layer())) continue;
+    label.Draw(canvas, Mapping(), origin);
+  }
+}
+
+void TVexplot::DrawCrossHairs(TBitmap& bitmap, int x, int y) {
+  bool anyOn = false;
+  for (const TCrossHair& c : FCrossHairs) anyOn = anyOn || c.Mode() != TCrossHMode::chOff;
+  if (!anyOn) return;
+
+  TCanvas& canvas = bitmap.Canvas();
+  const TPen savedPen = canvas.Pen();
+  const TBrushStyle savedBrushStyle = canvas.Brush().Style;
+  const TCrossHairFrame frame{MarginLeft(), MarginTop(), Width() - MarginRight() - ShadowWidth(),
+                              Height() - MarginBottom() - ShadowWidth(), x, y, ChartColor()};
+  // From the last crosshair to the first, so that crosshair 1 ends on top.
+  for (int i = CrossHairCount; i >= 1; --i) FCrossHairs[static_cast<std::size_t>(i - 1)].Draw(canvas, Mapping(), frame);
+  canvas.Pen().Color = savedPen.Color;
+  canvas.Pen().Width = savedPen.Width;
+  canvas.Pen().Style = savedPen.Style;
+  canvas.Brush().Style = savedBrushStyle;
+}
+
+}  // namespace zevo

@@ -1,0 +1,120 @@
+#pragma once
+// The chart as placed on forms: the chart core with its four crosshairs and its 50 text labels, which
+// it draws over the data and keeps repainting as they change.
+#include <array>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "zevo/chart/CustomVexplot.h"
+#include "zevo/interaction/CrossHair.h"
+#include "zevo/interaction/MouseActions.h"
+#include "zevo/interaction/TextLabel.h"
+#include "zevo/support/Events.h"
+
+namespace zevo {
+
+class TVexplot : public TCustomVexplot {
+ public:
+  static constexpr int CrossHairCount = 4;
+  static constexpr int TextLabelCount = 50;
+
+  TVexplot();
+  std::string_view ClassName() const override { return "TVexplot"; }
+
+  // The published crosshairs.  Setting copies the given crosshair (with its change notification) into
+  // the owned one, which is never replaced, then repaints if automatic.
+  TCrossHair& CrossHair1() { return FCrossHairs[0]; }
+  TCrossHair& CrossHair2() { return FCrossHairs[1]; }
+  TCrossHair& CrossHair3() { return FCrossHairs[2]; }
+  TCrossHair& CrossHair4() { return FCrossHairs[3]; }
+  void SetCrossHair1(const TCrossHair& value) { SetCrossHair(1, value); }
+  void SetCrossHair2(const TCrossHair& value) { SetCrossHair(2, value); }
+  void SetCrossHair3(const TCrossHair& value) { SetCrossHair(3, value); }
+  void SetCrossHair4(const TCrossHair& value) { SetCrossHair(4, value); }
+  // Crosshair 1..4 and text label 1..50 by number; nullptr for any other number.
+  TCrossHair* CrossHair(int index);
+  const TCrossHair* CrossHair(int index) const;
+  TTextLabel* TextLabel(int index);
+  const TTextLabel* TextLabel(int index) const;
+
+  // Copies another chart (see TCustomVexplot::Assign) and its crosshairs' and labels' settings, which
+  // bring that chart's change notification with them.
+  void Assign(const TPersistent& source) override;
+
+  // Fired by the mouse code while a crosshair or a label is dragged.
+  TBeforeCrossHMoveEvent OnBeforeCrossHairMove;
+  TCrossHairMoveEvent OnCrossHairMove;
+  TTextLabelMoveEvent OnTextLabelMove;
+
+  // ---- Mouse (MouseActions.h) ----------------------------------------------------------------------
+  // Plain settings: stored as given, nothing repaints.
+  TMouseActMode MouseAction() const { return FMouse.MouseAction; }
+  void SetMouseAction(TMouseActMode value) { FMouse.MouseAction = value; }
+  bool MouseCursorFixed() const { return FMouse.MouseCursorFixed; }
+  void SetMouseCursorFixed(bool value) { FMouse.MouseCursorFixed = value; }
+  TColor MouseTraceColor() const { return FMouse.MouseTraceColor; }
+  void SetMouseTraceColor(TColor value) { FMouse.MouseTraceColor = value; }
+  bool MouseTraceInvert() const { return FMouse.MouseTraceInvert; }
+  void SetMouseTraceInvert(bool value) { FMouse.MouseTraceInvert = value; }
+  double PanGridDx() const { return FMouse.PanGridDx; }
+  void SetPanGridDx(double value) { FMouse.PanGridDx = value; }
+  double PanGridDy() const { return FMouse.PanGridDy; }
+  void SetPanGridDy(double value) { FMouse.PanGridDy = value; }
+  double PanGridOffsX() const { return FMouse.PanGridOffsX; }
+  void SetPanGridOffsX(double value) { FMouse.PanGridOffsX = value; }
+  double PanGridOffsY() const { return FMouse.PanGridOffsY; }
+  void SetPanGridOffsY(double value) { FMouse.PanGridOffsY = value; }
+  // +L on the band of y axis L, -L on that of x axis L, 0 elsewhere.
+  int AxisAtPoint(int x, int y) const { return FMouse.AxisAtPoint(x, y); }
+  // The mouse state and the freehand trace, read-only.
+  const TMouseActions& Mouse() const { return FMouse; }
+  // Layers the data-area drags act on (layer 1 only at first).
+  void SetMouseLayer(int layer, bool acts) { FMouse.SetMouseLayer(layer, acts); }
+  // Also discards the freehand trace.
+  void ClearItems() override;
+
+  TMouseMoveInChartEvent OnMouseMoveInChart;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  TZoomPanEvent OnZoomPan;
+  TSelectRectEvent OnRubberBand;
+  TSelectRectEvent OnSelectRect;
+
+  // The core chart's published settings followed by the mouse settings.
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
+  // A move is handled once: a move that arrives while one is being handled is dropped.  After the
+  // framework's handling it reports the world position through OnMouseMoveInChart.
+  void WMMouseMove(TShiftState shift, int x, int y) override;
+
+ protected:
+  // The window's creation ends the suppression of painting.
+  void CreateWnd() override;
+  void DrawTextLabels(TCanvas& canvas, int x0, int y0) override;
+  void DrawCrossHairs(TBitmap& bitmap, int x, int y) override;
+  // Mouse handling (VexplotMouse.cpp): the framework's handling plus the chart's mouse actions.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DblClick() override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void DrawMouseTrace(TBitmap& dataBitmap) override;
+  // The mouse part of Assign: settings, state and the chart's mouse events of another chart.
+  void AssignMouse(const TVexplot& other);
+
+ private:
+  void SetCrossHair(int index, const TCrossHair& value);
+  void ResetOverlays();
+
+  // Handed to the change notification of the crosshairs and labels: a crosshair copied into another
+  // chart keeps notifying this one, and must find out when this one is gone.
+  std::shared_ptr<TVexplot*> FAlive = std::make_shared<TVexplot*>(this);
+  std::array<TCrossHair, CrossHairCount> FCrossHairs;
+  std::array<TTextLabel, TextLabelCount> FTextLabels;
+  TMouseActions FMouse{*this};
+  bool FInMouseMove = false;
+};
+
+}  // namespace zevo

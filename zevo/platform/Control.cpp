@@ -1,0 +1,160 @@
+#include "zevo/platform/Control.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace zevo {
+
+void TComponent::SetDesigning(bool designing) {
+  if (designing)
+    FComponentState |= csDesigning;
+  else
+    FComponentState &= static_cast<TComponentState>(~csDesigning);
+}
+
+void TComponent::EndLoading() {
+  FComponentState &= static_cast<TComponentState>(~csLoading);
+  Loaded();
+}
+
+TCustomControl::TCustomControl() = default;
+
+TCustomControl::~TCustomControl() {
+  // The host may hold on to us (pending paints, capture); it must drop us before we go.
+  if (FHost != nullptr) FHost->ControlDetached(*this);
+}
+
+void TCustomControl::SetBounds(int left, int top, int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  const bool resized = width != FWidth || height != FHeight;
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
+  if (!resized) return;
+  // The grown part of the surface holds no picture yet.
+  Invalidate();
+}
+
+TBitmap& TCustomControl::SizedSurface() const {
+  if (FSurface.Width() != FWidth || FSurface.Height() != FHeight) FSurface.SetSize(FWidth, FHeight);
+  return FSurface;
+}
+
+void TCustomControl::SetVisible(bool visible) {
+  if (visible == FVisible) return;
+  FVisible = visible;
+  if (FHost != nullptr) FHost->VisibleChanged(*this, visible);
+  Invalidate();
+}
+
+void TCustomControl::SetCursor(TCursor cursor) {
+  FCursor = cursor;
+  if (FHost != nullptr) FHost->SetCursor(*this, cursor);
+}
+
+void TCustomControl::Present(const TRect& rect) {
+  if (FHost == nullptr || !FVisible) return;
+  const TRect clipped{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, FWidth),
+                      std::min(rect.Bottom, FHeight)};
+  if (clipped.IsEmpty()) return;
+  FHost->Present(*this, clipped);
+}
+
+void TCustomControl::Invalidate() {
+  if (FHost != nullptr && FVisible) FHost->Invalidate(*this);
+}
+
+void TCustomControl::AttachHost(IControlHost* host) {
+  if (host == FHost) return;
+  if (FHost != nullptr) {
+    if (FMouseCapture) FHost->SetMouseCapture(*this, false);
+    FHost->ControlDetached(*this);
+  }
+  FMouseCapture = false;
+  FHost = host;
+  if (FHost == nullptr) return;
+  if (!FHandleAllocated) {
+    FHandleAllocated = true;
+    CreateWnd();
+  }
+  FHost->SetCursor(*this, FCursor);
+  Invalidate();
+}
+
+void TCustomControl::SetMouseCapture(bool capture) {
+  FMouseCapture = capture && FHost != nullptr;
+  if (FHost != nullptr) FHost->SetMouseCapture(*this, capture);
+}
+
+void TCustomControl::ShowMessage(const std::string& text) {
+  if (FHost != nullptr)
+    FHost->ShowMessage(text);
+  else
+    std::cerr << text << '\n';
+}
+
+void TCustomControl::WMMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  // The window keeps the mouse while a button is down, so drags that leave it still report.
+  SetMouseCapture(true);
+  if (button == TMouseButton::mbLeft)
+    FLeftPressedInside = (shift & ssDouble) == 0 && TRect{0, 0, FWidth, FHeight}.Contains({x, y});
+  MouseDown(button, shift, x, y);
+}
+
+void TCustomControl::WMMouseMove(TShiftState shift, int x, int y) { MouseMove(shift, x, y); }
+
+void TCustomControl::WMMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (FMouseCapture) SetMouseCapture(false);
+  if (button == TMouseButton::mbLeft) {
+    const bool clicked = FLeftPressedInside && TRect{0, 0, FWidth, FHeight}.Contains({x, y});
+    FLeftPressedInside = false;
+    if (clicked) Click();
+  }
+  MouseUp(button, shift, x, y);
+}
+
+void TCustomControl::WMDblClick(TShiftState, int, int) { DblClick(); }
+
+void TCustomControl::WMMouseEnter() { MouseEnter(); }
+
+void TCustomControl::WMMouseLeave() { MouseLeave(); }
+
+bool TCustomControl::WMMouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
+  return MouseWheel(shift, wheelDelta, x, y);
+}
+
+void TCustomControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TCustomControl::MouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TCustomControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+void TCustomControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TCustomControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+bool TCustomControl::MouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
+  bool handled = false;
+  const TPoint position{x, y};
+  if (OnMouseWheel) OnMouseWheel(this, shift, wheelDelta, position, handled);
+  if (handled) return true;
+  if (wheelDelta < 0 && OnMouseWheelDown)
+    OnMouseWheelDown(this, shift, position, handled);
+  else if (wheelDelta > 0 && OnMouseWheelUp)
+    OnMouseWheelUp(this, shift, position, handled);
+  return handled;
+}
+
+}  // namespace zevo

@@ -1,0 +1,28 @@
+#pragma once
+// Glyph rendering for the canvas: faces found by name through fontconfig (an unknown name falls back
+// to a sans-serif face), rasterised with FreeType.  Output is deterministic for a given font file.
+#include <string_view>
+
+#include "zevo/platform/Font.h"
+#include "zevo/platform/Geometry.h"
+
+namespace zevo {
+
+class TBitmap;
+
+struct TTextExtent {
+  int Width = 0;   // advance width of the whole text
+  int Height = 0;  // cell height: ascent + descent of the face at this size
+};
+
+TTextExtent MeasureText(const TFont& font, std::string_view text);
+
+// The character (em) height in pixels that gives a font of positive Height (a cell height) that cell.
+int CharacterHeightForCell(const TFont& font);
+
+// Draws the glyphs (no background) with the text cell's top-left corner at (x, y), in `rgb`
+// (0x00RRGGBB), clipped to `clip`; underline and strike-out included.
+void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, unsigned rgb,
+                std::string_view text);
+
+}  // namespace zevo

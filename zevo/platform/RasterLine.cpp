@@ -1,0 +1,317 @@
+#include "zevo/platform/RasterLine.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+#include "zevo/platform/RasterMath.h"
+
+namespace zevo {
+
+namespace {
+
+using Wide = TWideInt;
+
+constexpr std::array<std::uint8_t, 2> DashPattern = {18, 6};
+constexpr std::array<std::uint8_t, 2> DotPattern = {3, 3};
+constexpr std::array<std::uint8_t, 4> DashDotPattern = {9, 6, 3, 6};
+constexpr std::array<std::uint8_t, 6> DashDotDotPattern = {9, 3, 3, 3, 3, 3};
+
+// Walks a dash pattern one pixel at a time.
+class TDashCursor {
+ public:
+  TDashCursor(const TDash& dash, std::int64_t skip) : FLengths(dash.Lengths) {
+    if (FLengths.empty()) return;
+    const int total = std::accumulate(FLengths.begin(), FLengths.end(), 0);
+    std::int64_t pos = (dash.Phase + skip) % total;
+    while (pos >= FLengths[FIndex]) pos -= FLengths[FIndex++];
+    FLeft = FLengths[FIndex] - static_cast<int>(pos);
+  }
+  bool On() const { return FLengths.empty() || FIndex % 2 == 0; }
+  void Step() {
+    if (FLengths.empty() || --FLeft > 0) return;
+    FIndex = (FIndex + 1) % FLengths.size();
+    FLeft = FLengths[FIndex];
+  }
+
+ private:
+  std::span<const std::uint8_t> FLengths;
+  std::size_t FIndex = 0;
+  int FLeft = 0;
+};
+
+// Joins neighbouring pixels of one row and one ink into a single span.
+class TRunJoiner {
+ public:
+  explicit TRunJoiner(TRasterSpans& out) : FOut(out) {}
+  TRunJoiner(const TRunJoiner&) = delete;
+  TRunJoiner& operator=(const TRunJoiner&) = delete;
+  ~TRunJoiner() { Flush(); }
+  void Pixel(std::int64_t x, std::int64_t y, TInk ink) {
+    if (FOpen && y == FY && ink == FInk) {
+      if (x == FX2) {
+        ++FX2;
+        return;
+      }
+      if (x == FX1 - 1) {
+        --FX1;
+        return;
+      }
+    }
+    Flush();
+    FOpen = true;
+    FY = y;
+    FX1 = x;
+    FX2 = x + 1;
+    FInk = ink;
+  }
+
+ private:
+  void Flush() {
+    if (FOpen) FOut.Add(FY, FX1, FX2, FInk);
+    FOpen = false;
+  }
+  TRasterSpans& FOut;
+  bool FOpen = false;
+  std::int64_t FY = 0, FX1 = 0, FX2 = 0;
+  TInk FInk = TInk::Pen;
+};
+
+}  // namespace
+
+TDash DashOf(TPenStyle style, bool paintGaps) {
+  TDash dash;
+  dash.PaintGaps = paintGaps;
+  switch (style) {
+    case TPenStyle::psDash:
+      dash.Lengths = DashPattern;
+      break;
+    case TPenStyle::psDot:
+      dash.Lengths = DotPattern;
+      break;
+    case TPenStyle::psDashDot:
+      dash.Lengths = DashDotPattern;
+      break;
+    case TPenStyle::psDashDotDot:
+      dash.Lengths = DashDotDotPattern;
+      break;
+    case TPenStyle::psSolid:
+    case TPenStyle::psClear:
+    case TPenStyle::psInsideFrame:
+      break;
+  }
+  return dash;
+}
+
+void RasterThinLine(TRasterSpans& out, TPoint a, TPoint b, TDash& dash) {
+  const std::int64_t dx = std::int64_t{b.X} - a.X;
+  const std::int64_t dy = std::int64_t{b.Y} - a.Y;
+  // Solid horizontal and vertical lines (ticks, grids, frames) are one run; no stepping needed.
+  if (dash.Lengths.empty() && (dx == 0) != (dy == 0)) {
+    if (dy == 0)
+      out.Add(a.Y, dx > 0 ? a.X : b.X + 1LL, dx > 0 ? b.X : a.X + 1LL, TInk::Pen);
+    else
+      out.AddColumn(a.X, dy > 0 ? a.Y : b.Y + 1LL, dy > 0 ? b.Y : a.Y + 1LL, TInk::Pen);
+    return;
+  }
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  // Steps along the major axis; pixel i sits at minor offset round(i * m / n), halves away from a.
+  const std::int64_t n = xMajor ? std::abs(dx) : std::abs(dy);
+  const std::int64_t m = xMajor ? std::abs(dy) : std::abs(dx);
+  if (n == 0) return;
+  const std::int64_t majStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const std::int64_t minStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const std::int64_t maj0 = xMajor ? a.X : a.Y;
+  const std::int64_t min0 = xMajor ? a.Y : a.X;
+  const TRect& clip = out.Clip();
+  const std::int64_t majLo = xMajor ? clip.Left : clip.Top;
+  const std::int64_t majHi = std::int64_t{xMajor ? clip.Right : clip.Bottom} - 1;
+  const std::int64_t minLo = xMajor ? clip.Top : clip.Left;
+  const std::int64_t minHi = std::int64_t{xMajor ? clip.Bottom : clip.Right} - 1;
+
+  // Clip analytically: the steps whose major coordinate is inside, then those whose minor offset is.
+  std::int64_t first = 0;
+  std::int64_t last = n - 1;
+  if (majStep > 0) {
+    first = std::max(first, majLo - maj0);
+    last = std::min(last, majHi - maj0);
+  } else {
+    first = std::max(first, maj0 - majHi);
+    last = std::min(last, maj0 - majLo);
+  }
+  const std::int64_t offLo = minStep > 0 ? minLo - min0 : min0 - minHi;
+  const std::int64_t offHi = minStep > 0 ? minHi - min0 : min0 - minLo;
+  if (offHi < 0) last = -1;
+  if (m == 0) {
+    if (offLo > 0) last = -1;
+  } else {
+    // offset(i) >= k  <=>  i >= (2k - 1) n / 2m;   offset(i) <= k  <=>  i < (2k + 1) n / 2m.
+    if (offLo > 0) first = std::max(first, CeilDiv(Wide{2 * offLo - 1} * n, Wide{2} * m));
+    if (offHi >= 0) last = std::min(last, CeilDiv(Wide{2 * offHi + 1} * n, Wide{2} * m) - 1);
+  }
+
+  if (first <= last) {
+    const Wide num = Wide{2} * first * m + n;
+    std::int64_t offset = FloorDiv(num, Wide{2} * n);
+    std::int64_t rest = static_cast<std::int64_t>(num - Wide{offset} * (2 * n));
+    if (dash.Lengths.empty()) {
+      // Solid pens: the steps that share a minor coordinate go out together.
+      for (std::int64_t i = first; i <= last;) {
+        const std::int64_t min = min0 + minStep * offset;
+        std::int64_t j = i;
+        for (;; ++j) {
+          rest += 2 * m;
+          if (rest >= 2 * n) {
+            rest -= 2 * n;
+            ++offset;
+            break;
+          }
+          if (j == last) break;
+        }
+        const std::int64_t a = maj0 + majStep * i;
+        const std::int64_t b = maj0 + majStep * j;
+        if (xMajor)
+          out.Add(min, std::min(a, b), std::max(a, b) + 1, TInk::Pen);
+        else
+          for (std::int64_t y = std::min(a, b); y <= std::max(a, b); ++y) out.Add(y, min, min + 1, TInk::Pen);
+        i = j + 1;
+      }
+      return;
+    }
+    TDashCursor cursor(dash, first);
+    TRunJoiner runs(out);
+    for (std::int64_t i = first; i <= last; ++i) {
+      const std::int64_t maj = maj0 + majStep * i;
+      const std::int64_t min = min0 + minStep * offset;
+      if (cursor.On() || dash.PaintGaps) {
+        const TInk ink = cursor.On() ? TInk::Pen : TInk::Brush;
+        if (xMajor)
+          runs.Pixel(maj, min, ink);
+        else
+          runs.Pixel(min, maj, ink);
+      }
+      cursor.Step();
+      rest += 2 * m;
+      if (rest >= 2 * n) {
+        rest -= 2 * n;
+        ++offset;
+      }
+    }
+  }
+  if (!dash.Lengths.empty()) {
+    const int total = std::accumulate(dash.Lengths.begin(), dash.Lengths.end(), 0);
+    dash.Phase = (dash.Phase + n) % total;
+  }
+}
+
+namespace {
+
+// Shortens the segment p-q to the part inside the box (Liang-Barsky); false when nothing is inside.
+bool ClipSegment(double& px, double& py, double& qx, double& qy, double left, double top, double right,
+                 double bottom) {
+  double t0 = 0.0;
+  double t1 = 1.0;
+  const double dx = qx - px;
+  const double dy = qy - py;
+  const std::array<double, 4> p = {-dx, dx, -dy, dy};
+  const std::array<double, 4> q = {px - left, right - px, py - top, bottom - py};
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  const double sx = px;
+  const double sy = py;
+  px = sx + t0 * dx;
+  py = sy + t0 * dy;
+  qx = sx + t1 * dx;
+  qy = sy + t1 * dy;
+  return true;
+}
+
+struct TInterval {
+  double Lo = 1.0;
+  double Hi = 0.0;
+  bool Empty() const { return Lo > Hi; }
+  void Join(const TInterval& other) {
+    if (other.Empty()) return;
+    if (Empty()) {
+      *this = other;
+      return;
+    }
+    Lo = std::min(Lo, other.Lo);
+    Hi = std::max(Hi, other.Hi);
+  }
+  // Keeps the x where lo <= k * x + c0 <= hi.
+  void Restrict(double k, double c0, double lo, double hi) {
+    if (k == 0.0) {
+      if (c0 < lo || c0 > hi) *this = {};
+      return;
+    }
+    double a = (lo - c0) / k;
+    double b = (hi - c0) / k;
+    if (a > b) std::swap(a, b);
+    Lo = std::max(Lo, a);
+    Hi = std::min(Hi, b);
+  }
+};
+
+TInterval DiscRow(double cx, double cy, double r, double y) {
+  const double dy = y - cy;
+  const double left = r * r - dy * dy;
+  if (left < 0.0) return {};
+  const double w = std::sqrt(left);
+  return {cx - w, cx + w};
+}
+
+}  // namespace
+
+void RasterWideLine(TRasterSpans& out, TPoint a, TPoint b, int width) {
+  const TRect& clip = out.Clip();
+  const double r = width / 2.0;
+  // Even widths have no centre pixel: sample half a pixel off so that the line keeps its width.
+  const double h = width % 2 == 0 ? 0.5 : 0.0;
+  double ax = a.X;
+  double ay = a.Y;
+  double bx = b.X;
+  double by = b.Y;
+  // Work on the visible part only (plus a margin that hides the cut ends), so far-away coordinates
+  // cost nothing and keep full precision.
+  const double margin = r + 2.0;
+  if (!ClipSegment(ax, ay, bx, by, clip.Left - margin, clip.Top - margin, clip.Right + margin,
+                   clip.Bottom + margin))
+    return;
+  const double dx = bx - ax;
+  const double dy = by - ay;
+  const double len2 = dx * dx + dy * dy;
+  const double len = std::sqrt(len2);
+  const auto rowFirst = static_cast<std::int64_t>(std::max<double>(clip.Top, std::ceil(std::min(ay, by) - r - h)));
+  const auto rowLast =
+      static_cast<std::int64_t>(std::min<double>(clip.Bottom - 1, std::floor(std::max(ay, by) + r - h)));
+  for (std::int64_t py = rowFirst; py <= rowLast; ++py) {
+    const double y = static_cast<double>(py) + h;
+    TInterval row = DiscRow(ax, ay, r, y);
+    row.Join(DiscRow(bx, by, r, y));
+    if (len2 > 0.0) {
+      // The body: 0 <= projection onto the segment <= len2 and |distance from the line| <= r.
+      TInterval body{-1e300, 1e300};
+      body.Restrict(dx, (y - ay) * dy - ax * dx, 0.0, len2);
+      body.Restrict(-dy, dx * (y - ay) + dy * ax, -r * len, r * len);
+      row.Join(body);
+    }
+    if (row.Empty()) continue;
+    const double lo = std::max<double>(std::ceil(row.Lo - h), clip.Left);
+    const double hi = std::min<double>(std::floor(row.Hi - h), clip.Right - 1);
+    if (lo <= hi) out.Add(py, static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi) + 1, TInk::Pen);
+  }
+}
+
+}  // namespace zevo

@@ -1,0 +1,35 @@
+#pragma once
+// The stand-in for the framework's bevel: a frame drawn on the form beneath the other controls,
+// transparent to the mouse.
+#include <cstdint>
+
+#include <QFrame>
+
+#include "zevo/platform/qt/WidgetControl.h"
+
+namespace zevo {
+
+enum class TBevelShape : std::uint8_t { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+enum class TBevelStyle : std::uint8_t { bsLowered, bsRaised };
+
+class TBevel : public TWidgetControl {
+ public:
+  explicit TBevel(TForm& owner);
+  std::string_view ClassName() const override { return "TBevel"; }
+
+  TBevelShape Shape() const { return FShape; }
+  void SetShape(TBevelShape shape);
+  TBevelStyle Style() const { return FStyle; }
+  void SetStyle(TBevelStyle style);
+
+ protected:
+  void ShowCaption(const QString&) override {}
+
+ private:
+  void ShowFrame();
+
+  TBevelShape FShape = TBevelShape::bsBox;
+  TBevelStyle FStyle = TBevelStyle::bsLowered;
+};
+
+}  // namespace zevo

@@ -1,0 +1,28 @@
+#include "zevo/platform/qt/CheckBox.h"
+
+#include <algorithm>
+
+#include "zevo/platform/qt/Form.h"
+#include "zevo/platform/qt/GuardedCall.h"
+
+namespace zevo {
+
+TCheckBox::TCheckBox(TForm& owner) : TWidgetControl(owner, std::make_unique<QCheckBox>()) {
+  // toggled is emitted for user clicks and for setChecked alike, only when the state changes.
+  QObject::connect(&Box(), &QCheckBox::toggled, &Box(), [this] {
+    if (!Loading()) GuardedCall(&Box(), [this] { Click(); });
+  });
+}
+
+bool TCheckBox::Checked() const { return Box().isChecked(); }
+
+void TCheckBox::SetChecked(bool checked) { Box().setChecked(checked); }
+
+void TCheckBox::ShowCaption(const QString& caption) { Box().setText(caption); }
+
+int TCheckBox::ShownWidth(int declared) const {
+  const int room = std::max(declared, Owner().Width() - Left());
+  return std::clamp(Box().sizeHint().width(), declared, room);
+}
+
+}  // namespace zevo

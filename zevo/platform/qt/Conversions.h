@@ -1,0 +1,28 @@
+#pragma once
+// Translations between our platform types and Qt's: colours, fonts, mouse buttons and shift states.
+#include <optional>
+
+#include <QColor>
+#include <QFont>
+#include <Qt>
+
+#include "zevo/platform/Color.h"
+#include "zevo/platform/Control.h"
+#include "zevo/platform/Font.h"
+
+namespace zevo {
+
+// Any TColor, system colours resolved through our palette.
+QColor ToQColor(TColor color);
+
+// Face, pixel size and style of a font description.  A negative height is the character height, a
+// positive one the cell height; Qt takes both as a pixel size.
+QFont ToQFont(const TFont& font);
+
+// The keys and the buttons held, as the framework's shift state.
+TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+
+// The framework knows three buttons; any other gives no value.
+std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button);
+
+}  // namespace zevo

@@ -1,0 +1,18 @@
+#pragma once
+// The stand-in for the framework's label: one line of plain text.
+#include <QLabel>
+
+#include "zevo/platform/qt/WidgetControl.h"
+
+namespace zevo {
+
+class TLabel : public TWidgetControl {
+ public:
+  explicit TLabel(TForm& owner);
+  std::string_view ClassName() const override { return "TLabel"; }
+
+ protected:
+  void ShowCaption(const QString& caption) override;
+};
+
+}  // namespace zevo

@@ -1,0 +1,51 @@
+#include "zevo/platform/qt/Timer.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "zevo/platform/qt/GuardedCall.h"
+
+namespace zevo {
+
+TTimer::TTimer() = default;
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetInterval(int milliseconds) {
+  FInterval = std::max(0, milliseconds);
+  Restart();
+}
+
+void TTimer::SetEnabled(bool enabled) {
+  FEnabled = enabled;
+  Restart();
+}
+
+void TTimer::SetClockDriven(bool clockDriven) {
+  FClockDriven = clockDriven;
+  Restart();
+}
+
+void TTimer::SetOnTimer(TNotifyEvent handler) {
+  FOnTimer = std::move(handler);
+  Restart();
+}
+
+void TTimer::Deliver() {
+  if (FEnabled && FOnTimer) FOnTimer(this);
+}
+
+void TTimer::Restart() {
+  const bool running = FEnabled && FClockDriven && FInterval > 0 && FOnTimer;
+  if (!running) {
+    if (FClock) FClock->stop();
+    return;
+  }
+  if (!FClock) {
+    FClock = std::make_unique<QTimer>();
+    QObject::connect(FClock.get(), &QTimer::timeout, FClock.get(), [this] { GuardedCall(FClock.get(), [this] { Deliver(); }); });
+  }
+  FClock->start(FInterval);
+}
+
+}  // namespace zevo

@@ -1,0 +1,75 @@
+#pragma once
+// The common part of the stand-ins for the framework's window controls (buttons, check boxes,
+// labels, bevels): a Qt widget placed on a form, with bounds, caption, enabled and visible state,
+// font, tab order and the click notification.
+#include <memory>
+#include <string>
+
+#include <QWidget>
+
+#include "zevo/platform/Control.h"
+#include "zevo/platform/Font.h"
+#include "zevo/platform/Geometry.h"
+
+namespace zevo {
+
+class TForm;
+
+class TWidgetControl : public TComponent {
+ public:
+  ~TWidgetControl() override;
+  TWidgetControl(const TWidgetControl&) = delete;
+  TWidgetControl& operator=(const TWidgetControl&) = delete;
+
+  TForm& Owner() const { return FOwner; }
+  QWidget& Widget() const { return *FWidget; }
+
+  int Left() const { return FBounds.Left; }
+  int Top() const { return FBounds.Top; }
+  int Width() const { return FBounds.Width(); }
+  int Height() const { return FBounds.Height(); }
+  // Negative sizes count as 0.
+  void SetBounds(int left, int top, int width, int height);
+
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(std::string caption);
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool enabled);
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool visible);
+  // Recorded for form descriptions; Qt's focus chain follows creation order, which the forms keep.
+  int TabOrder() const { return FTabOrder; }
+  void SetTabOrder(int order) { FTabOrder = order; }
+  // The form's font until a font of its own is set.
+  const TFont& Font() const;
+  void SetFont(const TFont& font);
+
+  TNotifyEvent OnClick;
+
+ protected:
+  // The widget goes onto the owner's window; a control lives no longer than its form.
+  TWidgetControl(TForm& owner, std::unique_ptr<QWidget> widget);
+  // How this kind of widget shows its caption (buttons as text, bevels not at all).
+  virtual void ShowCaption(const QString& caption) = 0;
+  // The width the widget shows with: the declared one, unless this kind widens itself for its text.
+  virtual int ShownWidth(int declared) const { return declared; }
+  // Puts the widget at the declared bounds, with ShownWidth; after anything that changes that width.
+  void Place();
+  // Runs OnClick.
+  virtual void Click();
+  // Loading this control or its form: click notifications wait until the description is applied.
+  bool Loading() const;
+
+ private:
+  TForm& FOwner;
+  std::unique_ptr<QWidget> FWidget;
+  TRect FBounds;
+  std::string FCaption;
+  bool FEnabled = true;
+  bool FVisible = true;
+  int FTabOrder = 0;
+  bool FOwnFont = false;
+  TFont FFont;
+};
+
+}  // namespace zevo

@@ -1,0 +1,94 @@
+#pragma once
+// The chart's 32 axes: for each of the 16 layers an x and a y settings object (what the user sets)
+// and an internal scale that draws the axis onto the chart's canvas.  Every change of a settings
+// object is copied into its scale; the scales never show as windows of their own.
+#include <array>
+
+#include "zevo/platform/Canvas.h"
+#include "zevo/platform/Color.h"
+#include "zevo/scales/ChartGeometry.h"
+#include "zevo/scales/Scale.h"
+#include "zevo/scales/ScaleProps.h"
+#include "zevo/scales/StandardLayout.h"
+#include "zevo/support/Events.h"
+
+namespace zevo {
+
+// Entry n - 1 is the colour of the axes of layer n after a reset.
+inline constexpr std::array<TColor, LayerCount> DefaultScaleColors = {
+    clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
+    clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite,
+};
+
+
+// What the chart hands its axes at reset.
+struct TAxesHandlers {
+  // Installed as OnChange of every settings object and its date format and as OnZoomPan of every scale.
+  TNotifyEvent Changed;
+  // Installed on every scale; the chart passes them on with itself as sender.
+  TScaleTickDrawnEvent TickDrawn;
+  TBeforeTickLabelEvent BeforeTickLabel;
+};
+
+class TChartAxes {
+ public:
+  TChartAxes() = default;
+  TChartAxes(const TChartAxes&) = delete;
+  TChartAxes& operator=(const TChartAxes&) = delete;
+
+  // Layer numbers outside 1..16 give layer 1's objects.
+  TScalePropsHoriz& X(int layer) { return FX[Index(layer)]; }
+  TScalePropsVert& Y(int layer) { return FY[Index(layer)]; }
+  const TScalePropsHoriz& X(int layer) const { return FX[Index(layer)]; }
+  const TScalePropsVert& Y(int layer) const { return FY[Index(layer)]; }
+  TScale& XScale(int layer) { return FXScales[Index(layer)]; }
+  TScale& YScale(int layer) { return FYScales[Index(layer)]; }
+  const TScale& XScale(int layer) const { return FXScales[Index(layer)]; }
+  const TScale& YScale(int layer) const { return FYScales[Index(layer)]; }
+
+  // Copies the settings into the scale, with the axis line on the edge of the data area pushed
+  // outwards by ScalePos.  MinRange and MouseAction stay with the settings.
+  static void ApplyAxisSettings(TScale& scale, const TScaleProps& settings, const TChartGeometry& frame);
+  void ApplyLayer(int layer, const TChartGeometry& frame);
+  void ApplyAll(const TChartGeometry& frame);
+  // Every scale gets the chart's size and the margins along its axis: the axis spans the data area.
+  void PlaceAlong(const TChartGeometry& frame);
+
+  // Settings and scales back to their defaults: colours of DefaultScaleColors, x axes of odd layers
+  // below and of even layers above the data area, y axes of odd layers left and of even layers right,
+  // each further pair 30 (x) or 50 (y) pixels further out; all drawing onto `target`.
+  void Reset(const TChartGeometry& frame, TCanvas& target, TColor background, const TAxesHandlers& handlers);
+  // Later drawing goes onto `target` (a chart that copied another one keeps drawing onto its own).
+  void SetDrawTarget(TCanvas& target);
+  // Draws the visible axes onto the draw target: the 16 x axes, then the 16 y axes.
+  void Draw(const TChartGeometry& frame);
+
+  // Writes new ranges into the settings of a layer (fields only, no notification) and applies them.
+  // An axis is left alone when the new width is below 0.99 x MinRange; a logarithmic axis takes each
+  // end only if it is above the logarithmic threshold.
+  void StoreLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh, const TChartGeometry& frame);
+  // The axis part of a standard layout, through the setters: location, caption placement, ScalePos
+  // and visibility of layers 1..4; layers 5..16 hidden.
+  void ApplyLayout(const TStandardLayout& layout);
+  // End of loading from a form description: applies every axis and ends the loading mode of the settings.
+  void FinishLoading(const TChartGeometry& frame);
+  // Makes every settings object and scale a copy of the other chart's (settings with their Assign,
+  // scales with theirs); the draw target stays.
+  void Assign(const TChartAxes& source);
+  // Copies another axis' settings into one of this chart's, which keeps notifying this chart (a
+  // settings object must never report to a chart it does not belong to).
+  static void AssignSettings(TScaleProps& settings, const TScaleProps& source);
+
+ private:
+  static std::size_t Index(int layer) {
+    return static_cast<std::size_t>(layer >= 1 && layer <= LayerCount ? layer - 1 : 0);
+  }
+
+  std::array<TScalePropsHoriz, LayerCount> FX;
+  std::array<TScalePropsVert, LayerCount> FY;
+  std::array<TScale, LayerCount> FXScales;
+  std::array<TScale, LayerCount> FYScales;
+  TCanvas* FTarget = nullptr;
+};
+
+}  // namespace zevo

@@ -1,0 +1,180 @@
+#pragma once
+// Pure date and time arithmetic for the scale's time and calendar labels: day numbers, label texts,
+// the step tables and the choice of the first tick.  Nothing here draws, so all of it is tested
+// directly.
+//
+// Day numbers: the integer part counts days from 30 December 1899 (day 0), negative before it; the
+// fraction is the time of day (0.5 is noon), also for negative numbers, so the time line is linear.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "zevo/support/Enums.h"
+
+namespace zevo {
+
+class TDTLabel;
+
+// 1 January of year 1 and 31 December 9999: the ends of the calendar.
+inline constexpr double FirstCalendarDay = -693593.0;
+inline constexpr double LastCalendarDay = 2958465.0;
+// The highest RangeHigh a calendar scale accepts (beyond the calendar's end, see DrawYearTicks).
+inline constexpr double MaxDateTimeRangeHigh = 3000000.0;
+
+struct TDateParts {
+  int Year = 1899;
+  int Month = 12;
+  int Day = 30;
+  friend bool operator==(const TDateParts&, const TDateParts&) = default;
+};
+
+struct TClockParts {
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
+  int MilliSecond = 0;
+  friend bool operator==(const TClockParts&, const TClockParts&) = default;
+};
+
+struct TDateTimeParts {
+  TDateParts Date;
+  TClockParts Time;
+};
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+// The day number of a date of years 1..9999; nothing for any other date.
+std::optional<double> EncodeDate(int year, int month, int day);
+// Date and time of a day number, rounded to the nearest millisecond on the time line (so 0.9999999999
+// is day 1 at midnight).  Non-finite values read as day 0; the magnitude is limited to a billion days.
+TDateTimeParts DecodeDateTime(double dayNumber);
+inline TDateParts DecodeDate(double dayNumber) { return DecodeDateTime(dayNumber).Date; }
+
+// Elapsed time of `seconds`: a blank or "-", then hours (not wrapped at 24), minutes and seconds with
+// at least two digits each, and with `withMilliseconds` a "." and three digits.  The value is rounded
+// to the millisecond first, so a tick computed as 59.9999999999 reads 00:01:00.  Empty when not finite.
+std::string TimeText(double seconds, bool withMilliseconds);
+
+// The abbreviated name of `month` (1..12) in the process's LC_TIME locale ("May" in the C locale).
+std::string ShortMonthName(int month);
+
+// Writes a day number through a date-time pattern.  Tokens: yyyy, yy, mm, mmm, dd, hh, h, nn, ss, zz,
+// am/pm, and text in double or single quotes; every other character stands for itself.  hh and h
+// count 1..12 when an am/pm follows them in the pattern.  zz is the fraction of the second as decimals,
+// at least two of them (10 ms gives 01, 500 ms gives 50, 5 ms gives 005).
+std::string FormatDateValue(std::string_view pattern, double dayNumber);
+
+// Patterns built from the date format settings.  A separator of code 0 writes nothing.
+std::string DatePattern(const TDTLabel& format);   // day labels and date lines
+std::string MonthPattern(const TDTLabel& format);  // month labels
+std::string ClockPattern(int level, const TDTLabel& format);
+
+inline std::string DateText(double dayNumber, const TDTLabel& format) {
+  return FormatDateValue(DatePattern(format), dayNumber);
+}
+inline std::string MonthText(double dayNumber, const TDTLabel& format) {
+  return FormatDateValue(MonthPattern(format), dayNumber);
+}
+inline std::string ClockText(int level, double dayNumber, const TDTLabel& format) {
+  return FormatDateValue(ClockPattern(level, format), dayNumber);
+}
+// A year tick's text: empty, two digits, or the year without leading zeros.
+std::string YearText(int year, TYearLength length);
+
+// --- elapsed-time steps ---
+struct TTimeStepEntry {
+  double Step;  // seconds
+  int ShortIntervals;
+};
+inline constexpr std::array<TTimeStepEntry, 28> TimeSteps = {{
+    {0.001, 5}, {0.002, 4}, {0.005, 5}, {0.01, 5},  {0.02, 4},  {0.05, 5},   {0.1, 5},
+    {0.2, 4},   {0.5, 5},   {1, 5},     {2, 4},     {5, 5},     {10, 5},     {20, 4},
+    {30, 6},    {60, 6},    {120, 6},   {180, 6},   {300, 5},   {600, 5},    {1200, 6},
+    {1800, 6},  {3600, 6},  {7200, 4},  {14400, 4}, {21600, 6}, {43200, 6},  {86400, 6},
+}};
+// Steps are compared with the quotient q with this relative slack, so that a range meant as exactly
+// one hour (or day, or year) does not fall to the next smaller step through rounding.
+inline bool StepFits(double step, double q) { return step <= q * (1 + 1e-9); }
+
+// The 1-based number of the largest entry whose step is at most q, 0 when none is.  Entry 28 (a day)
+// and 0 mean that no elapsed-time step fits.
+int TimeStepEntry(double q);
+// Entries up to this one (steps up to half a second) write milliseconds.
+inline constexpr int LastMillisecondEntry = 9;
+
+// --- time-of-day steps ---
+struct TClockLevel {
+  int UnitsPerDay;
+  std::array<int, 6> Steps;
+  std::array<int, 6> ShortSpacing;
+};
+// Levels 1..4: hours, minutes, seconds, hundredths of a second.
+inline constexpr std::array<TClockLevel, 4> ClockLevels = {{
+    {24, {1, 2, 3, 6, 8, 12}, {1, 1, 1, 2, 2, 3}},
+    {1440, {1, 2, 5, 10, 20, 30}, {1, 1, 1, 2, 5, 10}},
+    {86400, {1, 2, 5, 10, 20, 30}, {1, 1, 1, 2, 5, 10}},
+    {8640000, {1, 2, 5, 10, 20, 50}, {1, 1, 1, 5, 10, 10}},
+}};
+
+struct TClockStep {
+  double Step;          // days
+  double ShortSpacing;  // days
+  double First;         // the first multiple of the step, counted from midnight, not before rangeLow
+};
+// q is the range in days divided by MinTicks; level is clamped to 1..4.
+TClockStep ClockStep(int level, double q, double rangeLow);
+
+// --- calendar steps ---
+struct TCalendarStep {
+  int Step;
+  int ShortSpacing;
+};
+// Days: the largest of 1, 2, 3, 7, 14, 28 not above a (days per interval), 1 when none; short ticks
+// every day, or every week for 14 and 28.
+TCalendarStep DayStep(double a);
+// The day of the first day tick: the multiple of `step` days counted from 1 January of the year of
+// rangeLow that lies at or just before rangeLow.
+double FirstDayTick(double rangeLow, int step);
+// Months: the largest of 1, 2, 3, 4, 6 not above a (months per interval), 1 when none.
+int MonthStep(double a);
+
+struct TMonthOfYear {
+  int Year;
+  int Month;
+  friend bool operator==(const TMonthOfYear&, const TMonthOfYear&) = default;
+};
+TMonthOfYear NextMonth(TMonthOfYear m, int months);
+// The month of the first month tick.  Without short ticks and with a step above 1, the month always
+// advances at least once, to one of the months 1, 1 + step, 1 + 2 step, ...
+TMonthOfYear FirstMonthTick(TDateParts low, int step, bool shortTicks);
+
+struct TYearStep {
+  int Step;     // years between labelled ticks: 1, 2 or 5 times a power of ten
+  int Spacing;  // years between ticks
+};
+// a is years per interval (below 1 counts as 1).
+TYearStep YearStep(double a, bool shortTicks);
+// The year of the first year tick: the smallest multiple of spacing not below the year of rangeLow,
+// one spacing later when rangeLow lies after the start of 1 January of that year.
+int FirstYearTick(double rangeLow, int spacing);
+
+// --- which routine draws a calendar scale ---
+enum class TDateTimeUnit : std::uint8_t {
+  Invalid,      // range ends out of order or outside the calendar
+  BelowSecond,  // too fine even for hundredths of a second
+  Hundredths,
+  Seconds,
+  Minutes,
+  Hours,
+  Days,
+  Months,
+  Years
+};
+// MinTicks 0 has no interval length, so it gets the coarsest unit (years).
+TDateTimeUnit ChooseDateTimeUnit(double rangeLow, double rangeHigh, int minTicks);
+// The clock level (1..4) of a time-of-day unit.
+int ClockLevelOf(TDateTimeUnit unit);
+
+}  // namespace zevo

@@ -1,0 +1,21 @@
+#pragma once
+// What the joint-layer settings need of the chart whose layers they join: each layer's axis settings
+// and the operation that gives a layer new ranges.  The chart implements it; the settings never see
+// the chart itself.
+#include "zevo/scales/ScaleProps.h"
+
+namespace zevo {
+
+class TLayerRangeHost {
+ public:
+  // Layer numbers outside 1..16 give layer 1's settings.
+  virtual TScalePropsHoriz& LayerXSettings(int layer) = 0;
+  virtual TScalePropsVert& LayerYSettings(int layer) = 0;
+  // Writes the ranges into the layer's axes (within their rules) and maps the layer anew.
+  virtual void ApplyLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh) = 0;
+
+ protected:
+  ~TLayerRangeHost() = default;
+};
+
+}  // namespace zevo

@@ -1,0 +1,256 @@
+#pragma once
+// The scale control: one axis with ticks, labels and a caption.  It stands on a form by itself (and
+// can then be panned and zoomed with the mouse) and it is the engine that draws every axis of the
+// chart onto the chart's own canvas (SetDrawTarget, SetEmbedded, DrawNow).
+//
+// Pieces: tick choice and label texts are pure functions in TickEngine.h, the value-to-pixel
+// arithmetic is ScaleMap.h, the range of a mouse drag is ZoomPanRanges.h.  This class holds the
+// settings and draws: Scale.cpp (settings, painting, mouse), ScaleTicks.cpp (numeric ticks) and
+// ScaleDateTime.cpp (time and calendar ticks).
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "zevo/platform/Bitmap.h"
+#include "zevo/platform/Canvas.h"
+#include "zevo/platform/Color.h"
+#include "zevo/platform/Control.h"
+#include "zevo/platform/Pen.h"
+#include "zevo/scales/ScaleMap.h"
+#include "zevo/support/Enums.h"
+#include "zevo/support/Events.h"
+
+namespace zevo {
+
+class TDTLabel;
+
+class TScale : public TCustomControl {
+ public:
+  // Capacity of the tick list: ticks drawn beyond it are not recorded.
+  static constexpr int MaxRecordedTicks = 250;
+  static constexpr int ShortTickLength = 4;
+
+  TScale();
+  ~TScale() override;
+  TScale(const TScale&) = delete;
+  TScale& operator=(const TScale&) = delete;
+
+  std::string_view ClassName() const override { return "TScale"; }
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+  // Copies the settings of another scale (not its draw target canvas, mouse action, drag state or
+  // control properties); any other class raises the framework's assignment error.
+  void Assign(const TPersistent& source) override;
+
+  // --- published properties ---
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& value);
+  int CaptionPosX() const { return FCaptionPosX; }
+  void SetCaptionPosX(int value);
+  int CaptionPosY() const { return FCaptionPosY; }
+  void SetCaptionPosY(int value);
+  TAlignment CaptionAlignment() const { return FCaptionAlignment; }
+  void SetCaptionAlignment(TAlignment value);
+  TScaleUnitAnchor CaptionAnchor() const { return FCaptionAnchor; }
+  void SetCaptionAnchor(TScaleUnitAnchor value);
+  TColor ColorBackGnd() const { return FColorBackGnd; }
+  void SetColorBackGnd(TColor value);
+  TColor ColorScale() const { return FColorScale; }
+  void SetColorScale(TColor value);
+  TColorScheme ColorScheme() const { return FColorScheme; }
+  void SetColorScheme(TColorScheme value);
+  // The owned date format; setting copies the given object into it.
+  TDTLabel& DateFormat() { return *FDateFormat; }
+  const TDTLabel& DateFormat() const { return *FDateFormat; }
+  void SetDateFormat(const TDTLabel& value);
+  // -3..12: decimals of numeric labels; -1 scientific, -2 automatic, -3 automatic (decade exponents
+  // on logarithmic scales).
+  int DecPlaces() const { return FDecPlaces; }
+  void SetDecPlaces(int value);
+  TFrameStyle FrameStyle() const { return FFrameStyle; }
+  void SetFrameStyle(TFrameStyle value);
+  TFigType LabelType() const { return FLabelType; }
+  void SetLabelType(TFigType value);
+  bool Logarithmic() const { return FLogarithmic; }
+  // Switching on is refused silently, once loaded, for a range not entirely above 1e-100 and for
+  // calendar labels.
+  void SetLogarithmic(bool value);
+  int MarginTop() const { return FMarginTop; }
+  void SetMarginTop(int value);
+  int MarginBottom() const { return FMarginBottom; }
+  void SetMarginBottom(int value);
+  int MarginLeft() const { return FMarginLeft; }
+  void SetMarginLeft(int value);
+  int MarginRight() const { return FMarginRight; }
+  void SetMarginRight(int value);
+  // 0 (a fixed step of 1) or 2..10 long-tick intervals at least.
+  int MinTicks() const { return FMinTicks; }
+  void SetMinTicks(int value);
+  TMouseActMode MouseAction() const { return FMouseAction; }
+  void SetMouseAction(TMouseActMode value) { FMouseAction = value; }
+  // Ticks recorded by the last drawing (at most MaxRecordedTicks; later ticks are drawn, not recorded).
+  int NumTicks() const { return FNumTicks; }
+  double RangeLow() const { return FRangeLow; }
+  // Non-finite values are refused (the old value stays); equal ends push the other end away by 1.
+  void SetRangeLow(double value);
+  double RangeHigh() const { return FRangeHigh; }
+  void SetRangeHigh(double value);
+  bool ShortTicks() const { return FShortTicks; }
+  void SetShortTicks(bool value);
+  bool ShowBaseLine() const { return FShowBaseLine; }
+  void SetShowBaseLine(bool value);
+  const std::string& ScaleInscript() const { return FScaleInscript; }
+  void SetScaleInscript(const std::string& value);
+  TScaleType ScaleType() const { return FScaleType; }
+  void SetScaleType(TScaleType value);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool value);
+  const std::string& UserTickText() const { return FUserTickText; }
+  void SetUserTickText(const std::string& value);
+
+  // --- events (besides the control's mouse and click events) ---
+  TZoomPanEvent OnZoomPan;  // after a mouse drag changed the range
+  TScaleTickDrawnEvent OnScaleTickDrawn;
+  TBeforeTickLabelEvent OnBeforeTickLabel;
+  TScaleRenderedEvent OnAfterScaleRendered;
+  TScaleRenderedEvent OnBeforeScaleRendered;
+
+  // --- operations used by the chart ---
+  // Every setting and the private state back to its default.
+  void ResetDefaults();
+  // Paints at once, or invalidates a transparent stand-alone scale.
+  void RefreshScale();
+  // Later paints draw onto `canvas` (not owned; nullptr: the own surface), the line shifted.
+  void SetDrawTarget(TCanvas* canvas, int shiftX, int shiftY);
+  void SetPaintSuppressed(bool suppressed);
+  bool PaintSuppressed() const { return FPaintSuppressed; }
+  // Draws once onto the draw target even while painting is suppressed.
+  void DrawNow();
+  void SetEmbedded(bool embedded);
+  bool Embedded() const { return FEmbedded; }
+  // Both ends at once (equal ends: high becomes low + 1; non-finite ends are refused).
+  void SetRange(double low, double high);
+  // Ticks, labels and caption of a scale whose axis line lies at x = line (vertical) or y = line
+  // (horizontal) of `canvas`.  Coordinates along the scale are never shifted.
+  void DrawVertScale(TCanvas& canvas, int line);
+  void DrawHorizScale(TCanvas& canvas, int line);
+  // The recorded tick number `index` (1-based), 0 outside 1..NumTicks.
+  double TickValue(int index) const;
+  // Pixel coordinate along the scale (x for horizontal, y for vertical scales).
+  int ValueToPixel(double value) const { return FMap.ValueToPixel(value); }
+  const TScaleMap& Map() const { return FMap; }
+  bool IsHorizontal() const { return FScaleType == TScaleType::sctXB || FScaleType == TScaleType::sctXT; }
+
+  void SetBounds(int left, int top, int width, int height) override;
+  void Paint() override;
+
+ protected:
+  void Loaded() override;
+  void CreateWnd() override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DblClick() override;
+
+  // --- drawing steps shared by the numeric (ScaleTicks.cpp) and date/time (ScaleDateTime.cpp) ticks ---
+  // Long ticks are 7 pixels on horizontal and 6 on vertical scales.
+  int LongTickLength() const { return IsHorizontal() ? 7 : 6; }
+  // Appends a value to the tick list and counts it in NumTicks; beyond the list's capacity it is
+  // dropped and not counted.
+  void RecordTick(double value);
+  // A tick of `length` pixels at `value`, from the axis line into the control.
+  void DrawTick(TCanvas& canvas, int line, double value, int length) {
+    DrawTickAt(canvas, line, ValueToPixel(value), length);
+  }
+  // Fires OnScaleTickDrawn with the tick's point on the axis line.
+  void FireTickDrawn(TCanvas& canvas, int line, double value) {
+    if (OnScaleTickDrawn) FireTickDrawnAt(canvas, line, value, ValueToPixel(value));
+  }
+  // Fires OnBeforeTickLabel; returns the text the handler left.
+  std::string FireBeforeTickLabel(double value, std::string text);
+  // Writes a label beside the tick at `value`: vertical scales centre it on the tick using
+  // `verticalHeight` (the height of "0" for numbers) and start it 8 pixels from the line; horizontal
+  // scales centre it under the tick, kept inside the control's edges, using the label's own height.
+  void DrawTickLabel(TCanvas& canvas, int line, double value, std::string_view text, int verticalHeight) {
+    DrawTickLabelAt(canvas, line, ValueToPixel(value), text, verticalHeight);
+  }
+  // The same three at a pixel already mapped, for loops that map each tick once (a logarithm per
+  // mapping is a noticeable part of drawing an axis).
+  void DrawTickAt(TCanvas& canvas, int line, int pixel, int length);
+  void FireTickDrawnAt(TCanvas& canvas, int line, double value, int pixel);
+  void DrawTickLabelAt(TCanvas& canvas, int line, int pixel, std::string_view text, int verticalHeight);
+
+  // Numeric ticks (ScaleTicks.cpp).
+  void DrawLinearTicks(TCanvas& canvas, int line);
+  void DrawLogTicks(TCanvas& canvas, int line);
+  // Elapsed-time ticks; false when no time step fits the range (the caller then draws numbers).
+  bool DrawTimeTicks(TCanvas& canvas, int line);
+  // Calendar and time-of-day ticks, or a message for a range they cannot show.
+  void DrawDateTimeTicks(TCanvas& canvas, int line);
+
+ private:
+  void UpdateMapping();
+  void DrawScale(TCanvas& canvas, int line);
+  void DrawCaption(TCanvas& canvas, int line, bool horizontal);
+  void DrawOnto(TCanvas& canvas, int shiftX, int shiftY);
+  void DrawBaseLine(TCanvas& canvas, int line);
+  int AxisLine(int shiftX, int shiftY) const;
+  bool InWorkingArea(int x, int y) const;
+  void ApplySchemeColors();
+  void SetMargin(int& field, int value);
+
+  std::unique_ptr<TDTLabel> FDateFormat;
+  TScaleMap FMap;
+  std::array<double, MaxRecordedTicks> FTickList{};
+  // Where opaque scales draw before they are copied to their target; empty until the first paint.
+  TBitmap FBuffer;
+  int FNumTicks = 0;
+
+  std::string FCaption;
+  int FCaptionPosX = 4;
+  int FCaptionPosY = 4;
+  TAlignment FCaptionAlignment = TAlignment::taCenter;
+  TScaleUnitAnchor FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
+  TColor FColorBackGnd = clBtnFace;
+  TColor FColorScale = clBlack;
+  TColorScheme FColorScheme = TColorScheme::csBWG;
+  TColor FFrameDark = clBlack;
+  TColor FFrameShadow = clGray;
+  TColor FFrameLight = clWhite;
+  int FDecPlaces = -2;
+  TFrameStyle FFrameStyle = TFrameStyle::fsLowered;
+  TFigType FLabelType = TFigType::ftNum;
+  bool FLogarithmic = false;
+  int FMarginTop = 20;
+  int FMarginBottom = 20;
+  int FMarginLeft = 20;
+  int FMarginRight = 20;
+  int FMinTicks = 3;
+  TMouseActMode FMouseAction = TMouseActMode::maNone;
+  double FRangeLow = 0;
+  double FRangeHigh = 100;
+  bool FShortTicks = true;
+  bool FShowBaseLine = true;
+  std::string FScaleInscript;
+  TScaleType FScaleType = TScaleType::sctXB;
+  bool FTransparent = false;
+  std::string FUserTickText;
+
+  bool FEmbedded = false;
+  bool FPaintSuppressed = true;
+  bool FNotYetLoaded = true;
+  TCanvas* FDrawTarget = nullptr;
+  int FShiftX = 0;
+  int FShiftY = 0;
+
+  struct TDragState {
+    int StartX = 0;
+    int StartY = 0;
+    double StartLow = 0;
+    double StartHigh = 0;
+    bool Dragging = false;
+  };
+  TDragState FDrag;
+};
+
+}  // namespace zevo

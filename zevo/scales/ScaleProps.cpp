@@ -1,0 +1,205 @@
+#include "zevo/scales/ScaleProps.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zevo {
+
+TScaleProps::TScaleProps() {
+  // The date format of an axis starts from the usual calendar settings, not from the bare object's.
+  FDateFormat.SetTimeFormat(TTimeFormat::tfHHMMSS);
+  FDateFormat.SetDateSeparator('-');
+  FDateFormat.SetTimeSeparator(':');
+  FDateFormat.SetYearLength(TYearLength::ylYYYY);
+  FDateFormat.SetMonthName(true);
+  FDateFormat.SetDateOrder(TDateOrder::doDDMMYY);
+  FDateFormat.SetDateForTime(TDateForTime::dtOnePerDay);
+}
+
+void TScaleProps::Changed() {
+  if (FOnChange) FOnChange(this);
+}
+
+void TScaleProps::SetCaption(std::string value) { StoreAndNotify(FCaption, std::move(value)); }
+void TScaleProps::SetCaptionPosX(int value) { StoreAndNotify(FCaptionPosX, value); }
+void TScaleProps::SetCaptionPosY(int value) { StoreAndNotify(FCaptionPosY, value); }
+void TScaleProps::SetCaptionAlignment(TAlignment value) { StoreAndNotify(FCaptionAlignment, value); }
+void TScaleProps::SetCaptionAnchor(TScaleUnitAnchor value) { StoreAndNotify(FCaptionAnchor, value); }
+void TScaleProps::SetColorScale(TColor value) { StoreAndNotify(FColorScale, value); }
+void TScaleProps::SetDecPlaces(int value) { StoreAndNotify(FDecPlaces, std::clamp(value, -3, 12)); }
+void TScaleProps::SetMinTicks(int value) { StoreAndNotify(FMinTicks, value); }
+void TScaleProps::SetShortTicks(bool value) { StoreAndNotify(FShortTicks, value); }
+void TScaleProps::SetScaleInscript(std::string value) { StoreAndNotify(FScaleInscript, std::move(value)); }
+void TScaleProps::SetUserTickText(std::string value) { StoreAndNotify(FUserTickText, std::move(value)); }
+void TScaleProps::SetVisible(bool value) { StoreAndNotify(FVisible, value); }
+
+void TScaleProps::SetFont(const TFont& value) {
+  FFont.Assign(value);
+  Changed();
+}
+
+void TScaleProps::SetDateFormat(const TDTLabel& value) {
+  if (&value != &FDateFormat) {
+    // The owned format keeps reporting to this axis' owner, not to the source's.
+    TNotifyEvent own = FDateFormat.OnChange();
+    FDateFormat.Assign(value);
+    FDateFormat.SetOnChange(std::move(own));
+  }
+  Changed();
+}
+
+int TScaleProps::ScalePos() const { return IsHorizontal() ? FScalePosHoriz : FScalePosVert; }
+
+void TScaleProps::SetScalePos(int value) { StoreAndNotify(IsHorizontal() ? FScalePosHoriz : FScalePosVert, value); }
+
+void TScaleProps::SetRangeLow(double value) {
+  if (std::fabs(FRangeHigh - value) < FMinRange) {
+    FRangeLow = value;
+    FRangeHigh = value + FMinRange;
+  } else if (!(FLogarithmic && value < LogThreshold)) {
+    FRangeLow = value;
+  }
+  Changed();
+}
+
+void TScaleProps::SetRangeHigh(double value) {
+  if (std::fabs(value - FRangeLow) < FMinRange) {
+    FRangeHigh = value;
+    FRangeLow = value - FMinRange;
+  } else if (!(FLogarithmic && value < LogThreshold)) {
+    FRangeHigh = value;
+  }
+  Changed();
+}
+
+void TScaleProps::SetLogarithmic(bool value) {
+  if (!value || FLoading) {
+    FLogarithmic = value;
+  } else if (FRangeLow >= LogThreshold && FRangeHigh >= LogThreshold && FLabelType != TFigType::ftDateTime) {
+    FLogarithmic = true;
+  }
+  Changed();
+}
+
+void TScaleProps::SetMinRange(double value) {
+  if (!(value > LogThreshold)) return;
+  FMinRange = value;
+  if (std::fabs(FRangeHigh - FRangeLow) >= value) return;
+  const double centre = (FRangeHigh + FRangeLow) / 2;
+  FRangeLow = centre - value / 2;
+  FRangeHigh = centre + value / 2;
+  Changed();
+}
+
+void TScaleProps::SetLabelType(TFigType value) {
+  FLabelType = value;
+  if (value == TFigType::ftDateTime) FLogarithmic = false;
+  if (value == TFigType::ftTime) FDecPlaces = 4;
+  Changed();
+}
+
+void TScaleProps::Assign(const TPersistent& source) {
+  const auto* other = dynamic_cast<const TScaleProps*>(&source);
+  if (other == nullptr) AssignError(&source, *this);
+  if (other == this) return;
+  FCaption = other->FCaption;
+  FCaptionPosX = other->FCaptionPosX;
+  FCaptionPosY = other->FCaptionPosY;
+  FCaptionAlignment = other->FCaptionAlignment;
+  FCaptionAnchor = other->FCaptionAnchor;
+  FColorScale = other->FColorScale;
+  FOnChange = other->FOnChange;
+  FDateFormat.Assign(other->FDateFormat);
+  FDecPlaces = other->FDecPlaces;
+  FLogarithmic = other->FLogarithmic;
+  FLabelType = other->FLabelType;
+  FFont.Assign(other->FFont);
+  FMinTicks = other->FMinTicks;
+  FLoading = other->FLoading;
+  FRangeLow = other->FRangeLow;
+  FRangeHigh = other->FRangeHigh;
+  FShortTicks = other->FShortTicks;
+  FScaleInscript = other->FScaleInscript;
+  FScaleType = other->FScaleType;
+  FScalePosVert = other->FScalePosVert;
+  FScalePosHoriz = other->FScalePosHoriz;
+  FMinRange = other->FMinRange;
+  FUserTickText = other->FUserTickText;
+  FVisible = other->FVisible;
+}
+
+namespace {
+
+using P = TScaleProps;
+
+// The common published properties in the order form descriptions store them.  DateFormat and Font are
+// owned settings objects with tables of their own; the date format reports its own changes.
+constexpr std::array<TPropertyInfo, 21> CommonProperties() {
+  return {
+      Property<&P::Caption, &P::SetCaption>("Caption"),
+      Property<&P::CaptionPosX, &P::SetCaptionPosX>("CaptionPosX", "0"),
+      Property<&P::CaptionPosY, &P::SetCaptionPosY>("CaptionPosY", "0"),
+      Property<&P::CaptionAlignment, &P::SetCaptionAlignment>("CaptionAlignment"),
+      Property<&P::CaptionAnchor, &P::SetCaptionAnchor>("CaptionAnchor"),
+      ColorProperty<&P::ColorScale, &P::SetColorScale>("ColorScale"),
+      ObjectProperty<P, TDTLabel, &P::DateFormat>("DateFormat", "TDTLabel"),
+      Property<&P::DecPlaces, &P::SetDecPlaces>("DecPlaces", "-2"),
+      NotifyingOwner<P, &P::Changed>(ObjectProperty<P, TFont, &P::Font>("Font", "TFont")),
+      Property<&P::Logarithmic, &P::SetLogarithmic>("Logarithmic", "False"),
+      Property<&P::LabelType, &P::SetLabelType>("LabelType", "ftNum"),
+      Property<&P::MinTicks, &P::SetMinTicks>("MinTicks", "3"),
+      Property<&P::MinRange, &P::SetMinRange>("MinRange"),
+      Property<&P::MouseAction, &P::SetMouseAction>("MouseAction", "maNone"),
+      Property<&P::RangeLow, &P::SetRangeLow>("RangeLow"),
+      Property<&P::RangeHigh, &P::SetRangeHigh>("RangeHigh"),
+      Property<&P::ShortTicks, &P::SetShortTicks>("ShortTicks", "True"),
+      Property<&P::ScaleInscript, &P::SetScaleInscript>("ScaleInscript"),
+      Property<&P::ScalePos, &P::SetScalePos>("ScalePos", "0"),
+      Property<&P::UserTickText, &P::SetUserTickText>("UserTickText"),
+      Property<&P::Visible, &P::SetVisible>("Visible", "False"),
+  };
+}
+
+// The common table followed by the orientation's ScaleLocation, which form descriptions store last.
+constexpr std::array<TPropertyInfo, 22> WithLocation(TPropertyInfo location) {
+  std::array<TPropertyInfo, 22> table{};
+  const auto common = CommonProperties();
+  for (std::size_t i = 0; i < common.size(); ++i) table[i] = common[i];
+  table[common.size()] = location;
+  return table;
+}
+
+}  // namespace
+
+std::span<const TPropertyInfo> TScaleProps::PublishedProperties() const {
+  static const auto table = CommonProperties();
+  return table;
+}
+
+void TScalePropsHoriz::SetScaleLocation(TScaleLocationHoriz value) {
+  FScaleLocation = value;
+  StoreScaleType(value == TScaleLocationHoriz::slTop ? TScaleType::sctXB : TScaleType::sctXT);
+  Changed();
+}
+
+std::span<const TPropertyInfo> TScalePropsHoriz::PublishedProperties() const {
+  static const auto table =
+      WithLocation(Property<&TScalePropsHoriz::ScaleLocation, &TScalePropsHoriz::SetScaleLocation>("ScaleLocation"));
+  return table;
+}
+
+void TScalePropsVert::SetScaleLocation(TScaleLocationVert value) {
+  FScaleLocation = value;
+  StoreScaleType(value == TScaleLocationVert::slLeft ? TScaleType::sctYR : TScaleType::sctYL);
+  Changed();
+}
+
+std::span<const TPropertyInfo> TScalePropsVert::PublishedProperties() const {
+  static const auto table =
+      WithLocation(Property<&TScalePropsVert::ScaleLocation, &TScalePropsVert::SetScaleLocation>("ScaleLocation"));
+  return table;
+}
+
+
+}  // namespace zevo

@@ -1,0 +1,174 @@
+#pragma once
+// The settings of one chart axis: what the user sets and form descriptions store.  The chart copies
+// them into its internal scale of the axis whenever any of them changes.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "zevo/platform/Font.h"
+#include "zevo/platform/Object.h"
+#include "zevo/platform/Pen.h"
+#include "zevo/platform/Published.h"
+#include "zevo/scales/DTLabel.h"
+#include "zevo/support/Enums.h"
+
+namespace zevo {
+
+// A logarithmic value must exceed this to be mapped or accepted as a range end.
+inline constexpr double LogThreshold = 1e-100;
+
+class TScaleProps : public TPersistent {
+ public:
+  TScaleProps();
+  TScaleProps(const TScaleProps&) = delete;
+  TScaleProps& operator=(const TScaleProps&) = delete;
+  std::string_view ClassName() const override { return "TScaleProps"; }
+
+  // Unless noted, every setter stores the value and notifies.
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(std::string value);
+  int CaptionPosX() const { return FCaptionPosX; }
+  void SetCaptionPosX(int value);
+  int CaptionPosY() const { return FCaptionPosY; }
+  void SetCaptionPosY(int value);
+  TAlignment CaptionAlignment() const { return FCaptionAlignment; }
+  void SetCaptionAlignment(TAlignment value);
+  TScaleUnitAnchor CaptionAnchor() const { return FCaptionAnchor; }
+  void SetCaptionAnchor(TScaleUnitAnchor value);
+  TColor ColorScale() const { return FColorScale; }
+  void SetColorScale(TColor value);
+  // The owned date format: its own changes notify whoever the owner installed on it.  Setting copies
+  // the given settings into it and keeps the owned object's notification target.
+  TDTLabel& DateFormat() { return FDateFormat; }
+  const TDTLabel& DateFormat() const { return FDateFormat; }
+  void SetDateFormat(const TDTLabel& value);
+  // Clamped to -3..12.
+  int DecPlaces() const { return FDecPlaces; }
+  void SetDecPlaces(int value);
+  // Refused (and still notified) against a non-positive range or date labels, unless loading.
+  bool Logarithmic() const { return FLogarithmic; }
+  void SetLogarithmic(bool value);
+  // Date labels also switch the logarithmic mode off; elapsed-time labels set four decimals.
+  TFigType LabelType() const { return FLabelType; }
+  void SetLabelType(TFigType value);
+  // Setting copies the given font and notifies.  Changes made in place through the non-const
+  // accessor notify only when Changed follows (as writes by dotted name, "Scale1X.Font.Size", do).
+  const TFont& Font() const { return FFont; }
+  TFont& Font() { return FFont; }
+  void SetFont(const TFont& value);
+  int MinTicks() const { return FMinTicks; }
+  void SetMinTicks(int value);
+  // Values of 1e-100 or less are ignored; a range narrower than the new minimum widens about its
+  // centre (and only then notifies).
+  double MinRange() const { return FMinRange; }
+  void SetMinRange(double value);
+  // Stored only: the mouse actions read and change it without the chart re-applying its axes.
+  TMouseActMode MouseAction() const { return FMouseAction; }
+  void SetMouseAction(TMouseActMode value) { FMouseAction = value; }
+  // A range end closer than MinRange to the other end pushes the other end away; on a logarithmic
+  // axis a non-positive end is refused.  Both notify in every case.  A range may run backwards.
+  double RangeLow() const { return FRangeLow; }
+  void SetRangeLow(double value);
+  double RangeHigh() const { return FRangeHigh; }
+  void SetRangeHigh(double value);
+  bool ShortTicks() const { return FShortTicks; }
+  void SetShortTicks(bool value);
+  const std::string& ScaleInscript() const { return FScaleInscript; }
+  void SetScaleInscript(std::string value);
+  // Pixels by which the axis moves outwards; kept per orientation, so a value written while the axis
+  // is horizontal is not seen once it is vertical.
+  int ScalePos() const;
+  void SetScalePos(int value);
+  const std::string& UserTickText() const { return FUserTickText; }
+  void SetUserTickText(std::string value);
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool value);
+
+  // The orientation the internal scale draws with: sctXB above the data area, sctXT below it, sctYR
+  // left of it, sctYL right of it.  Written directly by the chart's reset (no notification).
+  TScaleType ScaleType() const { return FScaleType; }
+  void StoreScaleType(TScaleType value) { FScaleType = value; }
+  bool IsHorizontal() const { return FScaleType == TScaleType::sctXB || FScaleType == TScaleType::sctXT; }
+
+  // True from creation until the owning chart has finished loading: the loading path skips the
+  // logarithmic check so that Logarithmic may be stored before the ranges.
+  bool Loading() const { return FLoading; }
+  void SetLoading(bool loading) { FLoading = loading; }
+
+  // Writes both range ends without the property rules and without notifying (the chart's own range
+  // changes, which notify once at the end).
+  void StoreRange(double low, double high) {
+    FRangeLow = low;
+    FRangeHigh = high;
+  }
+
+  const TNotifyEvent& OnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+  void Changed();
+
+  // Copies every setting but MouseAction and ScaleLocation, and the change notification, from another
+  // axis settings object of either orientation, without validation and without notifying; any other
+  // source raises the framework's assignment error.
+  void Assign(const TPersistent& source) override;
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
+ protected:
+  template <class T>
+  void StoreAndNotify(T& field, T value) {
+    field = std::move(value);
+    Changed();
+  }
+
+ private:
+  std::string FCaption;
+  int FCaptionPosX = 0;
+  int FCaptionPosY = 0;
+  TAlignment FCaptionAlignment = TAlignment::taCenter;
+  TScaleUnitAnchor FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
+  TColor FColorScale = clBlack;
+  TNotifyEvent FOnChange;
+  TDTLabel FDateFormat;
+  int FDecPlaces = -2;
+  bool FLogarithmic = false;
+  TFigType FLabelType = TFigType::ftNum;
+  TFont FFont;
+  int FMinTicks = 3;
+  bool FLoading = true;
+  double FRangeLow = 0;
+  double FRangeHigh = 1;
+  bool FShortTicks = true;
+  std::string FScaleInscript;
+  TScaleType FScaleType = TScaleType::sctXT;
+  int FScalePosVert = 0;
+  int FScalePosHoriz = 0;
+  double FMinRange = 1e-10;
+  TMouseActMode FMouseAction = TMouseActMode::maNone;
+  std::string FUserTickText;
+  bool FVisible = false;
+};
+
+// An x axis: below (slBottom) or above (slTop) the data area.
+class TScalePropsHoriz : public TScaleProps {
+ public:
+  std::string_view ClassName() const override { return "TScalePropsHoriz"; }
+  TScaleLocationHoriz ScaleLocation() const { return FScaleLocation; }
+  void SetScaleLocation(TScaleLocationHoriz value);
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
+ private:
+  TScaleLocationHoriz FScaleLocation = TScaleLocationHoriz::slBottom;
+};
+
+// A y axis: left (slLeft) or right (slRight) of the data area.
+class TScalePropsVert : public TScaleProps {
+ public:
+  std::string_view ClassName() const override { return "TScalePropsVert"; }
+  TScaleLocationVert ScaleLocation() const { return FScaleLocation; }
+  void SetScaleLocation(TScaleLocationVert value);
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
+ private:
+  TScaleLocationVert FScaleLocation = TScaleLocationVert::slLeft;
+};
+
+}  // namespace zevo

@@ -1,0 +1,19 @@
+#pragma once
+// The component's exceptions.
+#include "zevo/platform/Object.h"
+
+namespace zevo {
+
+class EZevoError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Configuration errors of the chart: invalid joins of layers, a logarithmic axis over a non-positive
+// range at mapping time.
+class EZevoVexplotError : public EZevoError {
+ public:
+  using EZevoError::EZevoError;
+};
+
+}  // namespace zevo
