@@ -5,6 +5,7 @@
 
 #include "demo/CurvePoint.h"
 #include "demo/DoneGlyph.h"
+#include "zevo/platform/qt/ChartPrinting.h"
 #include "zevo/platform/qt/Screen.h"
 
 namespace zevo::demo {
@@ -74,6 +75,7 @@ void LoadAxis(TScaleProps& axis, const TAxisSettings& settings) {
 TForm1::TForm1() {
   LoadDescription();
   FVexplot1Widget.FollowControlBounds();
+  QObject::connect(&FPrintShortcut, &QShortcut::activated, [this] { PrintChartWithDialog(Vexplot1, &Window()); });
 }
 
 // The main form's description, applied while the form and its components are loading.

@@ -34,6 +34,7 @@ int RunMovingObjects(int& argc, char** argv, std::ostream& out, std::ostream& er
   TForm1& form1 = application.CreateForm<TForm1>();
   TLogWarnForm& logWarn = application.CreateForm<TLogWarnForm>();
   form1.SetLogWarnForm(&logWarn);
+  if (line.Smooth) form1.Vexplot1.SetRenderQuality(TRenderQuality::rqSmooth);
   if (!line.Script) return application.Run();
 
   form1.Timer1.SetClockDriven(false);

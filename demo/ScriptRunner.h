@@ -3,6 +3,8 @@
 // one ignores the click), boxes change state, drags go to the chart's window, and the timer steps
 // only when told.  Modal dialogs print their caption and text lines and are closed with OK.
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "demo/Form1.h"
@@ -22,6 +24,8 @@ class TScriptRunner {
   bool Execute(const TScriptCommand& command, int& status);
   void Drag(int x1, int y1, int x2, int y2);
   void PrintState();
+  // A file that was not written makes the run's status 1.
+  void Report(std::string_view verb, const std::string& fileName, const TImageResult& saved, int& status);
 
   TForm1& FForm;
   std::ostream& FOut;

@@ -1,12 +1,23 @@
 #include "zevo/platform/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "zevo/platform/CairoDevice.h"
 
 namespace zevo {
 
 namespace {
 constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFFu;
+
+// Units times scale, rounded up, within the int range.
+int DevicePixels(int units, double scale) {
+  if (scale == 1) return units;
+  // A hair below the exact product so that sizes like 3 x (1/3) do not round up to 2.
+  const double pixels = std::ceil(units * scale - 1e-9);
+  return static_cast<int>(std::clamp(pixels, 0.0, static_cast<double>(INT32_MAX)));
 }
+}  // namespace
 
 TBitmap::TBitmap() = default;
 
@@ -18,24 +29,56 @@ void TBitmap::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == FWidth && height == FHeight) return;
+  FWidth = width;
+  FHeight = height;
+  Reallocate(DevicePixels(width, FScale), DevicePixels(height, FScale), true);
+}
+
+void TBitmap::SetQuality(TRenderQuality quality, double scale) {
+  if (quality == TRenderQuality::rqExact || !std::isfinite(scale)) scale = 1;
+  scale = std::clamp(scale, MinScale, MaxScale);
+  if (quality == FQuality && scale == FScale) return;
+  FQuality = quality;
+  FScale = scale;
+  Reallocate(DevicePixels(FWidth, FScale), DevicePixels(FHeight, FScale), false);
+  UseDevice();
+}
+
+void TBitmap::Reallocate(int pixelWidth, int pixelHeight, bool keep) {
   std::vector<std::uint32_t> pixels;
-  if (width > 0 && height > 0) {
-    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), OpaqueWhite);
-    const int keepWidth = std::min(width, FWidth);
-    const int keepHeight = std::min(height, FHeight);
+  if (pixelWidth > 0 && pixelHeight > 0) {
+    pixels.assign(static_cast<std::size_t>(pixelWidth) * static_cast<std::size_t>(pixelHeight), OpaqueWhite);
+    const int keepWidth = keep ? std::min(pixelWidth, FPixelWidth) : 0;
+    const int keepHeight = keep ? std::min(pixelHeight, FPixelHeight) : 0;
     for (int y = 0; y < keepHeight; ++y) {
       const std::uint32_t* from = ScanLine(y);
-      std::copy(from, from + keepWidth, pixels.data() + static_cast<std::size_t>(y) * width);
+      std::copy(from, from + keepWidth, pixels.data() + static_cast<std::size_t>(y) * pixelWidth);
     }
   }
   FPixels = std::move(pixels);
-  FWidth = width;
-  FHeight = height;
+  FPixelWidth = pixelWidth;
+  FPixelHeight = pixelHeight;
+  if (FSmooth) FSmooth->PixelsMoved();
+}
+
+void TBitmap::UseDevice() {
+  if (FQuality == TRenderQuality::rqExact) {
+    FCanvas.SetDevice(FRaster);
+    return;
+  }
+  if (!FSmooth) FSmooth = std::make_unique<TCairoDevice>(*this);
+  FCanvas.SetDevice(*FSmooth);
 }
 
 TColor TBitmap::PixelColor(int x, int y) const {
   if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return clNone;
-  const std::uint32_t argb = ScanLine(y)[x];
+  int px = x;
+  int py = y;
+  if (FScale != 1) {
+    px = std::min(static_cast<int>((x + 0.5) * FScale), FPixelWidth - 1);
+    py = std::min(static_cast<int>((y + 0.5) * FScale), FPixelHeight - 1);
+  }
+  const std::uint32_t argb = ScanLine(py)[px];
   return RGB(static_cast<int>(argb >> 16 & 0xFF), static_cast<int>(argb >> 8 & 0xFF), static_cast<int>(argb & 0xFF));
 }
 
@@ -43,8 +86,15 @@ void TBitmap::Assign(const TBitmap& source) {
   if (&source == this) return;
   FWidth = source.FWidth;
   FHeight = source.FHeight;
+  FPixelWidth = source.FPixelWidth;
+  FPixelHeight = source.FPixelHeight;
   FPixelFormat = source.FPixelFormat;
   FPixels = source.FPixels;
+  const bool deviceChanges = FQuality != source.FQuality || FScale != source.FScale;
+  FQuality = source.FQuality;
+  FScale = source.FScale;
+  if (FSmooth) FSmooth->PixelsMoved();
+  if (deviceChanges) UseDevice();
 }
 
 }  // namespace zevo

@@ -17,12 +17,18 @@
 //   style; psInsideFrame keeps the frame of Rectangle and Ellipse inside their box;
 // - Pixels ignores pen width, style and mode;
 // - everything is clipped to the bitmap (and to ClipRect when set), analytically, so coordinates
-//   anywhere in the int range cost no more than those inside.
+//   anywhere in the int range cost no more than those inside;
+// - fonts keep their physical size: a font's Height is in pixels at its PixelsPerInch, and a canvas of
+//   another resolution draws and measures it converted to its own units (the printer's canvas).
+// These rules are those of the exact raster device.  A canvas in smooth quality (CanvasDevice.h) draws
+// the same figures in the same canvas units, antialiased: lines through the centres of the pixels the
+// exact line covers, figures filling their boxes, text at fractional positions; XOR and NOT stay exact.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "zevo/platform/CanvasDevice.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Geometry.h"
@@ -34,7 +40,10 @@ class TBitmap;
 
 class TCanvas {
  public:
-  explicit TCanvas(TBitmap& target) : FTarget(&target) {}
+  // A bitmap's canvas, drawn by `device` (the bitmap switches devices with its quality).
+  TCanvas(TBitmap& target, TCanvasDevice& device) : FTarget(&target), FDevice(&device) {}
+  // A canvas of a page without a bitmap (vector documents, the printer's pages).
+  explicit TCanvas(TCanvasDevice& device) : FDevice(&device) {}
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -45,7 +54,15 @@ class TCanvas {
   const TBrush& Brush() const { return FBrush; }
   const TFont& Font() const { return FFont; }
 
+  // The bitmap of a bitmap's canvas.
   TBitmap& Target() { return *FTarget; }
+  void SetDevice(TCanvasDevice& device) { FDevice = &device; }
+  TRenderQuality Quality() const { return FDevice->Quality(); }
+  // Device pixels per canvas unit.
+  double Scale() const { return FDevice->Scale(); }
+  // Canvas units per inch: fonts of another resolution are converted to it (96 unless told).
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi > 0 ? ppi : 96; }
 
   // Moving the pen restarts the dash pattern of styled pens; LineTo continues it.
   void MoveTo(int x, int y) { SetPenPos({x, y}); }
@@ -74,13 +91,15 @@ class TCanvas {
   int TextWidth(std::string_view text);
   int TextHeight(std::string_view text);
 
-  // The pixel as a TColor; clNone outside the bitmap.
+  // The pixel as a TColor (a smooth bitmap: the device pixel under its centre); clNone outside the
+  // bitmap and on pages without pixels.
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 
   // Copies a bitmap with its top-left pixel at (x, y).
   void Draw(int x, int y, const TBitmap& source);
-  // Scales a bitmap into the rectangle (nearest neighbour).
+  // Scales a bitmap into the rectangle (nearest neighbour; a smooth canvas filters when it enlarges
+  // or shrinks).
   void StretchDraw(const TRect& dest, const TBitmap& source);
 
   // Further clipping inside the target; an empty rectangle means the whole target.
@@ -88,7 +107,13 @@ class TCanvas {
   TRect ClipRect() const;
 
  private:
-  TBitmap* FTarget;
+  // The font as this canvas draws it: converted to the canvas's resolution where the font has another.
+  const TFont& DeviceFont();
+
+  TBitmap* FTarget = nullptr;
+  TCanvasDevice* FDevice;
+  int FPixelsPerInch = 96;
+  TFont FConvertedFont;  // DeviceFont's conversion, kept to spare allocations
   TPen FPen;
   TBrush FBrush;
   TFont FFont;

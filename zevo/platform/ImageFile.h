@@ -19,6 +19,7 @@ struct TImageResult {
 TImageResult ReadBmp(std::span<const std::uint8_t> data, TBitmap& target);
 TImageResult LoadBmpFile(const std::string& fileName, TBitmap& target);
 
+// Every device pixel: a smooth bitmap gives Scale() pixels per canvas unit.
 TImageResult SavePngFile(const TBitmap& source, const std::string& fileName);
 
 }  // namespace zevo

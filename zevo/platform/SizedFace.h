@@ -39,6 +39,8 @@ class TSizedFace {
   TSizedFace(TFontFace* face, int height);
 
   const TCellMetrics& Metrics() const { return FMetrics; }
+  // The face the glyphs come from; nullptr for the box model.
+  const TFontFace* Face() const { return FFace; }
   int Advance(std::uint8_t byte);
   // The glyph of a byte of the system's code page; nullptr when there is nothing to draw.  Valid
   // until the next call.

@@ -176,6 +176,7 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       Property<&TScale::MouseAction, &TScale::SetMouseAction>("MouseAction"),
       numTicks,
       Property<&TScale::RangeLow, &TScale::SetRangeLow>("RangeLow"),
+      Property<&TCustomControl::RenderQuality, &TCustomControl::SetRenderQuality>("RenderQuality"),
       Property<&TScale::RangeHigh, &TScale::SetRangeHigh>("RangeHigh"),
       Property<&TScale::ShortTicks, &TScale::SetShortTicks>("ShortTicks"),
       Property<&TScale::ShowBaseLine, &TScale::SetShowBaseLine>("ShowBaseLine"),
@@ -478,6 +479,8 @@ void TScale::Paint() {
     DrawOnto(target, shiftX, shiftY);
     if (OnAfterScaleRendered) OnAfterScaleRendered(this, target);
   } else {
+    // The buffer is copied pixel for pixel, so it takes the target's quality and scale.
+    FBuffer.SetQualityOf(target);
     FBuffer.SetSize(Width(), Height());
     TCanvas& canvas = FBuffer.Canvas();
     canvas.Font().Assign(Font());

@@ -146,6 +146,9 @@ class TScale : public TCustomControl {
   void Paint() override;
 
  protected:
+  // A new quality or pixel ratio shows at once (RenderQuality is published; a chart's internal scales
+  // draw in their chart's quality whatever theirs is).
+  void RenderingChanged() override { RefreshScale(); }
   void Loaded() override;
   void CreateWnd() override;
   void MouseMove(TShiftState shift, int x, int y) override;

@@ -1,0 +1,95 @@
+#include "zevo/platform/CairoFonts.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <string>
+
+#include "zevo/platform/FontFace.h"
+#include "zevo/platform/GlyphCache.h"
+#include "zevo/platform/Utf8.h"
+
+namespace zevo {
+
+namespace {
+// Enough sizes for every font a chart shows at once; beyond it the measuring fonts start afresh.
+constexpr std::size_t kMaxScaledFonts = 256;
+}  // namespace
+
+TCairoFonts& TCairoFonts::Instance() {
+  // The glyph cache owns the faces named here, so it is made first and outlives this cache.
+  TGlyphCache::Instance();
+  static TCairoFonts fonts;
+  return fonts;
+}
+
+TCairoFonts::TCairoFonts() : FOptions(cairo_font_options_create()) {
+  cairo_font_options_set_antialias(FOptions, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(FOptions, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(FOptions, CAIRO_HINT_METRICS_OFF);
+}
+
+TCairoFonts::~TCairoFonts() {
+  for (auto& [key, scaled] : FScaled) cairo_scaled_font_destroy(scaled);
+  for (auto& [face, cairoFace] : FFaces) cairo_font_face_destroy(cairoFace);
+  cairo_font_options_destroy(FOptions);
+}
+
+cairo_font_face_t* TCairoFonts::FaceFor(const TFontFace& face) {
+  cairo_font_face_t*& entry = FFaces[&face];
+  if (entry) return entry;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(face.Path().c_str()));
+  FcPatternAddInteger(pattern, FC_INDEX, face.Index());
+  entry = cairo_ft_font_face_create_for_pattern(pattern);
+  FcPatternDestroy(pattern);
+  unsigned synthesize = 0;
+  if (face.EmboldenGlyphs()) synthesize |= CAIRO_FT_SYNTHESIZE_BOLD;
+  if (face.ShearGlyphs()) synthesize |= CAIRO_FT_SYNTHESIZE_OBLIQUE;
+  cairo_ft_font_face_set_synthesize(entry, synthesize);
+  return entry;
+}
+
+cairo_scaled_font_t* TCairoFonts::ScaledFor(const TFontFace& face, int emPixels) {
+  if (FScaled.size() >= kMaxScaledFonts) {
+    for (auto& [key, scaled] : FScaled) cairo_scaled_font_destroy(scaled);
+    FScaled.clear();
+  }
+  cairo_scaled_font_t*& entry = FScaled[{&face, emPixels}];
+  if (entry) return entry;
+  cairo_matrix_t size;
+  cairo_matrix_t identity;
+  cairo_matrix_init_scale(&size, emPixels, emPixels);
+  cairo_matrix_init_identity(&identity);
+  entry = cairo_scaled_font_create(FaceFor(face), &size, &identity, FOptions);
+  return entry;
+}
+
+TCairoFont TCairoFonts::Font(const TFont& font) {
+  const TSizedFace& sized = TGlyphCache::Instance().Face(font);
+  TCairoFont result;
+  result.EmPixels = sized.Metrics().EmPixels;
+  result.Cell = sized.Metrics();
+  if (sized.Face() != nullptr) result.Face = FaceFor(*sized.Face());
+  return result;
+}
+
+double TCairoFonts::Advance(const TFont& font, std::string_view text) {
+  const TSizedFace& sized = TGlyphCache::Instance().Face(font);
+  if (sized.Face() == nullptr || text.empty()) return MeasureText(font, text).Width;
+  cairo_scaled_font_t* scaled = ScaledFor(*sized.Face(), sized.Metrics().EmPixels);
+  const std::string utf8 = ValidUtf8(text);
+  cairo_text_extents_t extents;
+  cairo_scaled_font_text_extents(scaled, utf8.c_str(), &extents);
+  return extents.x_advance;
+}
+
+TTextExtent TCairoFonts::Measure(const TFont& font, std::string_view text) {
+  const int cell = TGlyphCache::Instance().Face(font).Metrics().Cell;
+  // A hair below whole numbers stays there: rounding errors must not add a pixel.
+  const double width = std::ceil(Advance(font, text) - 1e-6);
+  return {static_cast<int>(std::clamp(width, 0.0, 2147483647.0)), cell};
+}
+
+}  // namespace zevo
