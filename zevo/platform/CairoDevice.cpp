@@ -17,16 +17,13 @@ namespace zevo {
 
 namespace {
 
+using TPointD = TCairoDevice::TPointD;
+
 // Cairo keeps coordinates in 24.8 fixed point.  Geometry is cut to this many canvas units around the
 // origin before it is handed over, which leaves room for the largest scale.
 constexpr double FarLimit = 1 << 18;
 // Points of an ellipse drawn as a polygon when its box lies beyond the limit.
 constexpr int FlatEllipsePoints = 720;
-
-struct TPointD {
-  double X;
-  double Y;
-};
 
 bool IsNear(const TPointD& p) { return std::abs(p.X) <= FarLimit && std::abs(p.Y) <= FarLimit; }
 
@@ -190,6 +187,10 @@ void TCairoDevice::SetClip(const TRect& clip) {
   FClipSet = true;
 }
 
+bool TCairoDevice::IsStyled(const TPaint& paint) {
+  return !DashOf(paint.Pen.Style, false).Lengths.empty();
+}
+
 void TCairoDevice::SetColor(TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);
   cairo_set_source_rgb(Context(), (rgb >> 16 & 0xFF) / 255.0, (rgb >> 8 & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
@@ -273,7 +274,7 @@ void AddEllipsePath(cairo_t* cr, const TRect& box, double inset) {
 
 }  // namespace
 
-void TCairoDevice::StrokePath(const TPaint& paint, double dashOffset) {
+void TCairoDevice::StrokePath(const TPaint& paint, double dashOffset, double stretch) {
   cairo_t* cr = Context();
   const TPen& pen = paint.Pen;
   if (pen.Width > 1) {
@@ -299,8 +300,8 @@ void TCairoDevice::StrokePath(const TPaint& paint, double dashOffset) {
   }
   std::array<double, 8> lengths{};
   const std::size_t count = std::min(dash.Lengths.size(), lengths.size());
-  for (std::size_t i = 0; i < count; ++i) lengths[i] = dash.Lengths[i];
-  cairo_set_dash(cr, lengths.data(), static_cast<int>(count), dashOffset);
+  for (std::size_t i = 0; i < count; ++i) lengths[i] = dash.Lengths[i] * stretch;
+  cairo_set_dash(cr, lengths.data(), static_cast<int>(count), dashOffset * stretch);
   SetColor(pen.Color);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
@@ -309,9 +310,8 @@ void TCairoDevice::StrokePath(const TPaint& paint, double dashOffset) {
 // ---- primitives -------------------------------------------------------------------------------------------
 
 void TCairoDevice::Line(TPoint a, TPoint b, const TPaint& paint, std::int64_t& dashPhase) {
-  const std::int64_t steps = std::max(std::llabs(std::int64_t{b.X} - a.X), std::llabs(std::int64_t{b.Y} - a.Y));
   if (paint.Clip.IsEmpty()) {
-    dashPhase += steps;
+    dashPhase += std::max(std::llabs(std::int64_t{b.X} - a.X), std::llabs(std::int64_t{b.Y} - a.Y));
     return;
   }
   if (DrawsExactly(paint)) {
@@ -321,31 +321,40 @@ void TCairoDevice::Line(TPoint a, TPoint b, const TPaint& paint, std::int64_t& d
     BeginPixels();
     FExact->Line(DevicePoint(a), DevicePoint(b), {pen, paint.Brush, clip}, devicePhase);
     EndPixels();
-    dashPhase += steps;
+    dashPhase += std::max(std::llabs(std::int64_t{b.X} - a.X), std::llabs(std::int64_t{b.Y} - a.Y));
     return;
   }
   SetClip(paint.Clip);
   const TPageBlend blend(Context(), paint);
-  TPointD from{double(a.X), double(a.Y)};
-  TPointD to{double(b.X), double(b.Y)};
-  const bool thin = paint.Pen.Width <= 1;
+  StrokeLine(a, b, blend.Paint(), dashPhase);
+}
+
+void TCairoDevice::StrokeLine(TPoint a, TPoint b, const TPaint& paint, std::int64_t& dashPhase) {
+  const std::int64_t steps = std::max(std::llabs(std::int64_t{b.X} - a.X), std::llabs(std::int64_t{b.Y} - a.Y));
   const std::int64_t startPhase = dashPhase;
   dashPhase += steps;
+  const bool thin = paint.Pen.Width <= 1;
   if (thin && a == b) return;
-  if (!(IsNear(from) && IsNear(to))) {
-    // The direction of the whole line decides the half-pixel shift, not that of the visible part.
-    const TPointD unit = a == b ? TPointD{0, 0} : UnitStep(from, to);
-    if (!ClipToNear(from, to)) return;
-    if (thin) {
-      cairo_move_to(Context(), from.X + 0.5 - unit.X / 2, from.Y + 0.5 - unit.Y / 2);
-      cairo_line_to(Context(), to.X + 0.5 - unit.X / 2, to.Y + 0.5 - unit.Y / 2);
-      StrokePath(blend.Paint(), static_cast<double>(startPhase));
-      return;
-    }
+  TPointD from{double(a.X), double(a.Y)};
+  TPointD to{double(b.X), double(b.Y)};
+  // The exact pattern counts steps along the longer axis: along a slope its dashes are longer.
+  const double stretch = a == b ? 1 : std::hypot(to.X - from.X, to.Y - from.Y) / static_cast<double>(steps);
+  if (IsNear(from) && IsNear(to)) {
+    const std::array<TPointD, 2> points = {from, to};
+    AddOpenPath(Context(), points, thin);
+    StrokePath(paint, static_cast<double>(startPhase), stretch);
+    return;
   }
-  const std::array<TPointD, 2> points = {from, to};
-  AddOpenPath(Context(), points, thin);
-  StrokePath(blend.Paint(), static_cast<double>(startPhase));
+  // The direction of the whole line decides the half-pixel shift, not that of its visible part, and
+  // the pattern keeps its place.
+  const TPointD unit = a == b ? TPointD{0, 0} : UnitStep(from, to);
+  const TPointD whole = from;
+  if (!ClipToNear(from, to)) return;
+  const double skipped = std::hypot(from.X - whole.X, from.Y - whole.Y) / stretch;
+  const double shift = thin ? 0.5 : 0;
+  cairo_move_to(Context(), from.X + 0.5 - unit.X * shift, from.Y + 0.5 - unit.Y * shift);
+  cairo_line_to(Context(), to.X + 0.5 - unit.X * shift, to.Y + 0.5 - unit.Y * shift);
+  StrokePath(paint, static_cast<double>(startPhase) + skipped, stretch);
 }
 
 void TCairoDevice::Polyline(std::span<const TPoint> points, const TPaint& paint) {
@@ -360,17 +369,17 @@ void TCairoDevice::Polyline(std::span<const TPoint> points, const TPaint& paint)
   if (points.size() < 2) return;
   SetClip(paint.Clip);
   const TPageBlend blend(Context(), paint);
-  std::vector<TPointD> path(points.size());
-  std::transform(points.begin(), points.end(), path.begin(), [](TPoint p) { return TPointD{double(p.X), double(p.Y)}; });
+  FPath.resize(points.size());
+  std::transform(points.begin(), points.end(), FPath.begin(), [](TPoint p) { return TPointD{double(p.X), double(p.Y)}; });
   const bool thin = paint.Pen.Width <= 1;
-  if (std::all_of(path.begin(), path.end(), IsNear)) {
-    AddOpenPath(Context(), path, thin);
-    StrokePath(blend.Paint(), 0);
+  if (!(thin && IsStyled(paint)) && std::all_of(FPath.begin(), FPath.end(), IsNear)) {
+    AddOpenPath(Context(), FPath, thin);
+    StrokePath(blend.Paint(), 0, 1);
     return;
   }
-  // Far points: each segment on its own, cut to the limit.
+  // Styled thin pens and far points: segment by segment, the pattern running on.
   std::int64_t phase = 0;
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) Line(points[i], points[i + 1], blend.Paint(), phase);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) StrokeLine(points[i], points[i + 1], blend.Paint(), phase);
 }
 
 void TCairoDevice::Polygon(std::span<const TPoint> points, const TPaint& paint) {
@@ -402,8 +411,14 @@ void TCairoDevice::Polygon(std::span<const TPoint> points, const TPaint& paint) 
     cairo_fill(cr);
   }
   if (paint.Pen.Style == TPenStyle::psClear) return;
+  if (paint.Pen.Width <= 1 && IsStyled(paint)) {
+    std::int64_t phase = 0;
+    for (std::size_t i = 0; i < points.size(); ++i)
+      StrokeLine(points[i], points[(i + 1) % points.size()], blend.Paint(), phase);
+    return;
+  }
   addPath();
-  StrokePath(blend.Paint(), 0);
+  StrokePath(blend.Paint(), 0, 1);
 }
 
 void TCairoDevice::Rectangle(const TRect& box, const TPaint& paint) {
@@ -447,7 +462,7 @@ void TCairoDevice::Rectangle(const TRect& box, const TPaint& paint) {
     cairo_stroke(cr);
     return;
   }
-  StrokePath(blend.Paint(), 0);
+  StrokePath(blend.Paint(), 0, 1);
 }
 
 void TCairoDevice::Ellipse(const TRect& box, const TPaint& paint) {

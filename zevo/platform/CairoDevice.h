@@ -13,6 +13,7 @@
 #include <cairo.h>
 
 #include <optional>
+#include <vector>
 
 #include "zevo/platform/CanvasDevice.h"
 #include "zevo/platform/RasterDevice.h"
@@ -21,6 +22,12 @@ namespace zevo {
 
 class TCairoDevice final : public TCanvasDevice {
  public:
+  // A point in canvas units.
+  struct TPointD {
+    double X;
+    double Y;
+  };
+
   // Draws on the pixels of a smooth bitmap, at its scale.
   explicit TCairoDevice(TBitmap& target);
   // Draws on a page of `surface` (a reference is kept): `bounds` in canvas units, each canvas unit
@@ -58,8 +65,11 @@ class TCairoDevice final : public TCanvasDevice {
   void SetClip(const TRect& clip);
   void SetColor(TColor color);
   // Strokes the current path with the pen: width, caps, dashes and their gap colour.  `dashOffset` is
-  // where the pattern starts.
-  void StrokePath(const TPaint& paint, double dashOffset);
+  // where the pattern starts; `stretch` lengthens the pattern (slopes, see StrokeLine).
+  void StrokePath(const TPaint& paint, double dashOffset, double stretch);
+  // One line in copy mode: clip and blend are set.
+  void StrokeLine(TPoint a, TPoint b, const TPaint& paint, std::int64_t& dashPhase);
+  static bool IsStyled(const TPaint& paint);
 
   // XOR and NOT on a bitmap: the raster device on the device pixels.
   bool DrawsExactly(const TPaint& paint) const { return paint.Pen.Mode != TPenMode::pmCopy && FExact.has_value(); }
@@ -83,6 +93,7 @@ class TCairoDevice final : public TCanvasDevice {
   double FOriginY = 0;
   double FZoom = 1;
   std::optional<TRasterDevice> FExact;
+  std::vector<TPointD> FPath;  // points of the polyline being drawn, kept to spare allocations
   TRect FClip;
   bool FClipSet = false;
 };
