@@ -1,9 +1,10 @@
 #pragma once
 // Smooth pictures cannot be pinned pixel by pixel; they are held against the exact picture of the same
 // drawing instead.  Ink is how far a pixel lies from the white background (the largest channel
-// difference, 0..255); a canvas pixel of a smooth picture has the strongest ink of its device pixels.
+// difference, 0..255); a canvas pixel of a smooth picture has the mean ink of its device pixels.
 // Two promises:
-// - every exact ink pixel has smooth ink (at least FaintInk) within one pixel;
+// - every exact ink pixel has smooth ink within one pixel, at least half as strong (or FaintInk / 2 for
+//   stronger ink: antialiasing spreads a line over two pixels);
 // - no strong smooth ink (at least StrongInk) lies further than one pixel from exact ink.
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ inline int InkOf(TColor color) {
   return 255 - std::min({r, g, b});
 }
 
-// The strongest ink among the device pixels of canvas pixel (x, y); 0 outside.
+// The mean ink of the device pixels of canvas pixel (x, y); 0 outside.
 inline int InkAt(const TBitmap& bitmap, int x, int y) {
   if (x < 0 || y < 0 || x >= bitmap.Width() || y >= bitmap.Height()) return 0;
   const double s = bitmap.Scale();
@@ -33,9 +34,9 @@ inline int InkAt(const TBitmap& bitmap, int x, int y) {
   for (int py = top; py < bottom; ++py)
     for (int px = left; px < right; ++px) {
       const std::uint32_t p = bitmap.ScanLine(py)[px];
-      ink = std::max(ink, 255 - static_cast<int>(std::min({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF})));
+      ink += 255 - static_cast<int>(std::min({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF}));
     }
-  return ink;
+  return ink / ((bottom - top) * (right - left));
 }
 
 struct TInkComparison {
@@ -55,9 +56,9 @@ inline TInkComparison CompareInk(const TBitmap& exact, const TBitmap& smooth) {
   };
   for (int y = 0; y < exact.Height(); ++y)
     for (int x = 0; x < exact.Width(); ++x) {
-      const bool exactInk = InkAt(exact, x, y) > 0;
-      result.ExactInk += exactInk ? 1 : 0;
-      if (exactInk && !nearInk(smooth, x, y, FaintInk)) {
+      const int exactInk = InkAt(exact, x, y);
+      result.ExactInk += exactInk > 0 ? 1 : 0;
+      if (exactInk > 0 && !nearInk(smooth, x, y, std::max(1, std::min(FaintInk, exactInk) / 2))) {
         if (result.First.empty()) result.First = "no smooth ink near exact ink at " + std::to_string(x) + "," + std::to_string(y);
         ++result.Unmatched;
       }

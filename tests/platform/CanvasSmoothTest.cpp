@@ -2,6 +2,7 @@
 // exact XOR and NOT; bitmaps of both qualities; fonts at their physical size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -285,21 +286,38 @@ TEST(SmoothCanvas, TextIsLaidOutTheSameInCanvasUnitsAtEveryScale) {
     c.TextOut(0, 0, "Application of Method");
     EXPECT_EQ(c.PenPos(), (TPoint{width, 0}));
   }
+  // Both qualities measure alike, so layouts match.
   TBitmap exact(Size, Size);
   exact.Canvas().Font().SetSize(11);
-  // Unhinted advances differ from the hinted ones by a little, not by a character.
-  EXPECT_NEAR(width, exact.Canvas().TextWidth("Application of Method"), 6);
+  EXPECT_EQ(width, exact.Canvas().TextWidth("Application of Method"));
 }
 
-TEST(SmoothCanvas, TextIsReadAsUtf8) {
-  TBitmap smooth;
-  TCanvas& c = Prepared(smooth, TRenderQuality::rqSmooth, 1).Canvas();
-  c.Font().SetSize(10);
-  // Two bytes of one character measure as one character, not as two.
-  EXPECT_LT(c.TextWidth("\xC2\xB5"), c.TextWidth("\xC3\x82\xC2\xB5"));
-  // A malformed sequence draws and measures as U+FFFD, never past the end.
-  EXPECT_EQ(c.TextWidth("a\xC3"), c.TextWidth("a\xEF\xBF\xBD"));
-  c.TextOut(2, 2, "\xE2\x82");
+// The columns holding ink, from the first to the last.
+int InkWidth(const TBitmap& bitmap) {
+  int first = bitmap.Width(), last = -1;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x)
+      if (testing::InkAt(bitmap, x, y) >= testing::StrongInk) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  return last - first + 1;
+}
+
+TEST(SmoothCanvas, TextIsDrawnFromUtf8) {
+  const auto drawn = [](const char* text) {
+    TBitmap smooth;
+    TCanvas& c = Prepared(smooth, TRenderQuality::rqSmooth, 2).Canvas();
+    c.Font().SetSize(20);
+    c.Brush().Style = TBrushStyle::bsClear;
+    c.TextOut(2, 2, text);
+    return InkWidth(smooth);
+  };
+  // One character of two bytes is one glyph, narrower than the two glyphs its bytes would be alone.
+  EXPECT_GT(drawn("\xC2\xB5"), 4);
+  EXPECT_LT(drawn("\xC2\xB5"), drawn("\xC3\x82\xC2\xB5") - 4);
+  // A malformed sequence draws as U+FFFD, never reading past the end.
+  EXPECT_EQ(drawn("\xE2\x82"), drawn("\xEF\xBF\xBD"));
 }
 
 // A font keeps its physical size: its pixel height counts at its own resolution and a canvas of

@@ -45,6 +45,15 @@ void TCustomVexplot::RenderingChanged() {
 
 void TCustomVexplot::PaintTo(TCanvas& canvas) {
   DrawChartFrame(canvas);
+  // A paint draws the data area on a canvas of its own, whose pen, brush and font carry over from the
+  // last paint, and the crosshairs on the frame's: the one canvas here takes each state in its turn.
+  const TPen framePen = canvas.Pen();
+  const TBrush frameBrush = canvas.Brush();
+  const TFont frameFont = canvas.Font();
+  const TCanvas& dataCanvas = FDataBitmap.Canvas();
+  canvas.Pen() = dataCanvas.Pen();
+  canvas.Brush() = dataCanvas.Brush();
+  canvas.Font() = dataCanvas.Font();
   // The data area is drawn in place, clipped to where its bitmap would lie.
   const TRect saved = canvas.ClipRect();
   const int dataWidth = std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1);
@@ -56,6 +65,9 @@ void TCustomVexplot::PaintTo(TCanvas& canvas) {
     DrawMouseTrace(canvas, {0, 0});
   }
   canvas.SetClipRect(saved);
+  canvas.Pen() = framePen;
+  canvas.Brush() = frameBrush;
+  canvas.Font() = frameFont;
   DrawCrossHairs(canvas, 0, 0);
 }
 

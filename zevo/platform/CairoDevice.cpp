@@ -11,7 +11,6 @@
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/CairoFonts.h"
 #include "zevo/platform/RasterLine.h"
-#include "zevo/platform/Utf8.h"
 
 namespace zevo {
 
@@ -549,8 +548,9 @@ void TCairoDevice::Arc(const TRect& box, TPoint from, TPoint to, const TPaint& p
   cairo_new_sub_path(cr);
   cairo_arc_negative(cr, 0, 0, 1, start, end);
   cairo_restore(cr);
+  // The arc ends on its rays, also with a wide pen.
   cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   SetColor(blend.Paint().Pen.Color);
   cairo_stroke(cr);
 }
@@ -575,23 +575,20 @@ void TCairoDevice::Text(TTextPlacement at, const TFont& font, std::string_view t
   cairo_set_font_size(cr, face.EmPixels);
   cairo_set_font_options(cr, fonts.Options());
   SetColor(font.Color());
-  const std::string utf8 = ValidUtf8(text);
-  const double baseline = static_cast<double>(at.Y) + face.Cell.Baseline;
-  cairo_move_to(cr, at.X, baseline);
-  cairo_show_text(cr, utf8.c_str());
-  if ((font.Style() & (fsUnderline | fsStrikeOut)) == 0) return;
-  const double advance = fonts.Advance(font, text);
+  // The glyphs keep their unhinted, fractional places, spread over the width the exact device gives
+  // the text, so that both qualities lay text out alike.
+  const double width = zevo::MeasureText(font, text).Width;
+  std::vector<cairo_glyph_t>& glyphs = fonts.Glyphs(font, text, at.X, static_cast<double>(at.Y) + face.Cell.Baseline, width);
+  cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
   const auto bar = [&](int top) {
-    cairo_rectangle(cr, at.X, static_cast<double>(at.Y) + top, advance, face.Cell.LineThickness);
+    cairo_rectangle(cr, at.X, static_cast<double>(at.Y) + top, width, face.Cell.LineThickness);
     cairo_fill(cr);
   };
   if (font.Style() & fsUnderline) bar(face.Cell.UnderlineTop);
   if (font.Style() & fsStrikeOut) bar(face.Cell.StrikeOutTop);
 }
 
-TTextExtent TCairoDevice::MeasureText(const TFont& font, std::string_view text) {
-  return TCairoFonts::Instance().Measure(font, text);
-}
+TTextExtent TCairoDevice::MeasureText(const TFont& font, std::string_view text) { return zevo::MeasureText(font, text); }
 
 TColor TCairoDevice::Pixel(int x, int y) {
   if (FBitmap == nullptr) return clNone;

@@ -3,6 +3,7 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -75,21 +76,25 @@ TCairoFont TCairoFonts::Font(const TFont& font) {
   return result;
 }
 
-double TCairoFonts::Advance(const TFont& font, std::string_view text) {
+std::vector<cairo_glyph_t>& TCairoFonts::Glyphs(const TFont& font, std::string_view text, double x, double baseline,
+                                                double width) {
+  FGlyphs.clear();
   const TSizedFace& sized = TGlyphCache::Instance().Face(font);
-  if (sized.Face() == nullptr || text.empty()) return MeasureText(font, text).Width;
+  if (sized.Face() == nullptr || text.empty()) return FGlyphs;
   cairo_scaled_font_t* scaled = ScaledFor(*sized.Face(), sized.Metrics().EmPixels);
   const std::string utf8 = ValidUtf8(text);
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  if (cairo_scaled_font_text_to_glyphs(scaled, x, baseline, utf8.c_str(), static_cast<int>(utf8.size()), &glyphs, &count,
+                                       nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
+    return FGlyphs;
   cairo_text_extents_t extents;
-  cairo_scaled_font_text_extents(scaled, utf8.c_str(), &extents);
-  return extents.x_advance;
-}
-
-TTextExtent TCairoFonts::Measure(const TFont& font, std::string_view text) {
-  const int cell = TGlyphCache::Instance().Face(font).Metrics().Cell;
-  // A hair below whole numbers stays there: rounding errors must not add a pixel.
-  const double width = std::ceil(Advance(font, text) - 1e-6);
-  return {static_cast<int>(std::clamp(width, 0.0, 2147483647.0)), cell};
+  cairo_scaled_font_glyph_extents(scaled, glyphs, count, &extents);
+  const double stretch = extents.x_advance > 0 ? width / extents.x_advance : 1;
+  FGlyphs.assign(glyphs, glyphs + count);
+  cairo_glyph_free(glyphs);
+  for (cairo_glyph_t& glyph : FGlyphs) glyph.x = x + (glyph.x - x) * stretch;
+  return FGlyphs;
 }
 
 }  // namespace zevo

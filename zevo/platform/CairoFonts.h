@@ -2,12 +2,14 @@
 // Fonts for the Cairo device.  Each font is drawn from the face file the glyph cache chose for the
 // exact device, so both qualities show one design with one cell layout; Cairo's FreeType backend opens
 // the file itself and imitates bold or italic where the file lacks them, as the exact device does.
-// Text is laid out unhinted, at fractional positions, the same in canvas units at every scale.
+// Text measures as on the exact device; its glyphs take unhinted, fractional places spread over that
+// width, the same in canvas units at every scale.
 #include <cairo.h>
 
 #include <map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "zevo/platform/Font.h"
 #include "zevo/platform/FontEngine.h"
@@ -31,10 +33,9 @@ class TCairoFonts {
   TCairoFonts& operator=(const TCairoFonts&) = delete;
 
   TCairoFont Font(const TFont& font);
-  // The advance of `text` (UTF-8, malformed sequences as U+FFFD) rounded up, and the cell height.
-  TTextExtent Measure(const TFont& font, std::string_view text);
-  // Exact advance in canvas units.
-  double Advance(const TFont& font, std::string_view text);
+  // The glyphs of `text` (UTF-8, malformed sequences as U+FFFD) from (x, baseline), their unhinted
+  // places stretched so that the text spans `width`.  Valid until the next call.
+  std::vector<cairo_glyph_t>& Glyphs(const TFont& font, std::string_view text, double x, double baseline, double width);
   // Greyscale antialiasing, no hinting, unrounded metrics.
   const cairo_font_options_t* Options() const { return FOptions; }
 
@@ -46,6 +47,7 @@ class TCairoFonts {
   cairo_font_options_t* FOptions;
   std::map<const TFontFace*, cairo_font_face_t*> FFaces;
   std::map<std::pair<const TFontFace*, int>, cairo_scaled_font_t*> FScaled;
+  std::vector<cairo_glyph_t> FGlyphs;
 };
 
 }  // namespace zevo
