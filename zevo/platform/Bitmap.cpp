@@ -58,6 +58,7 @@ void TBitmap::Reallocate(int pixelWidth, int pixelHeight, bool keep) {
   FPixels = std::move(pixels);
   FPixelWidth = pixelWidth;
   FPixelHeight = pixelHeight;
+  FRaster.TargetResized();
   if (FSmooth) FSmooth->PixelsMoved();
 }
 
@@ -93,6 +94,7 @@ void TBitmap::Assign(const TBitmap& source) {
   const bool deviceChanges = FQuality != source.FQuality || FScale != source.FScale;
   FQuality = source.FQuality;
   FScale = source.FScale;
+  FRaster.TargetResized();
   if (FSmooth) FSmooth->PixelsMoved();
   if (deviceChanges) UseDevice();
 }

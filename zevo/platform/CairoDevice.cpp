@@ -132,10 +132,13 @@ TCairoDevice::TCairoDevice(TBitmap& target) : FBitmap(&target), FScale(target.Sc
 }
 
 TCairoDevice::TCairoDevice(cairo_surface_t* surface, const TRect& bounds, double pageUnits)
-    : FSurface(cairo_surface_reference(surface)), FBounds(bounds), FScale(pageUnits) {}
+    : FSurface(cairo_surface_reference(surface)), FScale(pageUnits) {
+  SetBounds(bounds);
+}
 
 TCairoDevice::~TCairoDevice() {
   if (FCairo) cairo_destroy(FCairo);
+  if (FPageImage) cairo_surface_destroy(FPageImage);
   if (FSurface) cairo_surface_destroy(FSurface);
 }
 
@@ -145,7 +148,8 @@ void TCairoDevice::PixelsMoved() {
   FCairo = nullptr;
   FSurface = nullptr;
   FScale = FBitmap->Scale();
-  FBounds = {0, 0, FBitmap->Width(), FBitmap->Height()};
+  SetBounds({0, 0, FBitmap->Width(), FBitmap->Height()});
+  FExact->TargetResized();
 }
 
 void TCairoDevice::SetPlacement(double originX, double originY, double zoom) {
@@ -631,20 +635,15 @@ void TCairoDevice::StretchDraw(const TRect& dest, const TBitmap& source, const T
   if (FBitmap != nullptr && oneToOne && source.Scale() == FScale) return CopyPixels(dest, source, clip);
   const int width = source.PixelWidth();
   const int height = source.PixelHeight();
-  // Pages keep what they are given until they end, and no bitmap draws from itself: both get a copy.
+  // A bitmap draws straight from the source's pixels (from a copy of its own); a page keeps what it is
+  // given until it ends, so it gets a copy, kept for the next drawing of the same picture (a tiled
+  // image then goes into the file once).
   const bool borrow = FBitmap != nullptr && &source != FBitmap;
-  cairo_surface_t* image =
-      borrow ? cairo_image_surface_create_for_data(const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(source.ScanLine(0))),
-                                                   CAIRO_FORMAT_RGB24, width, height, width * 4)
-             : cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  if (!borrow) {
-    cairo_surface_flush(image);
-    unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    for (int y = 0; y < height; ++y)
-      std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride, source.ScanLine(y), sizeof(std::uint32_t) * static_cast<std::size_t>(width));
-    cairo_surface_mark_dirty(image);
-  }
+  cairo_surface_t* image = borrow ? cairo_image_surface_create_for_data(
+                                        const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(source.ScanLine(0))),
+                                        CAIRO_FORMAT_RGB24, width, height, width * 4)
+                           : FBitmap != nullptr ? ImageCopy(source)
+                                                : PageImage(source);
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
   cairo_matrix_t matrix;
   cairo_matrix_init_scale(&matrix, width / destWidth, height / destHeight);
@@ -662,8 +661,33 @@ void TCairoDevice::StretchDraw(const TRect& dest, const TBitmap& source, const T
   cairo_fill(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_pattern_destroy(pattern);
+  if (image == FPageImage) return;
   cairo_surface_finish(image);
   cairo_surface_destroy(image);
+}
+
+cairo_surface_t* TCairoDevice::ImageCopy(const TBitmap& source) {
+  const int width = source.PixelWidth();
+  const int height = source.PixelHeight();
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_flush(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride, source.ScanLine(y),
+                sizeof(std::uint32_t) * static_cast<std::size_t>(width));
+  cairo_surface_mark_dirty(image);
+  return image;
+}
+
+cairo_surface_t* TCairoDevice::PageImage(const TBitmap& source) {
+  const bool same = FPageImage != nullptr && FPageImageWidth == source.PixelWidth() && FPageImagePixels == source.Pixels();
+  if (same) return FPageImage;
+  if (FPageImage) cairo_surface_destroy(FPageImage);
+  FPageImage = ImageCopy(source);
+  FPageImageWidth = source.PixelWidth();
+  FPageImagePixels = source.Pixels();
+  return FPageImage;
 }
 
 }  // namespace zevo

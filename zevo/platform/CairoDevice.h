@@ -42,7 +42,6 @@ class TCairoDevice final : public TCanvasDevice {
   // A page: canvas (0, 0) goes to `origin` (canvas units of the page), the picture enlarged by `zoom`.
   void SetPlacement(double originX, double originY, double zoom);
 
-  TRect Bounds() const override { return FBounds; }
   TRenderQuality Quality() const override { return TRenderQuality::rqSmooth; }
   double Scale() const override { return FBitmap != nullptr ? FScale : 1; }
 
@@ -83,17 +82,22 @@ class TCairoDevice final : public TCanvasDevice {
   // Pages blend XOR and NOT pens by difference, the nearest they have.
   void UseOperatorOf(const TPaint& paint);
   void CopyPixels(const TRect& dest, const TBitmap& source, const TRect& clip);
+  static cairo_surface_t* ImageCopy(const TBitmap& source);
+  // The picture last drawn on this page, or a new copy when `source` shows another.
+  cairo_surface_t* PageImage(const TBitmap& source);
 
   TBitmap* FBitmap = nullptr;
   cairo_surface_t* FSurface = nullptr;
   cairo_t* FCairo = nullptr;
-  TRect FBounds;
   double FScale = 1;
   double FOriginX = 0;
   double FOriginY = 0;
   double FZoom = 1;
   std::optional<TRasterDevice> FExact;
   std::vector<TPointD> FPath;  // points of the polyline being drawn, kept to spare allocations
+  cairo_surface_t* FPageImage = nullptr;
+  int FPageImageWidth = 0;
+  std::vector<std::uint32_t> FPageImagePixels;
   TRect FClip;
   bool FClipSet = false;
 };

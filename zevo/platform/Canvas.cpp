@@ -23,6 +23,16 @@ int ScaledHeight(int height, int to, int from) {
 
 }  // namespace
 
+void TCanvas::SetDevice(TCanvasDevice& device) {
+  FDevice = &device;
+  FRaster = nullptr;
+}
+
+void TCanvas::SetDevice(TRasterDevice& device) {
+  FDevice = &device;
+  FRaster = &device;
+}
+
 TRect TCanvas::ClipRect() const {
   const TRect whole = FDevice->Bounds();
   if (FClip.IsEmpty()) return whole;
@@ -98,7 +108,11 @@ TColor TCanvas::Pixel(int x, int y) const { return FDevice->Pixel(x, y); }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
   const TRect clip = ClipRect();
-  if (clip.Contains({x, y})) FDevice->SetPixel(x, y, color, clip);
+  if (!clip.Contains({x, y})) return;
+  if (FRaster != nullptr)
+    FRaster->SetPixel(x, y, color, clip);
+  else
+    FDevice->SetPixel(x, y, color, clip);
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& source) {

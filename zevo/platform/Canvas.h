@@ -37,13 +37,14 @@
 namespace zevo {
 
 class TBitmap;
+class TRasterDevice;
 
 class TCanvas {
  public:
   // A bitmap's canvas, drawn by `device` (the bitmap switches devices with its quality).
-  TCanvas(TBitmap& target, TCanvasDevice& device) : FTarget(&target), FDevice(&device) {}
+  TCanvas(TBitmap& target, TRasterDevice& device) : FTarget(&target) { SetDevice(device); }
   // A canvas of a page without a bitmap (vector documents, the printer's pages).
-  explicit TCanvas(TCanvasDevice& device) : FDevice(&device) {}
+  explicit TCanvas(TCanvasDevice& device) { SetDevice(device); }
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -56,7 +57,8 @@ class TCanvas {
 
   // The bitmap of a bitmap's canvas.
   TBitmap& Target() { return *FTarget; }
-  void SetDevice(TCanvasDevice& device) { FDevice = &device; }
+  void SetDevice(TCanvasDevice& device);
+  void SetDevice(TRasterDevice& device);
   TRenderQuality Quality() const { return FDevice->Quality(); }
   // Device pixels per canvas unit.
   double Scale() const { return FDevice->Scale(); }
@@ -111,7 +113,8 @@ class TCanvas {
   const TFont& DeviceFont();
 
   TBitmap* FTarget = nullptr;
-  TCanvasDevice* FDevice;
+  TCanvasDevice* FDevice = nullptr;
+  TRasterDevice* FRaster = nullptr;  // FDevice when it is the raster device: single pixels skip the call
   int FPixelsPerInch = 96;
   TFont FConvertedFont;  // DeviceFont's conversion, kept to spare allocations
   TPen FPen;

@@ -10,9 +10,12 @@
 // - TCanvas::Pixel and a bitmap's own pixels (PixelColor, ScanLine): a smooth bitmap holds Scale()
 //   device pixels per canvas unit;
 // - copying a bitmap onto a canvas (Draw, StretchDraw): the chart's data area into its whole picture
-//   and that onto the control's surface, the stand-alone scale's buffer, background images.  Bitmaps
-//   copied onto each other share quality and scale, so the copy is one device pixel per device pixel;
-// - writing a bitmap as a PNG file and presenting a control's surface on the screen.
+//   and either onto the control's surface (chart/VexplotPaint.cpp, ShowItems in VexplotItems.cpp),
+//   the stand-alone scale's buffer (scales/Scale.cpp, which gives it its target's quality), background
+//   images (chart/BakGndImg.cpp).  The chart's bitmaps and its surface share quality and scale
+//   (TCustomControl::SurfaceScale), so those copies are one device pixel per device pixel;
+// - writing a bitmap as a PNG file (chart/VexplotExport.cpp), presenting a control's surface and
+//   printing on a real printer (platform/qt/ControlWidget.cpp, platform/qt/ChartPrinting.cpp).
 // Pens in XOR and NOT mode read what they change, so they are always drawn exactly: by the raster
 // rules on the device pixels (a vector page has no pixels and gets the nearest blend instead).
 //
@@ -51,8 +54,9 @@ class TCanvasDevice {
  public:
   virtual ~TCanvasDevice() = default;
 
-  // The extent of the target in canvas units; everything is clipped to it.
-  virtual TRect Bounds() const = 0;
+  // The extent of the target in canvas units; everything is clipped to it.  Kept here rather than asked
+  // for, since every primitive needs it.
+  const TRect& Bounds() const { return FBounds; }
   virtual TRenderQuality Quality() const = 0;
   // Device pixels per canvas unit (vector pages: 1).
   virtual double Scale() const = 0;
@@ -81,6 +85,12 @@ class TCanvasDevice {
   virtual void SetPixel(int x, int y, TColor color, const TRect& clip) = 0;
   // `source` scaled into `dest`, each destination pixel taking the source pixel under its centre.
   virtual void StretchDraw(const TRect& dest, const TBitmap& source, const TRect& clip) = 0;
+
+ protected:
+  void SetBounds(const TRect& bounds) { FBounds = bounds; }
+
+ private:
+  TRect FBounds;
 };
 
 }  // namespace zevo

@@ -44,7 +44,9 @@ void RasterPath(TRasterSpans& spans, std::span<const TPoint> points, bool closed
 
 }  // namespace
 
-TRect TRasterDevice::Bounds() const { return {0, 0, FTarget.PixelWidth(), FTarget.PixelHeight()}; }
+TRasterDevice::TRasterDevice(TBitmap& target) : FTarget(target) { TargetResized(); }
+
+void TRasterDevice::TargetResized() { SetBounds({0, 0, FTarget.PixelWidth(), FTarget.PixelHeight()}); }
 
 void TRasterDevice::Line(TPoint a, TPoint b, const TPaint& paint, std::int64_t& dashPhase) {
   TRasterSpans spans = PenSpans(FTarget, paint);
@@ -104,11 +106,6 @@ void TRasterDevice::Text(TTextPlacement at, const TFont& font, std::string_view 
 TTextExtent TRasterDevice::MeasureText(const TFont& font, std::string_view text) { return zevo::MeasureText(font, text); }
 
 TColor TRasterDevice::Pixel(int x, int y) { return FTarget.PixelColor(x, y); }
-
-void TRasterDevice::SetPixel(int x, int y, TColor color, const TRect& clip) {
-  if (!clip.Contains({x, y})) return;
-  FTarget.ScanLine(y)[x] = 0xFF000000u | ColorToRGB(color);
-}
 
 void TRasterDevice::StretchDraw(const TRect& dest, const TBitmap& source, const TRect& clip) {
   if (dest.IsEmpty() || source.PixelWidth() == 0 || source.PixelHeight() == 0 || clip.IsEmpty()) return;

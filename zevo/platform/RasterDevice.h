@@ -8,11 +8,12 @@ namespace zevo {
 
 class TRasterDevice final : public TCanvasDevice {
  public:
-  explicit TRasterDevice(TBitmap& target) : FTarget(target) {}
+  explicit TRasterDevice(TBitmap& target);
   TRasterDevice(const TRasterDevice&) = delete;
   TRasterDevice& operator=(const TRasterDevice&) = delete;
 
-  TRect Bounds() const override;
+  // The bitmap's pixels changed size.
+  void TargetResized();
   TRenderQuality Quality() const override { return TRenderQuality::rqExact; }
   double Scale() const override { return 1; }
 
@@ -26,6 +27,7 @@ class TRasterDevice final : public TCanvasDevice {
   void Text(TTextPlacement at, const TFont& font, std::string_view text, const TRect& clip) override;
   TTextExtent MeasureText(const TFont& font, std::string_view text) override;
   TColor Pixel(int x, int y) override;
+  // Inline (in Bitmap.h): marks set their pixels one at a time, and the canvas calls this one directly.
   void SetPixel(int x, int y, TColor color, const TRect& clip) override;
   void StretchDraw(const TRect& dest, const TBitmap& source, const TRect& clip) override;
 
