@@ -86,8 +86,8 @@ class TBitmap {
   TCanvas FCanvas{*this, FRaster};
 };
 
-inline void TRasterDevice::SetPixel(int x, int y, TColor color, const TRect& clip) {
-  if (clip.Contains({x, y})) FTarget.ScanLine(y)[x] = 0xFF000000u | ColorToRGB(color);
+inline void TRasterDevice::WritePixel(int x, int y, TColor color) {
+  FTarget.ScanLine(y)[x] = 0xFF000000u | ColorToRGB(color);
 }
 
 }  // namespace zevo

@@ -33,12 +33,12 @@ void TCanvas::SetDevice(TRasterDevice& device) {
   FRaster = &device;
 }
 
-TRect TCanvas::ClipRect() const {
-  const TRect whole = FDevice->Bounds();
-  if (FClip.IsEmpty()) return whole;
-  const TRect r{std::max(FClip.Left, whole.Left), std::max(FClip.Top, whole.Top), std::min(FClip.Right, whole.Right),
-                std::min(FClip.Bottom, whole.Bottom)};
-  return r.IsEmpty() ? TRect{} : r;
+template <class Action>
+void TCanvas::OnDevice(Action&& draw) {
+  if (FRaster != nullptr)
+    draw(*FRaster);
+  else
+    draw(*FDevice);
 }
 
 const TFont& TCanvas::DeviceFont() {
@@ -52,41 +52,44 @@ const TFont& TCanvas::DeviceFont() {
 void TCanvas::LineTo(int x, int y) {
   // Also with nothing visible, so that the dash pattern runs on.
   const TRect clip = ClipRect();
-  if (FPen.Style != TPenStyle::psClear) FDevice->Line(FPenPos, {x, y}, {FPen, FBrush, clip}, FDashPhase);
+  if (FPen.Style != TPenStyle::psClear)
+    OnDevice([&](auto& device) { device.Line(FPenPos, {x, y}, {FPen, FBrush, clip}, FDashPhase); });
   FPenPos = {x, y};
 }
 
 void TCanvas::Polyline(std::span<const TPoint> points) {
   const TRect clip = ClipRect();
   if (FPen.Style == TPenStyle::psClear || clip.IsEmpty() || points.empty()) return;
-  FDevice->Polyline(points, {FPen, FBrush, clip});
+  OnDevice([&](auto& device) { device.Polyline(points, {FPen, FBrush, clip}); });
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
   const TRect clip = ClipRect();
   if (clip.IsEmpty() || points.empty()) return;
-  FDevice->Polygon(points, {FPen, FBrush, clip});
+  OnDevice([&](auto& device) { device.Polygon(points, {FPen, FBrush, clip}); });
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const TRect clip = ClipRect();
-  if (!clip.IsEmpty()) FDevice->Rectangle(NormalBox(x1, y1, x2, y2), {FPen, FBrush, clip});
+  if (!clip.IsEmpty())
+    OnDevice([&](auto& device) { device.Rectangle(NormalBox(x1, y1, x2, y2), {FPen, FBrush, clip}); });
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const TRect clip = ClipRect();
-  if (!clip.IsEmpty()) FDevice->Ellipse(NormalBox(x1, y1, x2, y2), {FPen, FBrush, clip});
+  if (!clip.IsEmpty())
+    OnDevice([&](auto& device) { device.Ellipse(NormalBox(x1, y1, x2, y2), {FPen, FBrush, clip}); });
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   const TRect clip = ClipRect();
   if (FPen.Style == TPenStyle::psClear || clip.IsEmpty()) return;
-  FDevice->Arc(NormalBox(x1, y1, x2, y2), {x3, y3}, {x4, y4}, {FPen, FBrush, clip});
+  OnDevice([&](auto& device) { device.Arc(NormalBox(x1, y1, x2, y2), {x3, y3}, {x4, y4}, {FPen, FBrush, clip}); });
 }
 
 void TCanvas::FillRect(const TRect& r) {
   const TRect clip = ClipRect();
-  if (!clip.IsEmpty()) FDevice->FillRect(r, FBrush.Color, clip);
+  if (!clip.IsEmpty()) OnDevice([&](auto& device) { device.FillRect(r, FBrush.Color, clip); });
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
@@ -104,15 +107,18 @@ int TCanvas::TextWidth(std::string_view text) { return FDevice->MeasureText(Devi
 
 int TCanvas::TextHeight(std::string_view text) { return FDevice->MeasureText(DeviceFont(), text).Height; }
 
+void TCanvas::SetPixelOnDevice(int x, int y, TColor color, TRect clip) { FDevice->SetPixel(x, y, color, clip); }
+
 TColor TCanvas::Pixel(int x, int y) const { return FDevice->Pixel(x, y); }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
   const TRect clip = ClipRect();
   if (!clip.Contains({x, y})) return;
+  // The exact device's pixel is one store: no call, and no clip handed over.
   if (FRaster != nullptr)
-    FRaster->SetPixel(x, y, color, clip);
+    FRaster->WritePixel(x, y, color);
   else
-    FDevice->SetPixel(x, y, color, clip);
+    SetPixelOnDevice(x, y, color, clip);
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& source) {
@@ -124,7 +130,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
 void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source) {
   const TRect clip = ClipRect();
   if (dest.IsEmpty() || source.Width() == 0 || source.Height() == 0 || clip.IsEmpty()) return;
-  FDevice->StretchDraw(dest, source, clip);
+  OnDevice([&](auto& device) { device.StretchDraw(dest, source, clip); });
 }
 
 }  // namespace zevo

@@ -106,15 +106,28 @@ class TCanvas {
 
   // Further clipping inside the target; an empty rectangle means the whole target.
   void SetClipRect(const TRect& r) { FClip = r; }
-  TRect ClipRect() const;
+  // Inline: every primitive starts with it.
+  TRect ClipRect() const {
+    const TRect& whole = FDevice->Bounds();
+    if (FClip.IsEmpty()) return whole;
+    const TRect r{FClip.Left > whole.Left ? FClip.Left : whole.Left, FClip.Top > whole.Top ? FClip.Top : whole.Top,
+                  FClip.Right < whole.Right ? FClip.Right : whole.Right,
+                  FClip.Bottom < whole.Bottom ? FClip.Bottom : whole.Bottom};
+    return r.IsEmpty() ? TRect{} : r;
+  }
 
  private:
   // The font as this canvas draws it: converted to the canvas's resolution where the font has another.
   const TFont& DeviceFont();
+  // Runs `draw` on the device: on the raster device by a direct call, since exact pictures are drawn
+  // with many small primitives and an indirect call is a noticeable part of a short line.
+  template <class Action>
+  void OnDevice(Action&& draw);
+  [[gnu::noinline]] void SetPixelOnDevice(int x, int y, TColor color, TRect clip);
 
   TBitmap* FTarget = nullptr;
   TCanvasDevice* FDevice = nullptr;
-  TRasterDevice* FRaster = nullptr;  // FDevice when it is the raster device: single pixels skip the call
+  TRasterDevice* FRaster = nullptr;  // FDevice when it is the raster device
   int FPixelsPerInch = 96;
   TFont FConvertedFont;  // DeviceFont's conversion, kept to spare allocations
   TPen FPen;

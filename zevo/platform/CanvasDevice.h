@@ -82,6 +82,7 @@ class TCanvasDevice {
 
   // The colour under the centre of the canvas pixel; clNone outside or where there are no pixels.
   virtual TColor Pixel(int x, int y) = 0;
+  // (x, y) lies inside `clip`.
   virtual void SetPixel(int x, int y, TColor color, const TRect& clip) = 0;
   // `source` scaled into `dest`, each destination pixel taking the source pixel under its centre.
   virtual void StretchDraw(const TRect& dest, const TBitmap& source, const TRect& clip) = 0;

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "zevo/platform/Bitmap.h"
-#include "zevo/platform/RasterLine.h"
 #include "zevo/platform/RasterMath.h"
 #include "zevo/platform/RasterPolygon.h"
 #include "zevo/platform/RasterShapes.h"
-#include "zevo/platform/RasterSpans.h"
 
 namespace zevo {
 
@@ -47,19 +45,6 @@ void RasterPath(TRasterSpans& spans, std::span<const TPoint> points, bool closed
 TRasterDevice::TRasterDevice(TBitmap& target) : FTarget(target) { TargetResized(); }
 
 void TRasterDevice::TargetResized() { SetBounds({0, 0, FTarget.PixelWidth(), FTarget.PixelHeight()}); }
-
-void TRasterDevice::Line(TPoint a, TPoint b, const TPaint& paint, std::int64_t& dashPhase) {
-  TRasterSpans spans = PenSpans(FTarget, paint);
-  if (paint.Pen.Width > 1) {
-    RasterWideLine(spans, a, b, paint.Pen.Width);
-  } else {
-    TDash dash = DashOf(paint.Pen.Style, paint.Brush.Style == TBrushStyle::bsSolid);
-    dash.Phase = dashPhase;
-    RasterThinLine(spans, a, b, dash);
-    dashPhase = dash.Phase;
-  }
-  spans.Finish();
-}
 
 void TRasterDevice::Polyline(std::span<const TPoint> points, const TPaint& paint) {
   TRasterSpans spans = PenSpans(FTarget, paint);

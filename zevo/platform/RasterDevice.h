@@ -3,6 +3,8 @@
 // rules of Canvas.h.  It addresses the bitmap's device pixels, so the Cairo device also uses it for
 // the XOR and NOT pens of a smooth bitmap.
 #include "zevo/platform/CanvasDevice.h"
+#include "zevo/platform/RasterLine.h"
+#include "zevo/platform/RasterSpans.h"
 
 namespace zevo {
 
@@ -17,7 +19,20 @@ class TRasterDevice final : public TCanvasDevice {
   TRenderQuality Quality() const override { return TRenderQuality::rqExact; }
   double Scale() const override { return 1; }
 
-  void Line(TPoint a, TPoint b, const TPaint& paint, std::int64_t& dashPhase) override;
+  // Inline, as WritePixel: exact pictures are drawn with many short lines and single pixels, and the
+  // canvas calls these two directly.
+  void Line(TPoint a, TPoint b, const TPaint& paint, std::int64_t& dashPhase) override {
+    TRasterSpans spans(FTarget, paint.Clip, paint.Pen.Mode, ColorToRGB(paint.Pen.Color), ColorToRGB(paint.Brush.Color));
+    if (paint.Pen.Width > 1) {
+      RasterWideLine(spans, a, b, paint.Pen.Width);
+    } else {
+      TDash dash = DashOf(paint.Pen.Style, paint.Brush.Style == TBrushStyle::bsSolid);
+      dash.Phase = dashPhase;
+      RasterThinLine(spans, a, b, dash);
+      dashPhase = dash.Phase;
+    }
+    spans.Finish();
+  }
   void Polyline(std::span<const TPoint> points, const TPaint& paint) override;
   void Polygon(std::span<const TPoint> points, const TPaint& paint) override;
   void Rectangle(const TRect& box, const TPaint& paint) override;
@@ -27,8 +42,9 @@ class TRasterDevice final : public TCanvasDevice {
   void Text(TTextPlacement at, const TFont& font, std::string_view text, const TRect& clip) override;
   TTextExtent MeasureText(const TFont& font, std::string_view text) override;
   TColor Pixel(int x, int y) override;
-  // Inline (in Bitmap.h): marks set their pixels one at a time, and the canvas calls this one directly.
-  void SetPixel(int x, int y, TColor color, const TRect& clip) override;
+  void SetPixel(int x, int y, TColor color, const TRect&) override { WritePixel(x, y, color); }
+  // One pixel inside the bitmap (inline, in Bitmap.h).
+  void WritePixel(int x, int y, TColor color);
   void StretchDraw(const TRect& dest, const TBitmap& source, const TRect& clip) override;
 
  private:
