@@ -28,7 +28,7 @@ void TWidgetControl::Place() {
 
 void TWidgetControl::SetCaption(std::string caption) {
   FCaption = std::move(caption);
-  ShowCaption(QString::fromStdString(FCaption));
+  ShowCaption(ToQString(FCaption));
   Place();
 }
 
