@@ -85,12 +85,10 @@ TSizedFace::TSizedFace(TFontFace* face, int height, TFallback fallback)
       FFallback(std::move(fallback)),
       FMetrics(CellLayout(height, face ? UnitsOf(face->Face()) : kBoxUnits)) {}
 
-int TSizedFace::Advance(char32_t c) {
+int TSizedFace::NewAdvance(char32_t c) {
   if (c < kDirect) {
-    if (!FHasAdvance[c]) {
-      FHasAdvance[c] = true;
-      FAdvance[c] = LoadAdvance(c);
-    }
+    FHasAdvance[c] = true;
+    FAdvance[c] = LoadAdvance(c);
     return FAdvance[c];
   }
   TWideChar& wide = Wide(c);
@@ -134,7 +132,7 @@ TSizedFace::TLoadedGlyph TSizedFace::LoadGlyph(char32_t c) {
   return {f->glyph, face};
 }
 
-const TGlyph* TSizedFace::Glyph(char32_t c) {
+const TGlyph* TSizedFace::NewGlyph(char32_t c) {
   if (!FFace) return nullptr;
   if (FMetrics.EmPixels > kMaxCachedEmPixels) return Rasterise(c, FScratch) ? &FScratch : nullptr;
   std::unique_ptr<TGlyph>& slot = GlyphSlot(c);

@@ -44,9 +44,13 @@ class TSizedFace {
   TSizedFace(TFontFace* face, int height, TFallback fallback = {});
 
   const TCellMetrics& Metrics() const { return FMetrics; }
-  int Advance(char32_t c);
+  // Inline for characters met before below kDirect, the lookups of nearly every character drawn.
+  int Advance(char32_t c) { return c < kDirect && FHasAdvance[c] ? FAdvance[c] : NewAdvance(c); }
   // The glyph of a character; nullptr when there is nothing to draw.  Valid until the next call.
-  const TGlyph* Glyph(char32_t c);
+  const TGlyph* Glyph(char32_t c) {
+    if (c < FGlyphs.size() && FGlyphs[c]) return FGlyphs[c]->Coverage.empty() ? nullptr : FGlyphs[c].get();
+    return NewGlyph(c);
+  }
 
   // Character heights beyond this are clamped, so a wild size cannot exhaust memory.
   static constexpr int kMaxEmPixels = 2000;
@@ -68,6 +72,9 @@ class TSizedFace {
     const TFontFace* Face = nullptr;
   };
 
+  // The paths beside the inline ones: characters not met yet, and those at or above kDirect.
+  int NewAdvance(char32_t c);
+  const TGlyph* NewGlyph(char32_t c);
   int LoadAdvance(char32_t c);
   TWideChar& Wide(char32_t c);
   std::unique_ptr<TGlyph>& GlyphSlot(char32_t c);
