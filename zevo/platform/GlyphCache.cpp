@@ -75,7 +75,10 @@ FcConfig* TGlyphCache::Config() {
   if (FConfigTried) return FConfig;
   FConfigTried = true;
   FConfig = FcInitLoadConfigAndFonts();
-  if (FConfig) FcConfigParseAndLoadFromMemory(FConfig, reinterpret_cast<const FcChar8*>(FontSubstituteRules()), FcFalse);
+  if (FConfig) {
+    const auto* rules = reinterpret_cast<const FcChar8*>(FontSubstituteRules());
+    FcConfigParseAndLoadFromMemory(FConfig, rules, FcFalse);
+  }
   return FConfig;
 }
 
