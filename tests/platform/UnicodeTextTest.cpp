@@ -1,6 +1,7 @@
 // Text is UTF-8: characters beyond ASCII are measured and drawn as themselves, malformed input as
 // U+FFFD, characters a face lacks come from a face that has them, and classic face names find
 // faces of the same widths.
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -163,6 +164,33 @@ TEST(FontSubstitutes, ClassicNamesResolveToMetricCompatibleFaces) {
     EXPECT_EQ(FaceFamily(bold), c.Family) << c.Name << " bold";
   }
   EXPECT_EQ(FaceFamily(FontNamed("No Such Face At All")), FaceFamily(FontNamed("sans-serif")));
+}
+
+// Fontconfig as every other part of the process sees it: the system's and the user's configuration.
+std::string SystemFamily(FcConfig* config, const char* name) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcChar8* family = nullptr;
+  std::string text = match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch
+                         ? reinterpret_cast<const char*>(family)
+                         : "";
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return text;
+}
+
+// The substitutes live in the text engine's own configuration: the process's current one still
+// answers as a fresh load of the system's configuration does.
+TEST(FontSubstitutes, LeaveTheProcessConfigurationAlone) {
+  ASSERT_EQ(FaceFamily(FontNamed("Tahoma")), "Liberation Sans");
+  FcConfig* fresh = FcInitLoadConfigAndFonts();
+  ASSERT_NE(fresh, nullptr);
+  for (const char* name : {"MS Sans Serif", "System", "Tahoma"})
+    EXPECT_EQ(SystemFamily(nullptr, name), SystemFamily(fresh, name)) << name;
+  FcConfigDestroy(fresh);
 }
 
 // Substitutes keep the layout: a caption measures the same in the classic name and in its substitute.
