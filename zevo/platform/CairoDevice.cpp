@@ -575,15 +575,17 @@ void TCairoDevice::Text(TTextPlacement at, const TFont& font, std::string_view t
   if (face.Face == nullptr) return;
   SetClip(clip);
   cairo_t* cr = Context();
-  cairo_set_font_face(cr, face.Face);
   cairo_set_font_size(cr, face.EmPixels);
   cairo_set_font_options(cr, fonts.Options());
   SetColor(font.Color());
   // The glyphs keep their unhinted, fractional places, spread over the width the exact device gives
   // the text, so that both qualities lay text out alike.
   const double width = zevo::MeasureText(font, text).Width;
-  std::vector<cairo_glyph_t>& glyphs = fonts.Glyphs(font, text, at.X, static_cast<double>(at.Y) + face.Cell.Baseline, width);
-  cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+  const TCairoText& laid = fonts.Layout(font, text, at.X, static_cast<double>(at.Y) + face.Cell.Baseline, width);
+  for (const TCairoGlyphRun& run : laid.Runs) {
+    cairo_set_font_face(cr, run.Face);
+    cairo_show_glyphs(cr, laid.Glyphs.data() + run.First, static_cast<int>(run.Count));
+  }
   const auto bar = [&](int top) {
     cairo_rectangle(cr, at.X, static_cast<double>(at.Y) + top, width, face.Cell.LineThickness);
     cairo_fill(cr);

@@ -76,25 +76,41 @@ TCairoFont TCairoFonts::Font(const TFont& font) {
   return result;
 }
 
-std::vector<cairo_glyph_t>& TCairoFonts::Glyphs(const TFont& font, std::string_view text, double x, double baseline,
-                                                double width) {
-  FGlyphs.clear();
+const TCairoText& TCairoFonts::Layout(const TFont& font, std::string_view text, double x, double baseline,
+                                      double width) {
+  FText.Glyphs.clear();
+  FText.Runs.clear();
   const TSizedFace& sized = TGlyphCache::Instance().Face(font);
-  if (sized.Face() == nullptr || text.empty()) return FGlyphs;
-  cairo_scaled_font_t* scaled = ScaledFor(*sized.Face(), sized.Metrics().EmPixels);
+  if (sized.Face() == nullptr || text.empty()) return FText;
   const std::string utf8 = ValidUtf8(text);
-  cairo_glyph_t* glyphs = nullptr;
-  int count = 0;
-  if (cairo_scaled_font_text_to_glyphs(scaled, x, baseline, utf8.c_str(), static_cast<int>(utf8.size()), &glyphs, &count,
-                                       nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
-    return FGlyphs;
-  cairo_text_extents_t extents;
-  cairo_scaled_font_glyph_extents(scaled, glyphs, count, &extents);
-  const double stretch = extents.x_advance > 0 ? width / extents.x_advance : 1;
-  FGlyphs.assign(glyphs, glyphs + count);
-  cairo_glyph_free(glyphs);
-  for (cairo_glyph_t& glyph : FGlyphs) glyph.x = x + (glyph.x - x) * stretch;
-  return FGlyphs;
+  double pen = x;
+  // Runs of characters drawn by one face, each shaped by that face and placed after the last.
+  for (std::size_t start = 0; start < utf8.size();) {
+    const TFontFace* face = sized.FaceFor(DecodeUtf8At(utf8, start).Char);
+    std::size_t end = DecodeUtf8At(utf8, start).Next;
+    while (end < utf8.size()) {
+      const TDecodedChar next = DecodeUtf8At(utf8, end);
+      if (sized.FaceFor(next.Char) != face) break;
+      end = next.Next;
+    }
+    cairo_scaled_font_t* scaled = ScaledFor(*face, sized.Metrics().EmPixels);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(scaled, pen, baseline, utf8.data() + start, static_cast<int>(end - start),
+                                         &glyphs, &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+      cairo_text_extents_t extents;
+      cairo_scaled_font_glyph_extents(scaled, glyphs, count, &extents);
+      FText.Runs.push_back({FaceFor(*face), FText.Glyphs.size(), static_cast<std::size_t>(count)});
+      FText.Glyphs.insert(FText.Glyphs.end(), glyphs, glyphs + count);
+      pen += extents.x_advance;
+      cairo_glyph_free(glyphs);
+    }
+    start = end;
+  }
+  const double natural = pen - x;
+  const double stretch = natural > 0 ? width / natural : 1;
+  for (cairo_glyph_t& glyph : FText.Glyphs) glyph.x = x + (glyph.x - x) * stretch;
+  return FText;
 }
 
 }  // namespace zevo

@@ -19,6 +19,19 @@ namespace zevo {
 
 class TFontFace;
 
+// Glyphs of one face, a part of a laid-out text.
+struct TCairoGlyphRun {
+  cairo_font_face_t* Face;
+  std::size_t First;
+  std::size_t Count;
+};
+
+// A text laid out for drawing: its glyphs, in runs of one face each.
+struct TCairoText {
+  std::vector<cairo_glyph_t> Glyphs;
+  std::vector<TCairoGlyphRun> Runs;
+};
+
 struct TCairoFont {
   cairo_font_face_t* Face = nullptr;  // nullptr: no usable face, nothing to draw
   int EmPixels = 0;                   // character height in canvas units
@@ -34,8 +47,9 @@ class TCairoFonts {
 
   TCairoFont Font(const TFont& font);
   // The glyphs of `text` (UTF-8, malformed sequences as U+FFFD) from (x, baseline), their unhinted
-  // places stretched so that the text spans `width`.  Valid until the next call.
-  std::vector<cairo_glyph_t>& Glyphs(const TFont& font, std::string_view text, double x, double baseline, double width);
+  // places stretched so that the text spans `width`; characters the font's face lacks come from the
+  // face the exact device takes them from.  Valid until the next call.
+  const TCairoText& Layout(const TFont& font, std::string_view text, double x, double baseline, double width);
   // Greyscale antialiasing, no hinting, unrounded metrics.
   const cairo_font_options_t* Options() const { return FOptions; }
 
@@ -47,7 +61,7 @@ class TCairoFonts {
   cairo_font_options_t* FOptions;
   std::map<const TFontFace*, cairo_font_face_t*> FFaces;
   std::map<std::pair<const TFontFace*, int>, cairo_scaled_font_t*> FScaled;
-  std::vector<cairo_glyph_t> FGlyphs;
+  TCairoText FText;
 };
 
 }  // namespace zevo

@@ -42,7 +42,7 @@ void TCanvas::OnDevice(Action&& draw) {
 }
 
 const TFont& TCanvas::DeviceFont() {
-  if (FFont.PixelsPerInch() == FPixelsPerInch) return FFont;
+  if (FPixelsPerInch == 0 || FFont.PixelsPerInch() == FPixelsPerInch) return FFont;
   FConvertedFont = FFont;
   FConvertedFont.SetHeight(ScaledHeight(FFont.Height(), FPixelsPerInch, FFont.PixelsPerInch()));
   FConvertedFont.SetPixelsPerInch(FPixelsPerInch);

@@ -18,8 +18,8 @@
 // - Pixels ignores pen width, style and mode;
 // - everything is clipped to the bitmap (and to ClipRect when set), analytically, so coordinates
 //   anywhere in the int range cost no more than those inside;
-// - fonts keep their physical size: a font's Height is in pixels at its PixelsPerInch, and a canvas of
-//   another resolution draws and measures it converted to its own units (the printer's canvas).
+// - a font's Height is in pixels of the canvas; a canvas told its resolution (a printed document's
+//   page) instead keeps fonts at their physical size, converting a font of another PixelsPerInch.
 // These rules are those of the exact raster device.  A canvas in smooth quality (CanvasDevice.h) draws
 // the same figures in the same canvas units, antialiased: lines through the centres of the pixels the
 // exact line covers, figures filling their boxes, text at fractional positions; XOR and NOT stay exact.
@@ -62,9 +62,10 @@ class TCanvas {
   TRenderQuality Quality() const { return FDevice->Quality(); }
   // Device pixels per canvas unit.
   double Scale() const { return FDevice->Scale(); }
-  // Canvas units per inch: fonts of another resolution are converted to it (96 unless told).
+  // Canvas units per inch, 0 when not told: then every font draws in its own pixels, as on a bitmap;
+  // once told, fonts of another resolution are converted to it (the pages of printed documents).
   int PixelsPerInch() const { return FPixelsPerInch; }
-  void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi > 0 ? ppi : 96; }
+  void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi > 0 ? ppi : 0; }
 
   // Moving the pen restarts the dash pattern of styled pens; LineTo continues it.
   void MoveTo(int x, int y) { SetPenPos({x, y}); }
@@ -87,8 +88,9 @@ class TCanvas {
   // through (x4, y4).
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 
-  // Text with its cell's top-left corner at (x, y).  The cell is filled with the brush colour while
-  // the brush is solid.  Moves the pen position to the end of the text, as the framework does.
+  // Text (UTF-8; a malformed sequence draws U+FFFD) with its cell's top-left corner at (x, y).  The
+  // cell is filled with the brush colour while the brush is solid.  Moves the pen position to the end
+  // of the text, as the framework does.
   void TextOut(int x, int y, std::string_view text);
   int TextWidth(std::string_view text);
   int TextHeight(std::string_view text);
@@ -128,7 +130,7 @@ class TCanvas {
   TBitmap* FTarget = nullptr;
   TCanvasDevice* FDevice = nullptr;
   TRasterDevice* FRaster = nullptr;  // FDevice when it is the raster device
-  int FPixelsPerInch = 96;
+  int FPixelsPerInch = 0;
   TFont FConvertedFont;  // DeviceFont's conversion, kept to spare allocations
   TPen FPen;
   TBrush FBrush;

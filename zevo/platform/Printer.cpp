@@ -17,7 +17,7 @@ void Blank(TBitmap& page) {
 }
 }  // namespace
 
-TPrinter::TPrinter() { FPage.Canvas().SetPixelsPerInch(FPixelsPerInch); }
+TPrinter::TPrinter() = default;
 
 TPrinter::~TPrinter() = default;
 
@@ -32,7 +32,6 @@ TCanvas& TPrinter::Canvas() {
 
 void TPrinter::SetPixelsPerInch(int ppi) {
   FPixelsPerInch = ppi > 0 ? ppi : 600;
-  FPage.Canvas().SetPixelsPerInch(FPixelsPerInch);
 }
 
 TImageResult TPrinter::BeginPdf(const std::string& fileName, int width, int height) {

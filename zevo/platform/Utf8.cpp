@@ -10,10 +10,11 @@ bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 }  // namespace
 
-TDecodedChar DecodeUtf8At(std::string_view text, std::size_t pos) {
+namespace utf8_detail {
+
+TDecodedChar DecodeSequenceAt(std::string_view text, std::size_t pos) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(pos);
-  if (lead < 0x80) return {lead, pos + 1};
   // Length and the allowed range of the second byte, which rules out overlong forms, surrogates and
   // values above U+10FFFF in one test (the well-formed table of the Unicode standard).
   int length = 0;
@@ -42,6 +43,8 @@ TDecodedChar DecodeUtf8At(std::string_view text, std::size_t pos) {
   }
   return {value, next};
 }
+
+}  // namespace utf8_detail
 
 void AppendUtf8(std::string& out, char32_t c) {
   if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = ReplacementCharacter;
@@ -77,6 +80,18 @@ std::string_view CutAtCharBoundary(std::string_view text, std::size_t maxBytes) 
     if (next > maxBytes) break;
     end = pos = next;
   }
+  return text.substr(0, end);
+}
+
+std::size_t CharCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos = DecodeUtf8At(text, pos).Next) ++count;
+  return count;
+}
+
+std::string_view FirstChars(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (; count > 0 && end < text.size(); --count) end = DecodeUtf8At(text, end).Next;
   return text.substr(0, end);
 }
 

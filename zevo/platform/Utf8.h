@@ -16,7 +16,17 @@ struct TDecodedChar {
   char32_t Char;
   std::size_t Next;
 };
-TDecodedChar DecodeUtf8At(std::string_view text, std::size_t pos);
+
+namespace utf8_detail {
+TDecodedChar DecodeSequenceAt(std::string_view text, std::size_t pos);
+}
+
+// Inline for ASCII, which is nearly all the text a chart draws.
+inline TDecodedChar DecodeUtf8At(std::string_view text, std::size_t pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  if (lead < 0x80) return {lead, pos + 1};
+  return utf8_detail::DecodeSequenceAt(text, pos);
+}
 
 // Calls `visit(char32_t)` for every character of `text`, in order.
 template <class Visit>
@@ -36,6 +46,11 @@ std::string ValidUtf8(std::string_view text);
 
 // The longest prefix of `text` of at most `maxBytes` bytes that does not end inside a character.
 std::string_view CutAtCharBoundary(std::string_view text, std::size_t maxBytes);
+
+// The number of characters of `text` (each malformed sequence counts as the one U+FFFD it draws).
+std::size_t CharCount(std::string_view text);
+// The first `count` characters of `text` (all of it when it has fewer).
+std::string_view FirstChars(std::string_view text, std::size_t count);
 
 // The character of a byte of the Windows-1252 code page (its five unassigned bytes map to themselves),
 // in which character marks are numbered.
