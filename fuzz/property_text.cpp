@@ -1,7 +1,10 @@
 // Feeds arbitrary "name=value" lines to the published properties of a chart, as a form description
 // would: dotted names reach the settings objects.  Every line must either be applied or be refused
 // with one of the system's own exceptions, and a value refused as bad text must leave the property as
-// it was.  Any other exception escapes and counts as a crash.
+// it was.  Then the chart paints once, as it would when its form is shown: a configuration the chart
+// refuses may raise its own error there, nothing else.  Any other exception escapes and counts as a
+// crash.  Run it with fuzz/property_text.dict (scripts/fuzz.sh does), whose names and extreme values
+// let it reach every setter's edges.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,7 +12,9 @@
 #include <string_view>
 
 #include "zevo/interaction/Vexplot.h"
+#include "zevo/platform/HeadlessHost.h"
 #include "zevo/platform/Published.h"
+#include "zevo/support/Errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zevo::TVexplot chart;
@@ -34,5 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const zevo::Exception&) {
     }
   }
+  zevo::THeadlessHost host;
+  chart.AttachHost(&host);
+  try {
+    chart.Paint();
+  } catch (const zevo::EZevoError&) {
+  }
+  chart.AttachHost(nullptr);
   return 0;
 }

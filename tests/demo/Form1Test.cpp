@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFontMetrics>
 #include <QTimer>
 
 #include "demo/CurvePoint.h"
@@ -316,6 +319,51 @@ TEST_F(Form1Test, ComponentsArePlacedAsDescribed) {
   EXPECT_EQ(form->ButDone.Glyph().Width(), 21);
   EXPECT_EQ(form->ButDone.Glyph().Height(), 21);
   EXPECT_EQ(form->Timer1.Interval(), 20);
+}
+
+// The timer's handler, the buttons' and the boxes' capture the form: a form that goes while its
+// timer runs on the clock must take every one of them along.
+TEST(Form1Lifetime, AFormGoesWithItsTimerRunning) {
+  zevo::testing::QtApp();
+  auto form = std::make_unique<TForm1>();
+  form->Show();
+  static_cast<QAbstractButton&>(form->ButStart.Widget()).click();
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (form->RedIndex() >= 2) loop.quit();
+  });
+  poll.start(1);
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+  poll.stop();
+  ASSERT_GE(form->RedIndex(), 2) << "the timer runs on the clock";
+  form.reset();
+  QEventLoop after;
+  QTimer::singleShot(60, &after, &QEventLoop::quit);
+  after.exec();
+}
+
+// The dialog's labels keep their declared bounds but show their whole caption, whatever the width of
+// the font standing in for the one they were laid out with.
+TEST_F(Form1Test, WarningLabelsShowTheirWholeCaption) {
+  struct TCase {
+    TLabel* Label;
+    QRect Bounds;
+  };
+  const TCase cases[] = {{&warning->Label1, {16, 16, 351, 20}},
+                         {&warning->Label2, {16, 40, 284, 20}},
+                         {&warning->Label3, {16, 72, 339, 16}},
+                         {&warning->Label4, {16, 88, 141, 16}}};
+  for (const TCase& c : cases) {
+    const TLabel& label = *c.Label;
+    EXPECT_EQ(QRect(label.Left(), label.Top(), label.Width(), label.Height()), c.Bounds) << label.Caption();
+    const QWidget& shown = label.Widget();
+    const QFontMetrics metrics(shown.font());
+    EXPECT_EQ(shown.geometry().topLeft(), c.Bounds.topLeft()) << label.Caption();
+    EXPECT_GE(shown.width(), metrics.horizontalAdvance(QString::fromStdString(label.Caption()))) << label.Caption();
+    EXPECT_GE(shown.height(), metrics.height()) << label.Caption();
+  }
 }
 
 }  // namespace

@@ -114,6 +114,23 @@ TEST_F(StandInControlsTest, CheckBoxWidensToShowItsCaptionWithinTheForm) {
   EXPECT_EQ(box.Widget().width(), 200);
 }
 
+// As the framework's labels do by default, a label takes the size of its caption; the declared
+// bounds stay what the form description says.
+TEST_F(StandInControlsTest, LabelSizesItselfToItsCaptionUnlessAutoSizeIsOff) {
+  TLabel label(form);
+  EXPECT_TRUE(label.AutoSize());
+  label.SetBounds(16, 88, 20, 8);
+  label.SetCaption("the data with the mouse.");
+  const QSize needed = label.Widget().sizeHint();
+  ASSERT_GT(needed.width(), 20);
+  EXPECT_EQ(label.Widget().geometry(), QRect(QPoint(16, 88), needed));
+  EXPECT_EQ(QRect(label.Left(), label.Top(), label.Width(), label.Height()), QRect(16, 88, 20, 8));
+  label.SetCaption("a");
+  EXPECT_EQ(label.Widget().size(), label.Widget().sizeHint());  // narrower captions shrink it
+  label.SetAutoSize(false);
+  EXPECT_EQ(label.Widget().geometry(), QRect(16, 88, 20, 8));
+}
+
 TEST_F(StandInControlsTest, LabelShowsMarkupAsWritten) {
   TLabel label(form);
   label.SetCaption("<b>bold?</b>");

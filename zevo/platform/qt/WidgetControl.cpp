@@ -23,7 +23,7 @@ void TWidgetControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TWidgetControl::Place() {
-  FWidget->setGeometry(FBounds.Left, FBounds.Top, ShownWidth(FBounds.Width()), FBounds.Height());
+  FWidget->setGeometry(FBounds.Left, FBounds.Top, ShownWidth(FBounds.Width()), ShownHeight(FBounds.Height()));
 }
 
 void TWidgetControl::SetCaption(std::string caption) {

@@ -51,9 +51,10 @@ class TWidgetControl : public TComponent {
   TWidgetControl(TForm& owner, std::unique_ptr<QWidget> widget);
   // How this kind of widget shows its caption (buttons as text, bevels not at all).
   virtual void ShowCaption(const QString& caption) = 0;
-  // The width the widget shows with: the declared one, unless this kind widens itself for its text.
+  // The size the widget shows with: the declared one, unless this kind sizes itself to its text.
   virtual int ShownWidth(int declared) const { return declared; }
-  // Puts the widget at the declared bounds, with ShownWidth; after anything that changes that width.
+  virtual int ShownHeight(int declared) const { return declared; }
+  // Puts the widget at the declared bounds, with the shown size; after anything that changes it.
   void Place();
   // Runs OnClick.
   virtual void Click();
