@@ -16,6 +16,7 @@
 
 #include "demo/CurvePoint.h"
 #include "demo/LogWarnForm.h"
+#include "zevo/platform/FontEngine.h"
 #include "zevo/platform/qt/Screen.h"
 #include "qt/QtTestSupport.h"
 
@@ -275,6 +276,34 @@ TEST_F(Form1Test, WarningDialogClosesWithItsOkButton) {
   EXPECT_FALSE(warning->Visible());
 }
 
+// The forms were laid out for the classic faces.  Their substitutes keep the main form's captions
+// inside their declared widths, so no check box has to widen; the dialog's larger labels widen the few
+// pixels the substitute needs; every caption shows whole.
+TEST_F(Form1Test, CaptionsFitTheirDeclaredWidths) {
+  const std::vector<TWidgetControl*> declaredWidth = {&form->ButDone, &form->ButStart, &form->ButStop,
+                                                      &form->CBLogX, &form->CBLogY, &warning->Button1};
+  const std::vector<TWidgetControl*> labels = {&warning->Label1, &warning->Label2, &warning->Label3,
+                                               &warning->Label4};
+  for (const auto* group : {&declaredWidth, &labels}) {
+    for (TWidgetControl* control : *group) {
+      const QWidget& widget = control->Widget();
+      const int needed = QFontMetrics(widget.font()).horizontalAdvance(QString::fromUtf8(control->Caption()));
+      EXPECT_GE(widget.geometry().width(), needed) << control->Caption();
+      EXPECT_GE(widget.geometry().width(), control->Width()) << control->Caption();
+      if (group == &declaredWidth) {
+        EXPECT_EQ(widget.geometry().width(), control->Width()) << control->Caption();
+        EXPECT_LE(widget.sizeHint().width(), control->Width()) << control->Caption();
+      } else {
+        EXPECT_LE(widget.geometry().width(), control->Width() * 105 / 100) << control->Caption();
+      }
+    }
+  }
+  // Forms and chart show the same faces.
+  EXPECT_EQ(form->ButStart.Widget().font().family().toStdString(), FaceFamily(form->Font()));
+  EXPECT_EQ(FaceFamily(form->Font()), "Liberation Sans");
+  EXPECT_EQ(FaceFamily(form->Vexplot1.Font()), "Liberation Sans");
+}
+
 TEST_F(Form1Test, MovingOverTheFormRestoresTheDefaultCursor) {
   Screen().SetCursor(crHandPoint);
   zevo::testing::SendMouse(form->Window(), QEvent::MouseMove, {5, 420}, Qt::NoButton, Qt::NoButton);
@@ -342,28 +371,6 @@ TEST(Form1Lifetime, AFormGoesWithItsTimerRunning) {
   QEventLoop after;
   QTimer::singleShot(60, &after, &QEventLoop::quit);
   after.exec();
-}
-
-// The dialog's labels keep their declared bounds but show their whole caption, whatever the width of
-// the font standing in for the one they were laid out with.
-TEST_F(Form1Test, WarningLabelsShowTheirWholeCaption) {
-  struct TCase {
-    TLabel* Label;
-    QRect Bounds;
-  };
-  const TCase cases[] = {{&warning->Label1, {16, 16, 351, 20}},
-                         {&warning->Label2, {16, 40, 284, 20}},
-                         {&warning->Label3, {16, 72, 339, 16}},
-                         {&warning->Label4, {16, 88, 141, 16}}};
-  for (const TCase& c : cases) {
-    const TLabel& label = *c.Label;
-    EXPECT_EQ(QRect(label.Left(), label.Top(), label.Width(), label.Height()), c.Bounds) << label.Caption();
-    const QWidget& shown = label.Widget();
-    const QFontMetrics metrics(shown.font());
-    EXPECT_EQ(shown.geometry().topLeft(), c.Bounds.topLeft()) << label.Caption();
-    EXPECT_GE(shown.width(), metrics.horizontalAdvance(QString::fromStdString(label.Caption()))) << label.Caption();
-    EXPECT_GE(shown.height(), metrics.height()) << label.Caption();
-  }
 }
 
 }  // namespace

@@ -114,21 +114,22 @@ TEST_F(StandInControlsTest, CheckBoxWidensToShowItsCaptionWithinTheForm) {
   EXPECT_EQ(box.Widget().width(), 200);
 }
 
-// As the framework's labels do by default, a label takes the size of its caption; the declared
-// bounds stay what the form description says.
-TEST_F(StandInControlsTest, LabelSizesItselfToItsCaptionUnlessAutoSizeIsOff) {
+// Labels size themselves to their caption in the same way, in their own font.
+TEST_F(StandInControlsTest, LabelWidensToShowItsCaptionWithinTheForm) {
+  form.SetBounds(0, 0, 300, 200);
   TLabel label(form);
-  EXPECT_TRUE(label.AutoSize());
-  label.SetBounds(16, 88, 20, 8);
-  label.SetCaption("the data with the mouse.");
-  const QSize needed = label.Widget().sizeHint();
-  ASSERT_GT(needed.width(), 20);
-  EXPECT_EQ(label.Widget().geometry(), QRect(QPoint(16, 88), needed));
-  EXPECT_EQ(QRect(label.Left(), label.Top(), label.Width(), label.Height()), QRect(16, 88, 20, 8));
-  label.SetCaption("a");
-  EXPECT_EQ(label.Widget().size(), label.Widget().sizeHint());  // narrower captions shrink it
-  label.SetAutoSize(false);
-  EXPECT_EQ(label.Widget().geometry(), QRect(16, 88, 20, 8));
+  label.SetBounds(10, 5, 40, 17);
+  label.SetCaption("Sorry, you must not switch");
+  const int needed = label.Widget().sizeHint().width();
+  ASSERT_GT(needed, 40);
+  EXPECT_EQ(label.Widget().width(), needed);
+  EXPECT_EQ(label.Width(), 40);
+  TFont larger;
+  larger.SetHeight(-24);
+  label.SetFont(larger);
+  EXPECT_GT(label.Widget().width(), needed);
+  label.SetBounds(280, 5, 40, 17);  // beyond the form already: the declared width
+  EXPECT_EQ(label.Widget().width(), 40);
 }
 
 TEST_F(StandInControlsTest, LabelShowsMarkupAsWritten) {

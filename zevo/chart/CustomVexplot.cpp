@@ -59,6 +59,8 @@ void TCustomVexplot::ResetDefaults() {
   FCaptionAnchorVert = TCaptionAnchorVert::cavChartTop;
   FDataTexts = {};
   FAnnotTexts = {};
+  FDataTextsAppended.reset();
+  FAnnotTextsAppended.reset();
 
   // The owned settings objects report to this chart; each keeps its handler whatever it copies later.
   const TNotifyEvent changeHandler = [this](TObject*) { RepaintIfAutomatic(); };

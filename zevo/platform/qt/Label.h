@@ -1,7 +1,7 @@
 #pragma once
-// The stand-in for the framework's label: one line of plain text.  Like the framework's labels it
-// sizes itself to its caption unless AutoSize is switched off, so a caption set in a wider substitute
-// font is shown whole; the declared bounds stay what the form description says.
+// The stand-in for the framework's label: one line of plain text.  Like the framework's label, which
+// sizes itself to its caption, it widens where the face shows the caption wider than declared, as far
+// as the form allows.
 #include <QLabel>
 
 #include "zevo/platform/qt/WidgetControl.h"
@@ -13,18 +13,9 @@ class TLabel : public TWidgetControl {
   explicit TLabel(TForm& owner);
   std::string_view ClassName() const override { return "TLabel"; }
 
-  bool AutoSize() const { return FAutoSize; }
-  void SetAutoSize(bool autoSize);
-
  protected:
   void ShowCaption(const QString& caption) override;
   int ShownWidth(int declared) const override;
-  int ShownHeight(int declared) const override;
-
- private:
-  QLabel& Text() const { return static_cast<QLabel&>(Widget()); }
-
-  bool FAutoSize = true;
 };
 
 }  // namespace zevo

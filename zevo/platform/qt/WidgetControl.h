@@ -51,10 +51,11 @@ class TWidgetControl : public TComponent {
   TWidgetControl(TForm& owner, std::unique_ptr<QWidget> widget);
   // How this kind of widget shows its caption (buttons as text, bevels not at all).
   virtual void ShowCaption(const QString& caption) = 0;
-  // The size the widget shows with: the declared one, unless this kind sizes itself to its text.
+  // The width the widget shows with: the declared one, unless this kind widens itself for its text.
   virtual int ShownWidth(int declared) const { return declared; }
-  virtual int ShownHeight(int declared) const { return declared; }
-  // Puts the widget at the declared bounds, with the shown size; after anything that changes it.
+  // For kinds that widen: the declared width, or as much more as `needed`, up to the form's right edge.
+  int WidenedWidth(int declared, int needed) const;
+  // Puts the widget at the declared bounds, with ShownWidth; after anything that changes that width.
   void Place();
   // Runs OnClick.
   virtual void Click();
