@@ -6,9 +6,9 @@
 // crash.
 //
 // Run it with fuzz/property_text.dict (scripts/fuzz.sh does).  Besides libFuzzer's byte mutations,
-// the mutator below works on whole lines: it gives a line another published name, gives it a whole
-// token of the dictionary as its value, or adds such a line, so that every setter meets the extreme
-// values of the dictionary soon.
+// the mutator below works on whole lines: it gives a line another published name, gives it one of the
+// dictionary's values (its entries named value_...) as a whole, or adds such a line, so that every
+// setter meets the extreme values of the dictionary soon.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -45,10 +45,10 @@ std::vector<std::string> PropertyPaths() {
   return paths;
 }
 
-// The tokens of the dictionary given with -dict=, read once at start-up.
-std::vector<std::string>& DictionaryTokens() {
-  static std::vector<std::string> tokens;
-  return tokens;
+// The values of the dictionary given with -dict=, read once at start-up.
+std::vector<std::string>& DictionaryValues() {
+  static std::vector<std::string> values;
+  return values;
 }
 
 // A token as the dictionary writes it between quotes: \\, \" and \xNN escapes.
@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     for (std::string line; std::getline(file, line);) {
       const std::size_t open = line.find('"');
       const std::size_t close = line.rfind('"');
-      if (line.starts_with('#') || open == std::string::npos || close <= open) continue;
-      DictionaryTokens().push_back(Unescaped(std::string_view(line).substr(open + 1, close - open - 1)));
+      if (!line.starts_with("value_") || open == std::string::npos || close <= open) continue;
+      DictionaryValues().push_back(Unescaped(std::string_view(line).substr(open + 1, close - open - 1)));
     }
   }
   return 0;
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed) {
   static const std::vector<std::string> paths = PropertyPaths();
-  const std::vector<std::string>& tokens = DictionaryTokens();
+  const std::vector<std::string>& values = DictionaryValues();
   std::minstd_rand random(seed);
   const auto pick = [&random](const std::vector<std::string>& list) -> const std::string& {
     return list[random() % list.size()];
@@ -109,14 +109,14 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     case 0:  // another published name
       line = pick(paths) + (equals == std::string::npos ? "=" : line.substr(equals));
       break;
-    case 1:  // a whole token as the value
-      if (tokens.empty()) return LLVMFuzzerMutate(data, size, maxSize);
-      line = (equals == std::string::npos ? line : line.substr(0, equals)) + "=" + pick(tokens);
+    case 1:  // a dictionary value as the value
+      if (values.empty()) return LLVMFuzzerMutate(data, size, maxSize);
+      line = (equals == std::string::npos ? line : line.substr(0, equals)) + "=" + pick(values);
       break;
     case 2:  // a new line of both
-      if (tokens.empty()) return LLVMFuzzerMutate(data, size, maxSize);
+      if (values.empty()) return LLVMFuzzerMutate(data, size, maxSize);
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(random() % (lines.size() + 1)),
-                   pick(paths) + "=" + pick(tokens));
+                   pick(paths) + "=" + pick(values));
       break;
     default:
       return LLVMFuzzerMutate(data, size, maxSize);
