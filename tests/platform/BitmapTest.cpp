@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "PixelArt.h"
 
 namespace zevo {
@@ -17,6 +20,21 @@ TEST(BitmapTest, DefaultBitmapIsEmpty) {
   EXPECT_TRUE(bitmap.Pixels().empty());
   EXPECT_EQ(bitmap.Pixels().capacity(), 0u);
   EXPECT_EQ(bitmap.PixelColor(0, 0), clNone);
+}
+
+// Beyond MaxPixels (8192 x 8192) a size is refused with the framework's error instead of an attempt
+// to allocate it; the bitmap keeps its size and pixels.
+TEST(BitmapTest, SizesBeyondTheCeilingRaiseAndLeaveTheBitmapAsItWas) {
+  TBitmap bitmap(3, 2);
+  bitmap.Canvas().SetPixel(1, 1, clRed);
+  for (const auto& [width, height] : {std::pair{8193, 8192}, std::pair{100000, 100000}, std::pair{INT_MAX, 2}}) {
+    EXPECT_THROW(bitmap.SetSize(width, height), EOutOfResources) << width << " x " << height;
+    EXPECT_EQ(bitmap.Width(), 3);
+    EXPECT_EQ(bitmap.Height(), 2);
+    EXPECT_EQ(bitmap.PixelColor(1, 1), clRed);
+  }
+  bitmap.SetSize(8192, 1);  // within the ceiling
+  EXPECT_EQ(bitmap.Width(), 8192);
 }
 
 TEST(BitmapTest, NewPixelsAreOpaqueWhite) {

@@ -38,6 +38,11 @@ inline constexpr TCursor crSizeAll = -22;
 
 class TCustomControl;
 
+// The largest width and height of a control, in pixels: larger sizes are clamped, so that what a
+// control draws into (its surface, a chart's bitmaps) stays within TBitmap::MaxPixels.
+inline constexpr int MaxControlSide = 8192;
+static_assert(std::int64_t{MaxControlSide} * MaxControlSide <= TBitmap::MaxPixels);
+
 // What a control needs from the window system.  The Qt host implements it; HeadlessHost records it.
 class IControlHost {
  public:
@@ -50,8 +55,10 @@ class IControlHost {
   virtual void SetMouseCapture(TCustomControl& control, bool capture) = 0;
   // A modal information box with an OK button.
   virtual void ShowMessage(const std::string& text) = 0;
+  // The control comes to this host.
+  virtual void ControlAttached(TCustomControl& /*control*/) {}
   // The control leaves this host (another host, none, or its destructor is running): forget it and
-  // never call into it again.
+  // never call into it again.  A host that goes first detaches its controls (AttachHost(nullptr)).
   virtual void ControlDetached(TCustomControl& /*control*/) {}
   // The control was shown or hidden.
   virtual void VisibleChanged(TCustomControl& /*control*/, bool /*visible*/) {}
@@ -99,8 +106,8 @@ class TCustomControl : public TComponent {
   void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
   void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
   void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
-  // Moves and resizes; the surface follows the size (negative sizes count as 0) and a new size asks for
-  // a paint.
+  // Moves and resizes; the surface follows the size (held within 0..MaxControlSide) and a new size asks
+  // for a paint.
   virtual void SetBounds(int left, int top, int width, int height);
 
   bool Visible() const { return FVisible; }

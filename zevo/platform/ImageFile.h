@@ -15,7 +15,9 @@ struct TImageResult {
 
 // Decodes a Windows bitmap file held in memory into `target` (1, 4, 8, 24, 32 bits per pixel,
 // uncompressed, RLE8 and RLE4, bottom-up and top-down).  Malformed, truncated or oversized data gives
-// an error and leaves `target` unchanged.
+// an error and leaves `target` unchanged.  The ceiling: at most 32768 pixels a side and
+// TBitmap::MaxPixels in all (64 Mi pixels), files of at most 256 MiB, and compressed data of at least
+// two bytes per row (BmpDecoder.h); nothing is allocated for the image before these checks pass.
 TImageResult ReadBmp(std::span<const std::uint8_t> data, TBitmap& target);
 TImageResult LoadBmpFile(const std::string& fileName, TBitmap& target);
 

@@ -29,6 +29,13 @@ class EConvertError : public Exception {
   using Exception::Exception;
 };
 
+// Raised when memory for an image cannot be had: a size beyond the documented ceiling, or more than
+// the system gives.
+class EOutOfResources : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 struct TPropertyInfo;
 
 // A settings object that can copy itself from another instance of its class.

@@ -62,11 +62,9 @@ struct TPropertyInfo {
   void (*Set)(TPersistent& object, std::string_view text);  // raises EConvertError on bad text
   std::optional<std::string_view> Default;                  // the declared stream default, if any
   // A property holding a settings object (an axis, a font) has no text of its own; its properties are
-  // reached through it by a dotted name, "Scale1X.RangeLow".  Get and Set are null for it.
+  // reached through it by a dotted name, "Scale1X.RangeLow".  Get and Set are null for it.  The held
+  // object reports a change made inside it to its owner itself (SettingsObject.h).
   TPersistent* (*Object)(TPersistent& owner) = nullptr;
-  // For objects that do not report their own changes (fonts): what the owner does after a property
-  // inside was written through a dotted name.
-  void (*ObjectChanged)(TPersistent& owner) = nullptr;
 };
 
 namespace published_detail {
@@ -160,13 +158,6 @@ constexpr TPropertyInfo ObjectProperty(std::string_view name, std::string_view t
                        [](TPersistent& o) -> TPersistent* { return &(static_cast<C&>(o).*Getter)(); }};
 }
 
-// `info`, an object property, with `Changed` run on its owner after a write inside the object.
-template <class C, void (C::*Changed)()>
-constexpr TPropertyInfo NotifyingOwner(TPropertyInfo info) {
-  info.ObjectChanged = [](TPersistent& o) { (static_cast<C&>(o).*Changed)(); };
-  return info;
-}
-
 // Finds a property by name in a class's table; nullptr when there is none.
 const TPropertyInfo* FindProperty(std::span<const TPropertyInfo> table, std::string_view name);
 
@@ -178,9 +169,8 @@ struct TPropertyPath {
 };
 TPropertyPath FindPropertyPath(TPersistent& root, std::string_view path);
 
-// The text of the value property a dotted name leads to, and writing it through its setter (after
-// which the owners of the objects on the way that ask for it hear of the change, innermost first).  A
-// name that leads nowhere, or to a settings object rather than a value, raises EConvertError.
+// The text of the value property a dotted name leads to, and writing it through its setter.  A name
+// that leads nowhere, or to a settings object rather than a value, raises EConvertError.
 std::string ReadPropertyText(TPersistent& root, std::string_view path);
 void WritePropertyText(TPersistent& root, std::string_view path, std::string_view text);
 

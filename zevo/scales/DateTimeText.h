@@ -104,6 +104,19 @@ int TimeStepEntry(double q);
 // Entries up to this one (steps up to half a second) write milliseconds.
 inline constexpr int LastMillisecondEntry = 9;
 
+// --- representation error ---
+// Day numbers are rarely exact in binary: 08:00 is a third of a day, so f x 24 comes out a hair off 8.
+// Wherever a day number is rounded to a tick or compared with a range end, an error this small (in
+// days) is absorbed: a millionth of the tick unit (unitsPerDay units make a day: 24 for hours, 1 for
+// days and longer units) plus a few units in the last place of the day number itself.
+double TickSlack(double dayNumber, double unitsPerDay);
+// `units` rounded up to a whole number, taking a value within `slack` of a whole number as that one.
+double CeilUnits(double units, double slack);
+// Whether `tick` lies before `rangeLow` by more than the representation error of ticks in that unit.
+inline bool BeforeStart(double tick, double rangeLow, double unitsPerDay) {
+  return tick < rangeLow - TickSlack(rangeLow, unitsPerDay);
+}
+
 // --- time-of-day steps ---
 struct TClockLevel {
   int UnitsPerDay;
