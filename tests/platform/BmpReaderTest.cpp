@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,8 @@ struct TDecodeCase {
   std::string Expected;  // Picture() of the result
   TPixelFormat Format;
 };
+
+void PrintTo(const TDecodeCase& c, std::ostream* os) { *os << c.Name; }
 
 class BmpDecodes : public ::testing::TestWithParam<TDecodeCase> {};
 
@@ -284,6 +287,8 @@ struct TMalformedCase {
   std::function<TBytes()> Bytes;
   std::string ErrorMentions;
 };
+
+void PrintTo(const TMalformedCase& c, std::ostream* os) { *os << c.Name; }
 
 class BmpRefuses : public ::testing::TestWithParam<TMalformedCase> {};
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Object.h"
@@ -17,7 +18,7 @@ namespace zevo {
 class TBitmap;
 
 // What the chart tells the background about itself at each fill.
-struct TBackgroundFill {
+struct ZEVO_EXPORT TBackgroundFill {
   TColor ChartColor = clWhite;
   TColor ChartFrameColor = clBlack;
   int Layer = 1;  // the chart's current drawing layer: maps the area bounds
@@ -26,7 +27,7 @@ struct TBackgroundFill {
   int MarginTop = 0;
 };
 
-class TBakGndImg : public TPersistent {
+class ZEVO_EXPORT TBakGndImg : public TPersistent {
  public:
   TBakGndImg();
   ~TBakGndImg() override;

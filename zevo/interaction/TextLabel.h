@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Font.h"
@@ -15,7 +16,7 @@
 
 namespace zevo {
 
-class TCustomTextLabel : public TPersistent {
+class ZEVO_EXPORT TCustomTextLabel : public TPersistent {
  public:
   std::string_view ClassName() const override { return "TCustomTextLabel"; }
 
@@ -99,7 +100,7 @@ class TCustomTextLabel : public TPersistent {
   bool FVisible = true;
 };
 
-class TTextLabel : public TCustomTextLabel {
+class ZEVO_EXPORT TTextLabel : public TCustomTextLabel {
  public:
   std::string_view ClassName() const override { return "TTextLabel"; }
   std::span<const TPropertyInfo> PublishedProperties() const override;

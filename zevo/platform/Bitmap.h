@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Color.h"
 
@@ -10,7 +11,7 @@ namespace zevo {
 
 enum class TPixelFormat : std::uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit };
 
-class TBitmap {
+class ZEVO_EXPORT TBitmap {
  public:
   TBitmap();
   TBitmap(int width, int height);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Published.h"
@@ -17,8 +18,8 @@ using TFontStyles = std::uint8_t;  // bit set of TFontStyle
 
 // A style set as form descriptions write it: "[fsBold,fsItalic]", "[]".  Reading accepts spaces
 // around the names; an unknown name or a missing bracket raises EConvertError.
-std::string FontStylesText(TFontStyles styles);
-TFontStyles ParseFontStyles(std::string_view text);
+ZEVO_EXPORT std::string FontStylesText(TFontStyles styles);
+ZEVO_EXPORT TFontStyles ParseFontStyles(std::string_view text);
 
 // A published style set read through `Getter` and written through `Setter`.
 template <auto Getter, auto Setter>
@@ -32,7 +33,7 @@ constexpr TPropertyInfo FontStylesProperty(std::string_view name) {
       [](TPersistent& o, std::string_view t) { (static_cast<C&>(o).*Setter)(ParseFontStyles(t)); }, std::nullopt};
 }
 
-class TFont : public TPersistent {
+class ZEVO_EXPORT TFont : public TPersistent {
  public:
   std::string_view ClassName() const override { return "TFont"; }
   // Color, Height, Name, Size and Style, as form descriptions store a control's font.

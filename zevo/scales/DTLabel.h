@@ -5,13 +5,14 @@
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Published.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
 
-class TDTLabel : public TPersistent {
+class ZEVO_EXPORT TDTLabel : public TPersistent {
  public:
   TDTLabel() = default;
   // Drops the handler first, so nothing reaches an owner that is being torn down.

@@ -8,13 +8,14 @@
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Published.h"
 #include "zevo/scales/LayerRangeHost.h"
 
 namespace zevo {
 
-class TJointLayers : public TPersistent {
+class ZEVO_EXPORT TJointLayers : public TPersistent {
  public:
   // `host`: the chart whose layers are joined (not owned; may be null for a detached copy, which then
   // copies no ranges).

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Pen.h"
@@ -17,7 +18,7 @@ namespace zevo {
 // A logarithmic value must exceed this to be mapped or accepted as a range end.
 inline constexpr double LogThreshold = 1e-100;
 
-class TScaleProps : public TPersistent {
+class ZEVO_EXPORT TScaleProps : public TPersistent {
  public:
   TScaleProps();
   TScaleProps(const TScaleProps&) = delete;
@@ -148,7 +149,7 @@ class TScaleProps : public TPersistent {
 };
 
 // An x axis: below (slBottom) or above (slTop) the data area.
-class TScalePropsHoriz : public TScaleProps {
+class ZEVO_EXPORT TScalePropsHoriz : public TScaleProps {
  public:
   std::string_view ClassName() const override { return "TScalePropsHoriz"; }
   TScaleLocationHoriz ScaleLocation() const { return FScaleLocation; }
@@ -160,7 +161,7 @@ class TScalePropsHoriz : public TScaleProps {
 };
 
 // A y axis: left (slLeft) or right (slRight) of the data area.
-class TScalePropsVert : public TScaleProps {
+class ZEVO_EXPORT TScalePropsVert : public TScaleProps {
  public:
   std::string_view ClassName() const override { return "TScalePropsVert"; }
   TScaleLocationVert ScaleLocation() const { return FScaleLocation; }

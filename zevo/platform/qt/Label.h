@@ -2,11 +2,12 @@
 // The stand-in for the framework's label: one line of plain text.
 #include <QLabel>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/qt/WidgetControl.h"
 
 namespace zevo {
 
-class TLabel : public TWidgetControl {
+class ZEVO_QT_EXPORT TLabel : public TWidgetControl {
  public:
   explicit TLabel(TForm& owner);
   std::string_view ClassName() const override { return "TLabel"; }
