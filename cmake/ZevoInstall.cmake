@@ -10,7 +10,7 @@ install(TARGETS zevo EXPORT zevoTargets
         LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
         FILE_SET HEADERS DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
-          FILE_SET generated DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+        FILE_SET generated DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 install(EXPORT zevoTargets NAMESPACE zevo:: DESTINATION "${ZEVO_CMAKE_DIR}")
 if(TARGET zevo_qt)
   install(TARGETS zevo_qt EXPORT zevoQtTargets
@@ -22,12 +22,9 @@ if(TARGET zevo_qt)
   install(EXPORT zevoQtTargets NAMESPACE zevo:: DESTINATION "${ZEVO_CMAKE_DIR}")
 endif()
 
-get_target_property(ZEVO_LIBRARY_TYPE zevo TYPE)
 configure_package_config_file(cmake/zevoConfig.cmake.in "${PROJECT_BINARY_DIR}/zevoConfig.cmake"
                               INSTALL_DESTINATION "${ZEVO_CMAKE_DIR}")
-# 0.x releases may break the API with every minor version, so a request for 0.2 accepts 0.2.x only.
-# From 1.0 on this becomes SameMajorVersion.
-write_basic_package_version_file("${PROJECT_BINARY_DIR}/zevoConfigVersion.cmake" COMPATIBILITY SameMinorVersion)
+write_basic_package_version_file("${PROJECT_BINARY_DIR}/zevoConfigVersion.cmake" COMPATIBILITY ${ZEVO_COMPATIBILITY})
 install(FILES "${PROJECT_BINARY_DIR}/zevoConfig.cmake" "${PROJECT_BINARY_DIR}/zevoConfigVersion.cmake"
               cmake/ZevoDependencies.cmake
         DESTINATION "${ZEVO_CMAKE_DIR}")

@@ -51,7 +51,7 @@ function(zevo_layer folder)
   endif()
   zevo_warnings(${name}_objects)
 
-  add_library(${name} STATIC)
+  add_library(${name} STATIC EXCLUDE_FROM_ALL)
   target_link_libraries(${name} PUBLIC ${name}_objects ${ARG_BELOW})
 
   target_sources(${ARG_LIBRARY} PRIVATE $<TARGET_OBJECTS:${name}_objects>)

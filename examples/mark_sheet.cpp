@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/ImageFile.h"
-#include "zevo/support/MarkShape.h"
-#include "zevo/support/StyledFrame.h"
+#include <zevo/Zevo.h>
 
 using namespace zevo;
 

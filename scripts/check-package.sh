@@ -21,17 +21,21 @@ writes_png() {
 
 cmake --install "$root/build/default" --prefix "$work/prefix" >/dev/null
 
+echo "Every installed header, with only the prefix on the include path"
+find "$work/prefix/include" -name '*.h' | sed "s|^$work/prefix/include/\(.*\)|#include <\1>|" >"$work/headers.cpp"
+c++ -std=c++20 -fPIC -fsyntax-only -I"$work/prefix/include" $(pkg-config --cflags Qt6Widgets) "$work/headers.cpp"
+
 echo "Examples against the installed zevo (find_package)"
-cmake -S "$root/examples" -B "$work/installed" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root/examples" -B "$work/installed" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/installed"
 writes_png "$work/installed/headless_quickstart"
 
 echo "Examples with the zevo sources as a subdirectory, shared libraries"
-cmake -S "$root/examples" -B "$work/subdirectory" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root/examples" -B "$work/subdirectory" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZEVO_SOURCE_TREE="$root" -DBUILD_SHARED_LIBS=ON >/dev/null
 cmake --build "$work/subdirectory"
-ldd "$work/subdirectory/headless_quickstart" | grep -q "libzevo.so.0.2" || {
+[[ "$(ldd "$work/subdirectory/headless_quickstart")" == *libzevo.so.0.2* ]] || {
   echo "headless_quickstart is not linked to the shared libzevo" >&2
   exit 1
 }
