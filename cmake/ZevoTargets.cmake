@@ -16,9 +16,7 @@ function(zevo_library target)
     EXPORT_NAME ${ARG_EXPORT_NAME}
     VERSION ${PROJECT_VERSION}
     # 0.x releases may break the ABI with every minor version.
-    SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
-    CXX_VISIBILITY_PRESET hidden
-    VISIBILITY_INLINES_HIDDEN ON)
+    SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
   target_compile_features(${target} PUBLIC cxx_std_20)
   set(include "${PROJECT_BINARY_DIR}/include")
   generate_export_header(${target} BASE_NAME ${ARG_EXPORT_MACRO}
@@ -43,6 +41,7 @@ function(zevo_layer folder)
   target_include_directories(${name}_objects PUBLIC "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}/include")
   target_compile_features(${name}_objects PUBLIC cxx_std_20)
   target_link_libraries(${name}_objects PUBLIC ${ARG_LIBS})
+  # Hidden unless marked for export: what a shared library shows of the layer.
   set_target_properties(${name}_objects PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   get_target_property(type ${ARG_LIBRARY} TYPE)
   if(type STREQUAL "SHARED_LIBRARY")
