@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <utility>
 
+#include "ParamNames.h"
 #include "PixelArt.h"
 
 namespace zevo {
@@ -63,6 +65,8 @@ struct TResizeCase {
   std::string Picture;
 };
 
+void PrintTo(const TResizeCase& c, std::ostream* os) { *os << c.Width << " x " << c.Height; }
+
 class BitmapResizeTest : public ::testing::TestWithParam<TResizeCase> {};
 
 // A 3 x 3 bitmap with a black diagonal is resized; pixels that stay inside keep their colour.
@@ -81,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BitmapResizeTest,
                                            TResizeCase{4, 2, Art({"#...", ".#.."})},
                                            TResizeCase{1, 4, Art({"#", ".", ".", "."})},
                                            TResizeCase{3, 3, Art({"#..", ".#.", "..#"})},
-                                           TResizeCase{0, 5, Art({"", "", "", "", ""})}, TResizeCase{-3, -1, ""}));
+                                           TResizeCase{0, 5, Art({"", "", "", "", ""})}, TResizeCase{-3, -1, ""}),
+                         testing::PrintedName());
 
 TEST(BitmapTest, ShrinkingToNothingAndGrowingAgainGivesWhite) {
   TBitmap bitmap(2, 2);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,8 @@ struct TDecodeCase {
   TPixelFormat Format;
 };
 
+void PrintTo(const TDecodeCase& c, std::ostream* os) { *os << c.Name; }
+
 class BmpDecodes : public ::testing::TestWithParam<TDecodeCase> {};
 
 TEST_P(BmpDecodes, ToTheExpectedPixels) {
@@ -292,6 +295,8 @@ struct TMalformedCase {
   std::function<TBytes()> Bytes;
   std::string ErrorMentions;
 };
+
+void PrintTo(const TMalformedCase& c, std::ostream* os) { *os << c.Name; }
 
 class BmpRefuses : public ::testing::TestWithParam<TMalformedCase> {};
 

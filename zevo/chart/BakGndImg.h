@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Object.h"
@@ -18,7 +19,7 @@ namespace zevo {
 class TBitmap;
 
 // What the chart tells the background about itself at each fill.
-struct TBackgroundFill {
+struct ZEVO_EXPORT TBackgroundFill {
   TColor ChartColor = clWhite;
   TColor ChartFrameColor = clBlack;
   int Layer = 1;  // the chart's current drawing layer: maps the area bounds
@@ -28,7 +29,7 @@ struct TBackgroundFill {
 };
 
 // Every property change is reported through OnChange.
-class TBakGndImg : public TSettingsObject {
+class ZEVO_EXPORT TBakGndImg : public TSettingsObject {
  public:
   TBakGndImg();
   ~TBakGndImg() override;

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 
+#include "zevo/Export.h"
 #include "zevo/chart/BakGndImg.h"
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/DataSharing.h"
@@ -36,7 +37,7 @@ namespace zevo {
 
 inline constexpr int ClassCount = 256;
 
-class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
+class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost {
  public:
   TCustomVexplot();
   ~TCustomVexplot() override;

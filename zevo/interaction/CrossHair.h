@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Object.h"
@@ -14,7 +15,7 @@
 namespace zevo {
 
 // Where the data area lies in the control, and which control pixel the target's pixel (0, 0) is.
-struct TCrossHairFrame {
+struct ZEVO_EXPORT TCrossHairFrame {
   int MarginLeft = 0;
   int MarginTop = 0;
   int Right = 0;   // Width - MarginRight - ShadowWidth
@@ -24,7 +25,7 @@ struct TCrossHairFrame {
   TColor ChartColor = clWhite;
 };
 
-class TCrossHair : public TSettingsObject {
+class ZEVO_EXPORT TCrossHair : public TSettingsObject {
  public:
   std::string_view ClassName() const override { return "TCrossHair"; }
 

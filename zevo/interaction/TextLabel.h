@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Font.h"
@@ -16,7 +17,7 @@
 
 namespace zevo {
 
-class TCustomTextLabel : public TSettingsObject {
+class ZEVO_EXPORT TCustomTextLabel : public TSettingsObject {
  public:
   TCustomTextLabel();
   // The owned font reports to this label, so a label is not copied: Assign copies its settings.
@@ -96,7 +97,7 @@ class TCustomTextLabel : public TSettingsObject {
   bool FVisible = true;
 };
 
-class TTextLabel : public TCustomTextLabel {
+class ZEVO_EXPORT TTextLabel : public TCustomTextLabel {
  public:
   std::string_view ClassName() const override { return "TTextLabel"; }
   std::span<const TPropertyInfo> PublishedProperties() const override;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/chart/CustomVexplot.h"
 #include "zevo/interaction/CrossHair.h"
 #include "zevo/interaction/MouseActions.h"
@@ -13,7 +14,7 @@
 
 namespace zevo {
 
-class TVexplot : public TCustomVexplot {
+class ZEVO_EXPORT TVexplot : public TCustomVexplot {
  public:
   static constexpr int CrossHairCount = 4;
   static constexpr int TextLabelCount = 50;

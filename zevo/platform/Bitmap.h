@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Color.h"
 
@@ -10,7 +11,7 @@ namespace zevo {
 
 enum class TPixelFormat : std::uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit };
 
-class TBitmap {
+class ZEVO_EXPORT TBitmap {
  public:
   // The most pixels a bitmap holds: 64 Mi pixels, 256 MiB (8192 x 8192).  Controls are kept small
   // enough for their bitmaps (MaxControlSide) and images read from files are refused beyond it.

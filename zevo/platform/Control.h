@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Geometry.h"
@@ -44,7 +45,7 @@ inline constexpr int MaxControlSide = 8192;
 static_assert(std::int64_t{MaxControlSide} * MaxControlSide <= TBitmap::MaxPixels);
 
 // What a control needs from the window system.  The Qt host implements it; HeadlessHost records it.
-class IControlHost {
+class ZEVO_EXPORT IControlHost {
  public:
   virtual ~IControlHost() = default;
   // Copy this rectangle of the control's surface to the screen.
@@ -71,7 +72,7 @@ using TMouseWheelEvent =
     std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
 using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
-class TComponent : public TPersistent {
+class ZEVO_EXPORT TComponent : public TPersistent {
  public:
   std::string_view ClassName() const override { return "TComponent"; }
   const std::string& Name() const { return FName; }
@@ -92,7 +93,7 @@ class TComponent : public TPersistent {
   TComponentState FComponentState = 0;
 };
 
-class TCustomControl : public TComponent {
+class ZEVO_EXPORT TCustomControl : public TComponent {
  public:
   TCustomControl();
   ~TCustomControl() override;

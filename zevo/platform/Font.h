@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Published.h"
@@ -18,8 +19,8 @@ using TFontStyles = std::uint8_t;  // bit set of TFontStyle
 
 // A style set as form descriptions write it: "[fsBold,fsItalic]", "[]".  Reading accepts spaces
 // around the names; an unknown name or a missing bracket raises EConvertError.
-std::string FontStylesText(TFontStyles styles);
-TFontStyles ParseFontStyles(std::string_view text);
+ZEVO_EXPORT std::string FontStylesText(TFontStyles styles);
+ZEVO_EXPORT TFontStyles ParseFontStyles(std::string_view text);
 
 // A published style set read through `Getter` and written through `Setter`.
 template <auto Getter, auto Setter>
@@ -36,7 +37,7 @@ constexpr TPropertyInfo FontStylesProperty(std::string_view name) {
 // A setter that changes a value reports it through OnChange, so that the font's owner (an axis, a
 // scale, a chart, a text label) reacts to a font changed in place.  Assign and copies take the values
 // only, silently: the owner that copies a font decides whether that is a change.
-class TFont : public TSettingsObject {
+class ZEVO_EXPORT TFont : public TSettingsObject {
  public:
   std::string_view ClassName() const override { return "TFont"; }
   // Color, Height, Name, Size and Style, as form descriptions store a control's font.

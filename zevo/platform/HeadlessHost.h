@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/Control.h"
 
 namespace zevo {
 
-class THeadlessHost : public IControlHost {
+class ZEVO_EXPORT THeadlessHost : public IControlHost {
  public:
   THeadlessHost() = default;
   // Detaches the controls still attached, so that none calls into a destroyed host.

@@ -4,12 +4,13 @@
 // handler is an owner link (OwnerLink.h): Assign and copies take the settings, never the handler.
 #include <utility>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/OwnerLink.h"
 
 namespace zevo {
 
-class TSettingsObject : public TPersistent {
+class ZEVO_EXPORT TSettingsObject : public TPersistent {
  public:
   std::string_view ClassName() const override { return "TSettingsObject"; }
 

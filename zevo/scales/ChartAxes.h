@@ -4,6 +4,7 @@
 // object is copied into its scale; the scales never show as windows of their own.
 #include <array>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Color.h"
 #include "zevo/scales/ChartGeometry.h"
@@ -22,7 +23,7 @@ inline constexpr std::array<TColor, LayerCount> DefaultScaleColors = {
 
 
 // What the chart hands its axes at reset.
-struct TAxesHandlers {
+struct ZEVO_EXPORT TAxesHandlers {
   // Installed as OnChange of every settings object (which also reports its date format and font) and
   // as OnZoomPan of every scale.
   TNotifyEvent Changed;
@@ -31,7 +32,7 @@ struct TAxesHandlers {
   TBeforeTickLabelEvent BeforeTickLabel;
 };
 
-class TChartAxes {
+class ZEVO_EXPORT TChartAxes {
  public:
   TChartAxes() = default;
   TChartAxes(const TChartAxes&) = delete;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Published.h"
 #include "zevo/platform/SettingsObject.h"
@@ -12,7 +13,7 @@
 
 namespace zevo {
 
-class TDTLabel : public TSettingsObject {
+class ZEVO_EXPORT TDTLabel : public TSettingsObject {
  public:
   TDTLabel() = default;
   TDTLabel(const TDTLabel&) = delete;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/OwnerLink.h"
 #include "zevo/platform/Published.h"
@@ -16,7 +17,7 @@
 
 namespace zevo {
 
-class TJointLayers : public TSettingsObject {
+class ZEVO_EXPORT TJointLayers : public TSettingsObject {
  public:
   // `host`: the chart whose layers are joined (not owned; null for free-standing settings, which copy
   // no ranges).  The chart is an owner link: a copy of the settings joins no chart's layers.

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Color.h"
@@ -27,7 +28,7 @@ namespace zevo {
 
 class TDTLabel;
 
-class TScale : public TCustomControl {
+class ZEVO_EXPORT TScale : public TCustomControl {
  public:
   // Capacity of the tick list: ticks drawn beyond it are not recorded.
   static constexpr int MaxRecordedTicks = 250;

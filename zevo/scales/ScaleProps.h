@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Pen.h"
@@ -19,7 +20,7 @@ namespace zevo {
 inline constexpr double LogThreshold = 1e-100;
 
 // The owned date format and font report their own changes through this object's OnChange.
-class TScaleProps : public TSettingsObject {
+class ZEVO_EXPORT TScaleProps : public TSettingsObject {
  public:
   TScaleProps();
   TScaleProps(const TScaleProps&) = delete;
@@ -150,7 +151,7 @@ class TScaleProps : public TSettingsObject {
 };
 
 // An x axis: below (slBottom) or above (slTop) the data area.
-class TScalePropsHoriz : public TScaleProps {
+class ZEVO_EXPORT TScalePropsHoriz : public TScaleProps {
  public:
   std::string_view ClassName() const override { return "TScalePropsHoriz"; }
   TScaleLocationHoriz ScaleLocation() const { return FScaleLocation; }
@@ -162,7 +163,7 @@ class TScalePropsHoriz : public TScaleProps {
 };
 
 // A y axis: left (slLeft) or right (slRight) of the data area.
-class TScalePropsVert : public TScaleProps {
+class ZEVO_EXPORT TScalePropsVert : public TScaleProps {
  public:
   std::string_view ClassName() const override { return "TScalePropsVert"; }
   TScaleLocationVert ScaleLocation() const { return FScaleLocation; }
