@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -11,6 +12,7 @@
 #include <numbers>
 #include <string>
 
+#include "BmpFile.h"
 #include "ChartProbe.h"
 #include "InkCompare.h"
 #include "ToolOutput.h"
@@ -222,6 +224,63 @@ class ChartFiles : public ::testing::Test {
 
   TVexplot chart;
 };
+
+// A background image, stretched, tiled or at its size, shows each of its blocks where the exact
+// picture shows it and in its colour, at every scale.
+TEST_F(ChartFiles, BackgroundImagesShowTheirBlocksWhereTheExactPictureDoes) {
+  // 4 x 3 blocks of 5 x 5 pixels, each of its own colour.
+  const auto block = [](int x, int y) { return RGB(40 + 50 * (x / 5), 30 + 70 * (y / 5), 200 - 20 * (x / 5) - 30 * (y / 5)); };
+  const fs::path file = File("blocks.bmp");
+  testing::WriteBmp(file, 20, 15, block);
+  const auto isBlockColour = [&](TColor c) {
+    for (int y = 0; y < 15; y += 5)
+      for (int x = 0; x < 20; x += 5)
+        if (c == block(x, y)) return true;
+    return false;
+  };
+  const auto near = [](TColor a, TColor b) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 2) return false;
+    return true;
+  };
+  struct Case {
+    TBkgFill fill;
+    int margin;       // from a block's edge: an enlarged image is filtered over one of its pixels
+    int minCompared;  // block interiors in the picture
+  };
+  for (const Case& k : {Case{TBkgFill::bfStretch, 12, 5000}, Case{TBkgFill::bfTile, 2, 1000}, Case{TBkgFill::bfSimple, 2, 4}}) {
+    TVexplot chart;
+    chart.SetAutoRedraw(false);
+    chart.SetBounds(0, 0, 300, 200);
+    chart.BackGroundImg().SetIncludePath(true);
+    chart.BackGroundImg().SetName(file.string());
+    chart.BackGroundImg().SetFillMode(k.fill);
+    const auto exact = PictureOf(chart, TRenderQuality::rqExact, 1);
+    // Pixels inside a block, away from anything else, so that antialiased and filtered edges stay out.
+    const auto interior = [&](int x, int y) {
+      const TColor c = exact->PixelColor(x, y);
+      if (!isBlockColour(c)) return false;
+      for (int dy = -k.margin; dy <= k.margin; ++dy)
+        for (int dx = -k.margin; dx <= k.margin; ++dx)
+          if (exact->PixelColor(x + dx, y + dy) != c) return false;
+      return true;
+    };
+    for (const double scale : {1.0, 2.0, 1.5}) {
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(k.fill) << " at " << scale);
+      const auto smooth = PictureOf(chart, TRenderQuality::rqSmooth, scale);
+      int compared = 0, differing = 0;
+      for (int y = 0; y < exact->Height(); ++y)
+        for (int x = 0; x < exact->Width(); ++x) {
+          if (!interior(x, y)) continue;
+          ++compared;
+          if (!near(smooth->PixelColor(x, y), exact->PixelColor(x, y)) && differing++ == 0)
+            ADD_FAILURE() << "first difference at " << x << "," << y;
+        }
+      EXPECT_GE(compared, k.minCompared);
+      EXPECT_EQ(differing, 0);
+    }
+  }
+}
 
 TEST_F(ChartFiles, SvgHoldsLinesFiguresAndGlyphsNotPictures) {
   SimpleChart();

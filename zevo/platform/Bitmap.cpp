@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <string>
 
 #include "zevo/platform/CairoDevice.h"
+#include "zevo/platform/Object.h"
 
 namespace zevo {
 
@@ -29,25 +32,50 @@ void TBitmap::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == FWidth && height == FHeight) return;
+  const int oldWidth = FWidth, oldHeight = FHeight;
+  // The devices take the new size when the pixels move, so it is set first and put back on failure.
   FWidth = width;
   FHeight = height;
-  Reallocate(DevicePixels(width, FScale), DevicePixels(height, FScale), true);
+  try {
+    Reallocate(DevicePixels(width, FScale), DevicePixels(height, FScale), true);
+  } catch (...) {
+    FWidth = oldWidth;
+    FHeight = oldHeight;
+    throw;
+  }
 }
 
 void TBitmap::SetQuality(TRenderQuality quality, double scale) {
   if (quality == TRenderQuality::rqExact || !std::isfinite(scale)) scale = 1;
   scale = std::clamp(scale, MinScale, MaxScale);
   if (quality == FQuality && scale == FScale) return;
+  const TRenderQuality oldQuality = FQuality;
+  const double oldScale = FScale;
   FQuality = quality;
   FScale = scale;
-  Reallocate(DevicePixels(FWidth, FScale), DevicePixels(FHeight, FScale), false);
+  try {
+    Reallocate(DevicePixels(FWidth, FScale), DevicePixels(FHeight, FScale), false);
+  } catch (...) {
+    FQuality = oldQuality;
+    FScale = oldScale;
+    throw;
+  }
   UseDevice();
 }
 
+// Raises EOutOfResources, changing nothing, beyond MaxPixels or when memory is short.
 void TBitmap::Reallocate(int pixelWidth, int pixelHeight, bool keep) {
+  const std::int64_t count = std::int64_t{pixelWidth} * pixelHeight;
+  const auto size = [&] { return std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight) + " pixels"; };
+  if (count > MaxPixels)
+    throw EOutOfResources("A bitmap of " + size() + " exceeds the limit of " + std::to_string(MaxPixels) + " pixels");
   std::vector<std::uint32_t> pixels;
-  if (pixelWidth > 0 && pixelHeight > 0) {
-    pixels.assign(static_cast<std::size_t>(pixelWidth) * static_cast<std::size_t>(pixelHeight), OpaqueWhite);
+  if (count > 0) {
+    try {
+      pixels.assign(static_cast<std::size_t>(count), OpaqueWhite);
+    } catch (const std::bad_alloc&) {
+      throw EOutOfResources("Not enough memory for a bitmap of " + size());
+    }
     const int keepWidth = keep ? std::min(pixelWidth, FPixelWidth) : 0;
     const int keepHeight = keep ? std::min(pixelHeight, FPixelHeight) : 0;
     for (int y = 0; y < keepHeight; ++y) {

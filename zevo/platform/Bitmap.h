@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/RasterDevice.h"
@@ -17,8 +18,12 @@ enum class TPixelFormat : std::uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15b
 
 class TCairoDevice;
 
-class TBitmap {
+class ZEVO_EXPORT TBitmap {
  public:
+  // The most pixels a bitmap holds: 64 Mi pixels, 256 MiB (8192 x 8192).  Controls are kept small
+  // enough for their bitmaps (MaxControlSide) and images read from files are refused beyond it.
+  // A smooth bitmap counts its device pixels.
+  static constexpr std::int64_t MaxPixels = std::int64_t{1} << 26;
   // Device pixels per canvas unit a smooth bitmap accepts; others are clamped into this range.
   static constexpr double MinScale = 0.125;
   static constexpr double MaxScale = 16;
@@ -34,6 +39,8 @@ class TBitmap {
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
   // Resizing keeps the pixels that stay inside and makes new ones white.  Negative sizes count as 0.
+  // A size beyond MaxPixels, or one the system has no memory for, raises EOutOfResources and leaves
+  // the bitmap as it was.
   void SetSize(int width, int height);
   void SetWidth(int width) { SetSize(width, FHeight); }
   void SetHeight(int height) { SetSize(FWidth, height); }

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/CanvasDevice.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Font.h"
@@ -39,7 +40,7 @@ namespace zevo {
 class TBitmap;
 class TRasterDevice;
 
-class TCanvas {
+class ZEVO_EXPORT TCanvas {
  public:
   // A bitmap's canvas, drawn by `device` (the bitmap switches devices with its quality).
   TCanvas(TBitmap& target, TRasterDevice& device) : FTarget(&target) { SetDevice(device); }

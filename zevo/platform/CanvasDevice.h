@@ -24,6 +24,7 @@
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/FontEngine.h"
@@ -37,7 +38,7 @@ class TBitmap;
 
 // The canvas state one primitive draws with.  `Clip` lies inside the device's Bounds; only Line is
 // called with an empty one, to carry the dash pattern on.
-struct TPaint {
+struct ZEVO_EXPORT TPaint {
   const TPen& Pen;
   const TBrush& Brush;
   const TRect& Clip;
@@ -45,12 +46,12 @@ struct TPaint {
 
 // Where a text goes: the top-left corner of its cell.  A structure, so that further placements (text
 // turned by an angle, for captions along a vertical axis) become fields rather than new parameters.
-struct TTextPlacement {
+struct ZEVO_EXPORT TTextPlacement {
   int X = 0;
   int Y = 0;
 };
 
-class TCanvasDevice {
+class ZEVO_EXPORT TCanvasDevice {
  public:
   virtual ~TCanvasDevice() = default;
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/ImageFile.h"
 
@@ -15,7 +16,7 @@ namespace zevo {
 
 class TVectorDocument;
 
-class TPrinter {
+class ZEVO_EXPORT TPrinter {
  public:
   TPrinter();
   ~TPrinter();
@@ -54,11 +55,11 @@ class TPrinter {
 };
 
 // The application's printer (one per process, as the framework has it).
-TPrinter& Printer();
+ZEVO_EXPORT TPrinter& Printer();
 inline bool IsPrinterCanvas(const TCanvas& canvas) { return &canvas == &Printer().Canvas(); }
 
 // Resolution of the screen, in pixels per inch (96 unless told otherwise).
-int ScreenPixelsPerInch();
-void SetScreenPixelsPerInch(int ppi);
+ZEVO_EXPORT int ScreenPixelsPerInch();
+ZEVO_EXPORT void SetScreenPixelsPerInch(int ppi);
 
 }  // namespace zevo

@@ -2,13 +2,14 @@
 // The exact device: our rasteriser on a bitmap's pixels, one pixel per canvas unit, with the pixel
 // rules of Canvas.h.  It addresses the bitmap's device pixels, so the Cairo device also uses it for
 // the XOR and NOT pens of a smooth bitmap.
+#include "zevo/Export.h"
 #include "zevo/platform/CanvasDevice.h"
 #include "zevo/platform/RasterLine.h"
 #include "zevo/platform/RasterSpans.h"
 
 namespace zevo {
 
-class TRasterDevice final : public TCanvasDevice {
+class ZEVO_EXPORT TRasterDevice final : public TCanvasDevice {
  public:
   explicit TRasterDevice(TBitmap& target);
   TRasterDevice(const TRasterDevice&) = delete;

@@ -30,6 +30,7 @@ double PushedAway(double value) {
 TScale::TScale() : FDateFormat(std::make_unique<TDTLabel>()) {
   SetBounds(Left(), Top(), 400, 400);
   ResetDefaults();
+  Font().SetOnChange([this](TObject*) { RefreshScale(); });
 }
 
 TScale::~TScale() = default;
@@ -119,10 +120,7 @@ void TScale::Assign(const TPersistent& source) {
   FShowBaseLine = other->FShowBaseLine;
   FTransparent = other->FTransparent;
   FLabelType = other->FLabelType;
-  // The date format keeps notifying this scale, never the source's owner.
-  auto ownHandler = FDateFormat->OnChange();
   FDateFormat->Assign(*other->FDateFormat);
-  FDateFormat->SetOnChange(std::move(ownHandler));
   FMarginTop = other->FMarginTop;
   FMarginBottom = other->FMarginBottom;
   FMarginLeft = other->FMarginLeft;
@@ -163,8 +161,7 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       Property<&TScale::ColorScheme, &TScale::SetColorScheme>("ColorScheme"),
       ObjectProperty<TScale, TDTLabel, &TScale::DateFormat>("DateFormat", "TDTLabel"),
       Property<&TScale::DecPlaces, &TScale::SetDecPlaces>("DecPlaces"),
-      NotifyingOwner<TScale, &TScale::RefreshScale>(
-          ObjectProperty<TCustomControl, TFont, &TCustomControl::Font>("Font", "TFont")),
+      ObjectProperty<TCustomControl, TFont, &TCustomControl::Font>("Font", "TFont"),
       Property<&TScale::FrameStyle, &TScale::SetFrameStyle>("FrameStyle"),
       Property<&TScale::LabelType, &TScale::SetLabelType>("LabelType"),
       Property<&TScale::Logarithmic, &TScale::SetLogarithmic>("Logarithmic"),
@@ -176,7 +173,6 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       Property<&TScale::MouseAction, &TScale::SetMouseAction>("MouseAction"),
       numTicks,
       Property<&TScale::RangeLow, &TScale::SetRangeLow>("RangeLow"),
-      Property<&TCustomControl::RenderQuality, &TCustomControl::SetRenderQuality>("RenderQuality"),
       Property<&TScale::RangeHigh, &TScale::SetRangeHigh>("RangeHigh"),
       Property<&TScale::ShortTicks, &TScale::SetShortTicks>("ShortTicks"),
       Property<&TScale::ShowBaseLine, &TScale::SetShowBaseLine>("ShowBaseLine"),
@@ -186,6 +182,8 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       Property<&TScale::Transparent, &TScale::SetTransparent>("Transparent"),
       Property<&TScale::UserTickText, &TScale::SetUserTickText>("UserTickText"),
       Property<&TCustomControl::Visible, &TCustomControl::SetVisible>("Visible"),
+      // Ours, stored after the classic properties.
+      Property<&TCustomControl::RenderQuality, &TCustomControl::SetRenderQuality>("RenderQuality"),
   });
   return table;
 }
@@ -237,12 +235,13 @@ void TScale::SetColorScheme(TColorScheme value) {
 }
 
 void TScale::SetDateFormat(const TDTLabel& value) {
-  if (&value != FDateFormat.get()) {
-    auto ownHandler = FDateFormat->OnChange();
-    FDateFormat->Assign(value);
-    FDateFormat->SetOnChange(std::move(ownHandler));
-  }
+  FDateFormat->Assign(value);
   RefreshScale();
+}
+
+void TScale::SetOwnerTickEvents(TScaleTickDrawnEvent tickDrawn, TBeforeTickLabelEvent beforeTickLabel) {
+  FOwnerTickDrawn.Set(std::move(tickDrawn));
+  FOwnerBeforeTickLabel.Set(std::move(beforeTickLabel));
 }
 
 void TScale::SetDecPlaces(int value) {
