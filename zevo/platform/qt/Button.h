@@ -19,6 +19,9 @@ class TButton : public TWidgetControl {
   // Clicks the button as the user would (the framework's Click method).
   void Click() override;
 
+  // The control's properties and ModalResult.
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
  protected:
   QPushButton& PushButton() const { return static_cast<QPushButton&>(Widget()); }
   void ShowCaption(const QString& caption) override;

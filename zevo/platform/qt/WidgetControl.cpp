@@ -1,6 +1,7 @@
 #include "zevo/platform/qt/WidgetControl.h"
 
 #include <algorithm>
+#include <array>
 
 #include "zevo/platform/qt/Conversions.h"
 #include "zevo/platform/qt/Form.h"
@@ -54,6 +55,43 @@ void TWidgetControl::SetFont(const TFont& font) {
   palette.setColor(QPalette::Text, ToQColor(font.Color()));
   FWidget->setPalette(palette);
   Place();
+}
+
+void TWidgetControl::SetParentFont(bool parentFont) {
+  if (parentFont == !FOwnFont) return;
+  if (!parentFont) return SetFont(FOwner.Font());
+  // Default fonts and palettes resolve nothing of their own: the widget follows its window again.
+  FOwnFont = false;
+  FWidget->setFont(QFont());
+  FWidget->setPalette(QPalette());
+  Place();
+}
+
+TFont& TWidgetControl::EditableFont() {
+  if (!FOwnFont) {
+    FFont = FOwner.Font();
+    FOwnFont = true;
+  }
+  return FFont;
+}
+
+std::span<const TPropertyInfo> TWidgetControl::PublishedProperties() const {
+  using C = TWidgetControl;
+  static const auto table = std::to_array<TPropertyInfo>({
+      Property<&C::Left, &C::SetLeft>("Left"),
+      Property<&C::Top, &C::SetTop>("Top"),
+      Property<&C::Width, &C::SetWidth>("Width"),
+      Property<&C::Height, &C::SetHeight>("Height"),
+      Property<&C::Caption, &C::SetCaption>("Caption", ""),
+      Property<&C::Enabled, &C::SetEnabled>("Enabled", "True"),
+      StoredWhen<C, &C::OwnFont>(
+          NotifyingOwner<C, &C::ShowFont>(ObjectProperty<C, TFont, &C::EditableFont>("Font", "TFont"))),
+      Property<&C::ParentFont, &C::SetParentFont>("ParentFont", "True"),
+      Property<&C::TabOrder, &C::SetTabOrder>("TabOrder", "0"),
+      Property<&C::Visible, &C::SetVisible>("Visible", "True"),
+      EventField<C, TNotifyEvent, &C::OnClick>("OnClick", "TNotifyEvent"),
+  });
+  return table;
 }
 
 void TWidgetControl::Click() {
