@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <charconv>
 
+#include "zevo/platform/FormDescription.h"
 #include "zevo/platform/qt/ModalHook.h"
 
 namespace zevo::demo {
@@ -84,6 +85,22 @@ bool TScriptRunner::Execute(const TScriptCommand& command, int& status) {
       }
       break;
     case TScriptVerb::svPrintState: PrintState(); break;
+    case TScriptVerb::svSaveForm:
+      try {
+        SaveFormDescription(FForm, std::filesystem::path(command.Text));
+      } catch (const EWriteError& e) {
+        FErr << "save-form " << command.Text << ": " << e.what() << '\n';
+        status = 1;
+      }
+      break;
+    case TScriptVerb::svLoadForm:
+      try {
+        LoadFormDescription(FForm, std::filesystem::path(command.Text));
+      } catch (const EReadError& e) {
+        FErr << "load-form: " << e.what() << '\n';
+        status = 1;
+      }
+      break;
   }
   return true;
 }

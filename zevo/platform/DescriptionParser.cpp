@@ -78,6 +78,8 @@ TDescriptionValue ReadValue(TDescriptionLexer& lexer) {
       value.Text = (negative ? "-" : "") + token.Text;
       return value;
     case TTokenKind::tkName:
+      // The words that open and close objects are no values: a value missing before them is reported.
+      if (IsKeyword(token, "end") || IsKeyword(token, "object")) break;
       value.Kind = TValueKind::vkIdent;
       value.Text = std::move(token.Text);
       return value;
