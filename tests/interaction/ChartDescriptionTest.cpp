@@ -187,10 +187,8 @@ TEST(ChartDescription, RefusedSettingsLeaveBothChartsAsTheyWere) {
     const char* Says;
   };
   const TCase cases[] = {
-      // Layer 4 follows layer 1 already: the description is tried on the present settings.
-      {"    JointLayers.L01xControlledBy = 2\n", {7, 36}, "Layer 1 is joined by other layers (4)"},
-      {"    JointLayers.L02xControlledBy = 3\n    JointLayers.L03xControlledBy = 5\n", {8, 36},
-       "Layer 3 is joined by other layers (2)"},
+      {"    JointLayers.L01xControlledBy = 2\n    JointLayers.L02xControlledBy = 3\n", {8, 36},
+       "Layer 2 is joined by other layers (1)"},
       {"    JointLayers.L05yControlledBy = 17\n", {7, 36}, "out of range"},
       {"    Scale1X.Logarithmic = True\n", {5, 3}, "Logarithmic axis must not be negative"},
       {"    Scale1X.RangeHigh = 1e999\n", {7, 25}, "not a number a float can hold"},
@@ -219,6 +217,15 @@ TEST(ChartDescription, RefusedSettingsLeaveBothChartsAsTheyWere) {
     EXPECT_TRUE(host.Presented().empty());
     EXPECT_TRUE(host.Messages().empty());
   }
+}
+
+// Joins the description does not list are released before the listed ones are made.
+TEST(ChartDescription, AJoinedChartTakesTheDescribedJoins) {
+  TVexplot chart;
+  chart.JointLayers().SetXControlledBy(4, 1);
+  ReadFormDescription(chart, "object Chart1: TVexplot\n  JointLayers.L01xControlledBy = 2\nend\n");
+  EXPECT_EQ(chart.JointLayers().XControlledBy(1), 2);
+  EXPECT_EQ(chart.JointLayers().XControlledBy(4), 4);
 }
 
 TEST(ChartDescription, LoadingPaintsOnceAtTheEnd) {

@@ -174,6 +174,7 @@ TEST(FormDescription, WritesWhatDiffersFromTheDefaultsInTableOrder) {
             "  object Dial1: TDial\n"
             "  end\n"
             "end\n");
+  ReadFormDescription(panel, "object Panel1: TPanel object Gadget2: TGadget OnPoke = Gadget1Poke end end");
   panel.Gadget1.SetColor(RGB(1, 2, 3));
   panel.Gadget1.SetCaption("It's");
   panel.Gadget1.SetCount(-4);
@@ -183,7 +184,6 @@ TEST(FormDescription, WritesWhatDiffersFromTheDefaultsInTableOrder) {
   panel.Gadget2.SetRatio(0.25);
   panel.Gadget2.SetVisible(false);
   panel.Gadget2.SetPartner(&panel.Gadget2);
-  ReadFormDescription(panel, "object Panel1: TPanel object Gadget2: TGadget OnPoke = Gadget1Poke end end");
   panel.Dial1.SetHigh(40);
   EXPECT_EQ(WriteFormDescription(panel),
             "object Panel1: TPanel\n"
@@ -348,17 +348,43 @@ TEST(FormDescription, TheRootMustBeOfTheDescribedClass) {
   }
 }
 
-// A component that can make a new instance tries the description there first, starting from its
-// present settings, so that settings that depend on each other are checked as they will be applied.
-TEST(FormDescription, ATrialStartsFromThePresentSettings) {
+// Reading gives the described components: what the text does not list goes back to its default, a
+// new instance's where the class makes one, else the declared one.  Without a known default a value
+// stays, and so do events and references.
+TEST(FormDescription, UnlistedValuesGoBackToTheirDefaults) {
   TPanel panel;
   panel.Dial1.SetLow(20);
   panel.Dial1.SetHigh(30);
-  EXPECT_THROW(ReadFormDescription(panel, "object Panel1: TPanel object Dial1: TDial High = 15 end end"), EReadError);
+  panel.Gadget1.SetCount(-4);
+  panel.Gadget1.SetSize(9);
+  panel.Gadget1.Frame().SetWidth(5);
+  panel.Gadget1.SetPartner(&panel.Gadget2);
+  WritePropertyText(panel.Gadget1, "OnPoke", "Gadget1Poke");
+  panel.Gadget2.SetCount(-5);
+  ReadFormDescription(panel, "object Panel1: TPanel\n  object Dial1: TDial\n    High = 15\n  end\n"
+                             "  object Gadget1: TGadget\n    Caption = 'x'\n  end\nend\n");
+  EXPECT_EQ(panel.Dial1.Low(), 0);  // back to a new dial's, before High is set: no conflict
+  EXPECT_EQ(panel.Dial1.High(), 15);
+  EXPECT_EQ(panel.Gadget1.Count(), 3);
+  EXPECT_EQ(panel.Gadget1.Frame().Width(), 1);
+  EXPECT_EQ(panel.Gadget1.Size(), 9);
+  EXPECT_EQ(panel.Gadget1.Partner(), &panel.Gadget2);
+  EXPECT_EQ(ReadPropertyText(panel.Gadget1, "OnPoke"), "Gadget1Poke");
+  EXPECT_EQ(panel.Gadget2.Count(), -5);  // not described: not touched
+}
+
+// A component that can make a new instance tries the description there first, from its present
+// settings, so that settings that depend on each other are checked as they will be applied.
+TEST(FormDescription, SettingsThatConflictAreRefusedBeforeAnythingIsApplied) {
+  TPanel panel;
+  panel.Dial1.SetHigh(30);
+  EXPECT_THROW(ReadFormDescription(panel, "object Panel1: TPanel object Dial1: TDial Low = 20 High = 15 end end"),
+               EReadError);
+  EXPECT_EQ(panel.Dial1.Low(), 0);
   EXPECT_EQ(panel.Dial1.High(), 30);
-  ReadFormDescription(panel, "object Panel1: TPanel object Dial1: TDial High = 25 end end");
+  EXPECT_EQ(panel.Dial1.LoadedCount, 0);
+  ReadFormDescription(panel, "object Panel1: TPanel object Dial1: TDial Low = 20 High = 25 end end");
   EXPECT_EQ(panel.Dial1.High(), 25);
-  EXPECT_EQ(panel.Dial1.Low(), 20);
   EXPECT_EQ(panel.Dial1.LoadedCount, 1);
 }
 

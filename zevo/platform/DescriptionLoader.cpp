@@ -61,6 +61,7 @@ class TBinder {
     FBound.push_back({&component, &description, {}, {}, {}});
     const std::size_t index = FBound.size() - 1;
     for (const TDescriptionProperty& property : description.Properties) BindProperty(index, property);
+    ResetUnlisted(FBound[index]);
     for (const TDescriptionObject& child : description.Children) {
       TComponent* owned = component.FindComponent(child.Name);
       if (owned == nullptr)
@@ -109,6 +110,30 @@ class TBinder {
         FBound[index].Values.push_back({property.Name, std::move(text), property.Value.At});
         return;
     }
+  }
+
+  // Values the description does not list go back to their defaults first, so that reading gives the
+  // described component, not a mixture with what it was; a value without a known default stays.
+  static void ResetUnlisted(TBoundComponent& bound) {
+    TComponent& component = *bound.Component;
+    std::vector<TPropertyPath> listed;
+    for (const TBoundValue& value : bound.Values) listed.push_back(FindPropertyPath(component, value.Path));
+    const auto isListed = [&listed](const TPropertyPath& p) {
+      return std::any_of(listed.begin(), listed.end(),
+                         [&p](const TPropertyPath& l) { return l.Object == p.Object && l.Info == p.Info; });
+    };
+    const std::unique_ptr<TComponent> reference = component.CreateDefaultInstance();
+    std::vector<TBoundValue> resets;
+    for (const TStoredValue& present : StoredValues(component, reference.get())) {
+      const TValueSyntax syntax = present.Info->Syntax;
+      if (syntax == TValueSyntax::vsReference || syntax == TValueSyntax::vsEvent) continue;
+      if (isListed(FindPropertyPath(component, present.Path))) continue;
+      if (reference)
+        resets.push_back({present.Path, ReadPropertyText(*reference, present.Path), bound.Description->At});
+      else if (present.Info->Default)
+        resets.push_back({present.Path, std::string(*present.Info->Default), bound.Description->At});
+    }
+    bound.Values.insert(bound.Values.begin(), std::make_move_iterator(resets.begin()), std::make_move_iterator(resets.end()));
   }
 
   TComponent& FRoot;

@@ -14,8 +14,9 @@
 // new instance where the class can make one, else the declared defaults), settings objects by
 // dotted names, then the owned components in their order; writing what was read gives the same
 // text.  Reading is all or nothing (see DescriptionLoader.h): a fault raises EReadError with its line
-// and column and leaves every component as it was.  A property the text does not list keeps its
-// value.  Event names bind to the handlers registered with the component or its owners.
+// and column and leaves every component as it was.  Reading makes the described components as
+// described: a value the text does not list goes back to its default.  Event names bind to the
+// handlers registered with the component or its owners.
 #include <filesystem>
 #include <iosfwd>
 #include <string>

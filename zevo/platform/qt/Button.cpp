@@ -21,7 +21,7 @@ std::span<const TPropertyInfo> TButton::PublishedProperties() const {
   static const auto own = std::to_array<TPropertyInfo>({
       Property<&TButton::ModalResult, &TButton::SetModalResult>("ModalResult", "0"),
   });
-  static const std::vector<TPropertyInfo> table = JoinedTables({TWidgetControl::PublishedProperties(), own});
+  static const std::vector<TPropertyInfo> table = JoinedTables({ControlProperties(), own, ControlEvents()});
   return table;
 }
 

@@ -24,7 +24,7 @@ std::span<const TPropertyInfo> TCheckBox::PublishedProperties() const {
   static const auto own = std::to_array<TPropertyInfo>({
       Property<&TCheckBox::Checked, &TCheckBox::SetChecked>("Checked", "False"),
   });
-  static const std::vector<TPropertyInfo> table = JoinedTables({TWidgetControl::PublishedProperties(), own});
+  static const std::vector<TPropertyInfo> table = JoinedTables({ControlProperties(), own, ControlEvents()});
   return table;
 }
 

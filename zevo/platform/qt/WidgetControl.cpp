@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "zevo/platform/qt/Conversions.h"
 #include "zevo/platform/qt/Form.h"
@@ -67,15 +68,14 @@ void TWidgetControl::SetParentFont(bool parentFont) {
   Place();
 }
 
+// Reaching the font changes nothing one can see (while the form's font is shown, the own one is not
+// used), so that looking into it, as checking a description does, leaves the control as it was.
 TFont& TWidgetControl::EditableFont() {
-  if (!FOwnFont) {
-    FFont = FOwner.Font();
-    FOwnFont = true;
-  }
+  if (!FOwnFont) FFont = FOwner.Font();
   return FFont;
 }
 
-std::span<const TPropertyInfo> TWidgetControl::PublishedProperties() const {
+std::span<const TPropertyInfo> TWidgetControl::ControlProperties() {
   using C = TWidgetControl;
   static const auto table = std::to_array<TPropertyInfo>({
       Property<&C::Left, &C::SetLeft>("Left"),
@@ -89,8 +89,19 @@ std::span<const TPropertyInfo> TWidgetControl::PublishedProperties() const {
       Property<&C::ParentFont, &C::SetParentFont>("ParentFont", "True"),
       Property<&C::TabOrder, &C::SetTabOrder>("TabOrder", "0"),
       Property<&C::Visible, &C::SetVisible>("Visible", "True"),
-      EventField<C, TNotifyEvent, &C::OnClick>("OnClick", "TNotifyEvent"),
   });
+  return table;
+}
+
+std::span<const TPropertyInfo> TWidgetControl::ControlEvents() {
+  static const auto table = std::to_array<TPropertyInfo>({
+      EventField<TWidgetControl, TNotifyEvent, &TWidgetControl::OnClick>("OnClick", "TNotifyEvent"),
+  });
+  return table;
+}
+
+std::span<const TPropertyInfo> TWidgetControl::PublishedProperties() const {
+  static const std::vector<TPropertyInfo> table = JoinedTables({ControlProperties(), ControlEvents()});
   return table;
 }
 

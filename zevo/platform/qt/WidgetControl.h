@@ -60,6 +60,9 @@ class TWidgetControl : public TComponent {
   std::span<const TPropertyInfo> PublishedProperties() const override;
 
  protected:
+  // The parts of the table: derived controls put their own properties between them.
+  static std::span<const TPropertyInfo> ControlProperties();
+  static std::span<const TPropertyInfo> ControlEvents();
   // The widget goes onto the owner's window; a control lives no longer than its form.
   TWidgetControl(TForm& owner, std::unique_ptr<QWidget> widget);
   // How this kind of widget shows its caption (buttons as text, bevels not at all).
@@ -74,7 +77,8 @@ class TWidgetControl : public TComponent {
   bool Loading() const;
 
  private:
-  // The font written in place by dotted names ("Font.Height"): from then on the control's own.
+  // The font written in place by dotted names ("Font.Height"), starting from the form's; once written,
+  // it is the control's own.
   TFont& EditableFont();
   void ShowFont() { SetFont(FFont); }
   bool OwnFont() const { return FOwnFont; }
