@@ -28,7 +28,8 @@ std::unique_ptr<zevo::TComponent> NewComponentOf(std::string_view className) {
 void ApplyToNewComponent(const zevo::TDescriptionObject& object) {
   const std::unique_ptr<zevo::TComponent> component = NewComponentOf(object.ClassName);
   if (!component) return;
-  const std::string before = zevo::WriteFormDescription(*component);
+  // A new component lists nothing: "object TVexplot" and "end".
+  const std::string before = "object " + std::string(component->ClassName()) + "\nend\n";
   try {
     zevo::ApplyFormDescription(*component, object);
   } catch (const zevo::EReadError&) {

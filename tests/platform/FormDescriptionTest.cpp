@@ -282,6 +282,10 @@ TEST(FormDescription, TheDescriptionNamesTheRoot) {
   EXPECT_EQ(panel.Name(), "Main");
   ReadFormDescription(panel, "object tpanel\nend");  // no name: the root keeps its own; classes ignore case
   EXPECT_EQ(panel.Name(), "Main");
+  // A description read into an owned component sets its values, not the name its owner knows it by.
+  ReadFormDescription(panel.Gadget1, "object Other: TGadget\n  Count = 5\nend");
+  EXPECT_EQ(panel.Gadget1.Name(), "Gadget1");
+  EXPECT_EQ(panel.Gadget1.Count(), 5);
 }
 
 // Every fault is reported at its place and changes nothing, however much came before it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "zevo/platform/DescriptionValues.h"
 #include "zevo/platform/ReferenceFixups.h"
@@ -36,6 +37,8 @@ struct TBoundComponent {
   std::vector<TBoundValue> Values;
   std::vector<TBoundReference> References;
   std::vector<TBoundEvent> Events;
+  // A new instance of the component's class, if it makes one: the defaults, then the trial.
+  std::unique_ptr<TComponent> Trial;
 };
 
 [[noreturn]] void Fail(TTextPosition at, const std::string& message) { throw EReadError(at, message); }
@@ -58,7 +61,7 @@ class TBinder {
   void BindObject(TComponent& component, const TDescriptionObject& description) {
     if (std::any_of(FBound.begin(), FBound.end(), [&](const TBoundComponent& b) { return b.Component == &component; }))
       Fail(description.At, Quoted(description.Name) + " is described twice");
-    FBound.push_back({&component, &description, {}, {}, {}});
+    FBound.push_back({&component, &description, {}, {}, {}, component.CreateDefaultInstance()});
     const std::size_t index = FBound.size() - 1;
     for (const TDescriptionProperty& property : description.Properties) BindProperty(index, property);
     ResetUnlisted(FBound[index]);
@@ -122,13 +125,13 @@ class TBinder {
       return std::any_of(listed.begin(), listed.end(),
                          [&p](const TPropertyPath& l) { return l.Object == p.Object && l.Info == p.Info; });
     };
-    const std::unique_ptr<TComponent> reference = component.CreateDefaultInstance();
+    TComponent* const reference = bound.Trial.get();
     std::vector<TBoundValue> resets;
-    for (const TStoredValue& present : StoredValues(component, reference.get())) {
+    for (const TStoredValue& present : StoredValues(component, reference)) {
       const TValueSyntax syntax = present.Info->Syntax;
       if (syntax == TValueSyntax::vsReference || syntax == TValueSyntax::vsEvent) continue;
       if (isListed(FindPropertyPath(component, present.Path))) continue;
-      if (reference)
+      if (reference != nullptr)
         resets.push_back({present.Path, ReadPropertyText(*reference, present.Path), bound.Description->At});
       else if (present.Info->Default)
         resets.push_back({present.Path, std::string(*present.Info->Default), bound.Description->At});
@@ -143,11 +146,11 @@ class TBinder {
 // Applies the values to a new instance that first takes the component's present settings, as the
 // real load will; whatever goes wrong there is reported where the description caused it.
 void TryOnNewInstance(const TBoundComponent& bound) {
-  const std::unique_ptr<TComponent> trial = bound.Component->CreateDefaultInstance();
-  if (!trial) return;
+  TComponent* const trial = bound.Trial.get();
+  if (trial == nullptr) return;
   const std::string name =
       bound.Description->Name.empty() ? std::string(bound.Component->ClassName()) : bound.Description->Name;
-  const std::vector<TStoredValue> present = StoredValues(*bound.Component, trial.get());
+  const std::vector<TStoredValue> present = StoredValues(*bound.Component, trial);
   trial->BeginLoading();
   try {
     for (const TStoredValue& value : present)
@@ -185,7 +188,8 @@ void EndLoading(const std::vector<TBoundComponent>& components) {
 }
 
 void Apply(TComponent& root, const TDescriptionObject& description, const std::vector<TBoundComponent>& components) {
-  if (!description.Name.empty()) root.SetName(description.Name);
+  // An owned component's name is what its owner finds it by: only a component of its own is renamed.
+  if (!description.Name.empty() && root.ComponentOwner() == nullptr) root.SetName(description.Name);
   TReferenceFixups fixups;
   for (const TBoundComponent& bound : components) {
     for (const TBoundValue& value : bound.Values) WritePropertyText(*bound.Component, value.Path, value.Text);
@@ -199,6 +203,7 @@ void Apply(TComponent& root, const TDescriptionObject& description, const std::v
 
 void ApplyFormDescription(TComponent& root, const TDescriptionObject& description) {
   const std::vector<TBoundComponent> components = TBinder(root).Bind(description);
+  // Each trial instance was still new while the bindings took the defaults from it.
   for (const TBoundComponent& bound : components) TryOnNewInstance(bound);
 
   for (const TBoundComponent& bound : components) bound.Component->BeginLoading();

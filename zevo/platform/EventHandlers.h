@@ -59,7 +59,6 @@ class TEventHandlers {
   }
   // Names are compared ignoring case, as in form descriptions; null when none is registered.
   const TEventHandler* Find(std::string_view name) const;
-  std::size_t Count() const { return FHandlers.size(); }
 
  private:
   void Remove(std::string_view name);

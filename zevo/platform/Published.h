@@ -92,9 +92,8 @@ struct TPropertyInfo {
   // False while the value is not written into form descriptions (a value derived from others, a font
   // that follows its parent's); null: written whenever it differs from its default.
   bool (*Stored)(const TPersistent& object) = nullptr;
-  // Component references: the component referred to (null for none); whether a component is of a
-  // class the property takes; writing one the property takes, or null for none.
-  TComponent* (*Reference)(const TPersistent& object) = nullptr;
+  // Component references (their text is the component's name): whether a component is of a class
+  // the property takes; writing one the property takes, or null for none.
   bool (*Accepts)(const TComponent& component) = nullptr;
   void (*SetReference)(TPersistent& object, TComponent* component) = nullptr;
   // Events: whether a registered handler has the event's type; assigning one that has.
@@ -265,7 +264,6 @@ constexpr TPropertyInfo ReferenceProperty(std::string_view name, std::string_vie
           },
       .Syntax = TValueSyntax::vsReference,
       .Check = published_detail::CheckName,
-      .Reference = [](const TPersistent& o) -> TComponent* { return (static_cast<const C&>(o).*Getter)(); },
       .Accepts = [](const TComponent& c) { return dynamic_cast<const T*>(&c) != nullptr; },
       .SetReference = [](TPersistent& o, TComponent* c) { (static_cast<C&>(o).*Setter)(dynamic_cast<T*>(c)); }};
 }

@@ -21,7 +21,6 @@ class TReferenceFixups {
   // not take, raises EConvertError and writes nothing.  Then writes the references in the order they
   // were added and forgets them.
   void Resolve(const TComponentFinder& find);
-  bool Empty() const { return FFixups.empty(); }
 
  private:
   struct TFixup {
