@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "zevo/platform/Utf8.h"
+
 struct FT_GlyphSlotRec_;
 
 namespace zevo {
@@ -56,9 +58,5 @@ class TSizedFace {
   std::vector<std::unique_ptr<TGlyph>> FGlyphs;  // 256 slots once the first glyph is asked for
   TGlyph FScratch;                               // for sizes too large to keep
 };
-
-// The Unicode character of a byte of the system's code page (Windows-1252; its five unassigned bytes
-// map to themselves).
-char32_t CodePageToUnicode(std::uint8_t byte);
 
 }  // namespace zevo
