@@ -1,5 +1,7 @@
 #include "zevo/platform/DescriptionLexer.h"
 
+#include "zevo/platform/Utf8.h"
+
 namespace zevo {
 
 namespace {
@@ -14,24 +16,6 @@ std::string Shown(char c) {
   const auto code = static_cast<unsigned char>(c);
   if (code > 32 && code < 127) return std::string("'") + c + "'";
   return "#" + std::to_string(code);
-}
-
-void AppendUtf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -179,7 +163,7 @@ void TDescriptionLexer::ReadCharacterCode(std::string& out) {
   }
   if (digits == 0) Fail(start, "'#' must be followed by a character code");
   if (code >= 0xD800 && code <= 0xDFFF) Fail(start, "character code " + std::to_string(code) + " is not a character");
-  AppendUtf8(out, code);
+  AppendUtf8(out, static_cast<char32_t>(code));
 }
 
 }  // namespace zevo

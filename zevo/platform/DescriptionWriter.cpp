@@ -1,23 +1,18 @@
 #include "zevo/platform/DescriptionWriter.h"
 
 #include "zevo/platform/Published.h"
+#include "zevo/platform/Utf8.h"
 
 namespace zevo {
 
 namespace {
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Pieces of at most StringPieceLength bytes, cut between characters where the text is UTF-8.
+// Pieces of at most StringPieceLength bytes, cut between characters.
 std::vector<std::string_view> Pieces(std::string_view text) {
   std::vector<std::string_view> pieces;
   while (text.size() > StringPieceLength) {
-    std::size_t cut = StringPieceLength;
-    // A UTF-8 character is at most 4 bytes; beyond that the bytes are not UTF-8 and may be cut anywhere.
-    for (int back = 0; back < 3 && IsContinuationByte(text[cut]); ++back) --cut;
-    if (IsContinuationByte(text[cut])) cut = StringPieceLength;
-    pieces.push_back(text.substr(0, cut));
-    text.remove_prefix(cut);
+    pieces.push_back(CutAtCharBoundary(text, StringPieceLength));
+    text.remove_prefix(pieces.back().size());
   }
   pieces.push_back(text);
   return pieces;
