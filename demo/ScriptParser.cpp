@@ -48,6 +48,7 @@ constexpr TVerbInfo Verbs[] = {
     {"drag", TScriptVerb::svDrag},             {"save-chart", TScriptVerb::svSaveChart},
     {"save-window", TScriptVerb::svSaveWindow}, {"print-state", TScriptVerb::svPrintState},
     {"save-svg", TScriptVerb::svSaveSvg},       {"save-pdf", TScriptVerb::svSavePdf},
+    {"save-form", TScriptVerb::svSaveForm},     {"load-form", TScriptVerb::svLoadForm},
 };
 
 // Reads one command's arguments; returns an error text or nothing.
@@ -87,6 +88,8 @@ std::optional<std::string> ReadArguments(TScriptCommand& command, std::string_vi
     case TScriptVerb::svSaveWindow:
     case TScriptVerb::svSaveSvg:
     case TScriptVerb::svSavePdf:
+    case TScriptVerb::svSaveForm:
+    case TScriptVerb::svLoadForm:
       // The rest of the command is the file name, so names may hold spaces.
       command.Text = std::string(Trim(rest));
       if (command.Text.empty()) return bad("expects a file name");
