@@ -5,6 +5,9 @@
 //   the step on a tiled image   against the plain step
 //   a million line-to items     against drawing the same segments straight on the canvas
 //   a million marks             against drawing the same marks straight on the canvas
+//   the smooth timer step       against the exact step and the plain fill and copy, on screens of
+//                               pixel ratio 1 and 2
+//   a smooth million-point line against the same line drawn exactly
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -51,11 +54,14 @@ constexpr int MarginLeft = 30, MarginRight = 19, MarginTop = 20, MarginBottom = 
 constexpr int DataWidth = ControlWidth - MarginLeft - MarginRight;     // 446
 constexpr int DataHeight = ControlHeight - MarginTop - MarginBottom;  // 291
 
-// A visible chart on a headless host with the demo's geometry and ranges 0..250 and 0..1.
+// A visible chart on a headless host with the demo's geometry and ranges 0..250 and 0..1, drawn in
+// `quality` on a screen of pixel ratio `ratio`.
 struct TBenchChart {
   THeadlessHost Host;
   TVexplot Chart;
-  TBenchChart() {
+  explicit TBenchChart(TRenderQuality quality = TRenderQuality::rqExact, double ratio = 1) {
+    Chart.SetRenderQuality(quality);
+    Chart.SetDevicePixelRatio(ratio);
     Chart.AttachHost(&Host);
     Chart.SetAutoRedraw(false);
     Chart.SetMarginLeft(MarginLeft);
@@ -125,8 +131,9 @@ void BM_FillAndCopyDataArea(benchmark::State& state) {
 BENCHMARK(BM_FillAndCopyDataArea);
 
 // One step of the demo's animation, repeated; `background` names a tiled image file or is empty.
-void RunTimerStep(benchmark::State& state, const std::string& background) {
-  TBenchChart b;
+void RunTimerStep(benchmark::State& state, const std::string& background,
+                  TRenderQuality quality = TRenderQuality::rqExact, double ratio = 1) {
+  TBenchChart b(quality, ratio);
   TVexplot& chart = b.Chart;
   if (!background.empty()) {
     chart.BackGroundImg().SetIncludePath(true);
@@ -166,6 +173,12 @@ BENCHMARK(BM_TimerStep);
 // The same with the demo's tiled background image read from its file.
 void BM_TimerStepTiled(benchmark::State& state) { RunTimerStep(state, ZEVO_SOURCE_DIR "/demo/testbakg.bmp"); }
 BENCHMARK(BM_TimerStepTiled);
+
+// The step of the smooth demo (`--smooth`), on an ordinary screen and on one of pixel ratio 2.
+void BM_TimerStepSmooth(benchmark::State& state) { RunTimerStep(state, {}, TRenderQuality::rqSmooth); }
+BENCHMARK(BM_TimerStepSmooth);
+void BM_TimerStepSmooth2x(benchmark::State& state) { RunTimerStep(state, {}, TRenderQuality::rqSmooth, 2); }
+BENCHMARK(BM_TimerStepSmooth2x);
 
 // ---- A million items --------------------------------------------------------------------------------
 
@@ -228,6 +241,26 @@ void BM_RenderMarks(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderMarks)->Unit(benchmark::kMillisecond);
 
+// A sine of a million line-to items in world coordinates across the data area, as a line chart of
+// many samples is drawn, in either quality.
+void RunMillionPointLine(benchmark::State& state, TRenderQuality quality) {
+  TBenchChart b(quality);
+  b.Chart.SetAllocSize(ManyItems);
+  b.Chart.MoveTo(0, Curve(0));
+  for (int i = 1; i < ManyItems; ++i) b.Chart.LineTo(i * 250.0 / ManyItems, 0.5 + 0.45 * std::sin(i * 0.0002));
+  for (auto _ : state) {
+    b.Chart.ShowItems();
+    state.PauseTiming();
+    b.Host.ClearRecords();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * ManyItems);
+}
+void BM_LineExact1M(benchmark::State& state) { RunMillionPointLine(state, TRenderQuality::rqExact); }
+BENCHMARK(BM_LineExact1M)->Unit(benchmark::kMillisecond);
+void BM_LineSmooth1M(benchmark::State& state) { RunMillionPointLine(state, TRenderQuality::rqSmooth); }
+BENCHMARK(BM_LineSmooth1M)->Unit(benchmark::kMillisecond);
+
 // ---- Ratios -----------------------------------------------------------------------------------------
 
 // Prints each measured case as a multiple of its baseline once all have run.
@@ -252,14 +285,18 @@ class TRatioReporter : public benchmark::ConsoleReporter {
                            {"BM_TimerStep", "BM_FillAndCopyDataArea", 3},
                            {"BM_TimerStepTiled", "BM_TimerStep", 2},
                            {"BM_RenderLineTo", "BM_CanvasSegments", 4},
-                           {"BM_RenderMarks", "BM_CanvasMarks", 4}};
-    std::printf("\n%-18s %-24s %8s %8s\n", "case", "baseline", "ratio", "limit");
+                           {"BM_RenderMarks", "BM_CanvasMarks", 4},
+                           {"BM_TimerStepSmooth", "BM_TimerStep", 0},
+                           {"BM_TimerStepSmooth", "BM_FillAndCopyDataArea", 0},
+                           {"BM_TimerStepSmooth2x", "BM_TimerStep", 0},
+                           {"BM_LineSmooth1M", "BM_LineExact1M", 0}};
+    std::printf("\n%-20s %-24s %8s %8s\n", "case", "baseline", "ratio", "limit");
     for (const TPair& p : pairs) {
       const auto c = FTimes.find(p.Case);
       const auto base = FTimes.find(p.Baseline);
       if (c == FTimes.end() || base == FTimes.end() || base->second <= 0) continue;
       const double ratio = c->second / base->second;
-      std::printf("%-18s %-24s %8.2f %8s\n", p.Case, p.Baseline, ratio,
+      std::printf("%-20s %-24s %8.2f %8s\n", p.Case, p.Baseline, ratio,
                   p.Limit > 0 ? std::to_string(p.Limit).substr(0, 4).c_str() : "-");
     }
   }

@@ -34,3 +34,8 @@ set(ZEVO_MISSING_DEPENDENCIES)
 zevo_dependency(freetype2 Freetype Freetype::Freetype)
 zevo_dependency(fontconfig Fontconfig Fontconfig::Fontconfig)
 zevo_dependency(libpng PNG PNG::PNG)
+# The smooth device draws through Cairo, with its FreeType fonts and its SVG and PDF surfaces.
+zevo_dependency(cairo PkgConfig PkgConfig::cairo)
+zevo_dependency(cairo-ft PkgConfig PkgConfig::cairo-ft)
+zevo_dependency(cairo-svg PkgConfig PkgConfig::cairo-svg)
+zevo_dependency(cairo-pdf PkgConfig PkgConfig::cairo-pdf)

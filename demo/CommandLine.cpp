@@ -10,6 +10,8 @@ TCommandLine ParseCommandLine(std::span<const char* const> args) {
     const std::string_view arg = args[i] != nullptr ? args[i] : "";
     if (arg == "--offscreen") {
       line.Offscreen = true;
+    } else if (arg == "--smooth") {
+      line.Smooth = true;
     } else if (arg == "--script") {
       if (i + 1 >= args.size() || args[i + 1] == nullptr) {
         line.Error = "option '--script' needs the script text";

@@ -1,5 +1,5 @@
 #pragma once
-// The demo's command line: moving_objects [--offscreen] [--script "CMD; CMD; ..."].
+// The demo's command line: moving_objects [--offscreen] [--smooth] [--script "CMD; CMD; ..."].
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +8,7 @@ namespace zevo::demo {
 
 struct TCommandLine {
   bool Offscreen = false;
+  bool Smooth = false;  // the chart in rqSmooth
   std::optional<std::string> Script;
   std::string Error;  // empty when the line is valid
 };

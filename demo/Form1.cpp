@@ -4,6 +4,8 @@
 #include "demo/DoneGlyph.h"
 #include "demo/ProgramFile.h"
 #include "zevo/platform/FormDescription.h"
+#include "zevo/platform/qt/ChartPrinting.h"
+#include "zevo/platform/qt/Conversions.h"
 #include "zevo/platform/qt/Screen.h"
 
 namespace zevo::demo {
@@ -39,6 +41,7 @@ TForm1::TForm1() {
   PaintDoneGlyph(glyph);
   ButDone.SetGlyph(glyph);
   FVexplot1Widget.FollowControlBounds();
+  QObject::connect(&FPrintShortcut, &QShortcut::activated, [this] { PrintChartWithDialog(Vexplot1, &Window()); });
 }
 
 void TForm1::LoadingStarted() {

@@ -2,6 +2,8 @@
 // The demo's main form: a chart whose curve is appended once, with a red and a blue mark that a
 // 20 ms timer moves along it by replacing only the last two items of the display list.  Its settings
 // come from the description Form1.form beside the program; the code holds the handlers.
+#include <QShortcut>
+
 #include "zevo/interaction/Vexplot.h"
 #include "zevo/platform/qt/Bevel.h"
 #include "zevo/platform/qt/BitBtn.h"
@@ -56,6 +58,8 @@ class TForm1 : public TForm {
   void LogAxisClicked(TCheckBox& box, TScaleProps& axis);
 
   TControlWidget FVexplot1Widget{Vexplot1, &Window()};
+  // Ctrl+P prints the chart on a printer the user chooses.
+  QShortcut FPrintShortcut{QKeySequence::Print, &Window()};
   int FRedIndex = 0;
   int FBlueIndex = 0;
   TForm* FLogWarnForm = nullptr;

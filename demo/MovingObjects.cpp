@@ -41,6 +41,7 @@ int RunMovingObjects(int& argc, char** argv, std::ostream& out, std::ostream& er
     return 1;
   }
   TForm1& form1 = *form;
+  if (line.Smooth) form1.Vexplot1.SetRenderQuality(TRenderQuality::rqSmooth);
   if (!line.Script) return application.Run();
 
   form1.Timer1.SetClockDriven(false);

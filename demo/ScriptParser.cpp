@@ -47,6 +47,7 @@ constexpr TVerbInfo Verbs[] = {
     {"check", TScriptVerb::svCheck},           {"uncheck", TScriptVerb::svUncheck},
     {"drag", TScriptVerb::svDrag},             {"save-chart", TScriptVerb::svSaveChart},
     {"save-window", TScriptVerb::svSaveWindow}, {"print-state", TScriptVerb::svPrintState},
+    {"save-svg", TScriptVerb::svSaveSvg},       {"save-pdf", TScriptVerb::svSavePdf},
     {"save-form", TScriptVerb::svSaveForm},     {"load-form", TScriptVerb::svLoadForm},
 };
 
@@ -85,6 +86,8 @@ std::optional<std::string> ReadArguments(TScriptCommand& command, std::string_vi
       return std::nullopt;
     case TScriptVerb::svSaveChart:
     case TScriptVerb::svSaveWindow:
+    case TScriptVerb::svSaveSvg:
+    case TScriptVerb::svSavePdf:
     case TScriptVerb::svSaveForm:
     case TScriptVerb::svLoadForm:
       // The rest of the command is the file name, so names may hold spaces.

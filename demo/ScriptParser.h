@@ -9,8 +9,8 @@
 namespace zevo::demo {
 
 enum class TScriptVerb : std::uint8_t {
-  svStart, svStop, svDone, svStep, svCheck, svUncheck, svDrag, svSaveChart, svSaveWindow, svPrintState, svSaveForm,
-  svLoadForm
+  svStart, svStop, svDone, svStep, svCheck, svUncheck, svDrag, svSaveChart, svSaveWindow, svPrintState, svSaveSvg,
+  svSavePdf, svSaveForm, svLoadForm
 };
 
 struct TScriptCommand {

@@ -73,12 +73,9 @@ bool TScriptRunner::Execute(const TScriptCommand& command, int& status) {
     case TScriptVerb::svDrag:
       Drag(command.Numbers[0], command.Numbers[1], command.Numbers[2], command.Numbers[3]);
       break;
-    case TScriptVerb::svSaveChart:
-      if (const TImageResult saved = FForm.Vexplot1.SavePngFile(command.Text); !saved.Ok) {
-        FErr << "save-chart " << command.Text << ": " << saved.Error << '\n';
-        status = 1;
-      }
-      break;
+    case TScriptVerb::svSaveChart: Report("save-chart", command.Text, FForm.Vexplot1.SavePngFile(command.Text), status); break;
+    case TScriptVerb::svSaveSvg: Report("save-svg", command.Text, FForm.Vexplot1.SaveSvgFile(command.Text), status); break;
+    case TScriptVerb::svSavePdf: Report("save-pdf", command.Text, FForm.Vexplot1.SavePdfFile(command.Text), status); break;
     case TScriptVerb::svSaveWindow:
       if (!FForm.Window().grab().save(ToQString(command.Text), "PNG")) {
         FErr << "save-window " << command.Text << ": cannot write the file\n";
@@ -104,6 +101,12 @@ bool TScriptRunner::Execute(const TScriptCommand& command, int& status) {
       break;
   }
   return true;
+}
+
+void TScriptRunner::Report(std::string_view verb, const std::string& fileName, const TImageResult& saved, int& status) {
+  if (saved.Ok) return;
+  FErr << verb << ' ' << fileName << ": " << saved.Error << '\n';
+  status = 1;
 }
 
 // Press, eight moves with the left button held, release: the chart sees a drag as from the mouse.

@@ -4,6 +4,8 @@
 // only when told.  Modal dialogs print their caption and text lines and are closed with OK.  The main
 // form's settings are saved as a form description and loaded from one (all or nothing).
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "demo/Form1.h"
@@ -23,6 +25,8 @@ class TScriptRunner {
   bool Execute(const TScriptCommand& command, int& status);
   void Drag(int x1, int y1, int x2, int y2);
   void PrintState();
+  // A file that was not written makes the run's status 1.
+  void Report(std::string_view verb, const std::string& fileName, const TImageResult& saved, int& status);
 
   TForm1& FForm;
   std::ostream& FOut;

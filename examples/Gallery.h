@@ -1,6 +1,7 @@
 #pragma once
 // What the gallery programs share: a fresh chart for one picture, saving it as a PNG into the output
-// folder, and running every picture into the folder named on the command line.
+// folder, and running every picture into the folder named on the command line (`--smooth` before it
+// draws every picture in smooth quality).
 #include <filesystem>
 #include <initializer_list>
 #include <iostream>
@@ -13,10 +14,14 @@ namespace zevo::gallery {
 
 namespace fs = std::filesystem;
 
+// The quality of the charts MakeChart makes; RunGallery sets it from the command line.
+inline TRenderQuality Quality = TRenderQuality::rqExact;
+
 // A chart of the given size whose layer 1 runs over the given ranges.
 inline std::unique_ptr<TVexplot> MakeChart(const std::string& caption, int width = 320, int height = 240,
                                            double xLow = 0, double xHigh = 10, double yLow = 0, double yHigh = 10) {
   auto chart = std::make_unique<TVexplot>();
+  chart->SetRenderQuality(Quality);
   chart->SetBounds(0, 0, width, height);
   chart->SetCaption(caption);
   chart->LayerXSettings(1).SetRangeHigh(xHigh);
@@ -37,7 +42,10 @@ inline bool Save(TVexplot& chart, const fs::path& dir, const std::string& name) 
 // The exit status: 0 when the folder exists and every picture was written.
 inline int RunGallery(int argc, char** argv, const char* fallback,
                       std::initializer_list<bool (*)(const fs::path&)> pictures) {
-  const fs::path dir = argc > 1 ? argv[1] : fallback;
+  const bool smooth = argc > 1 && std::string(argv[1]) == "--smooth";
+  if (smooth) Quality = TRenderQuality::rqSmooth;
+  const int folderArg = smooth ? 2 : 1;
+  const fs::path dir = argc > folderArg ? argv[folderArg] : fallback;
   std::error_code error;
   fs::create_directories(dir, error);
   if (error) {

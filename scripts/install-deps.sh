@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core fonts-liberation
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libfreetype-dev libfontconfig-dev libpng-dev libcairo2-dev fonts-dejavu-core fonts-liberation
+  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   qt6-base-dev libgl-dev
   clang libclang-rt-14-dev doxygen
 )

@@ -10,6 +10,7 @@
 #include "demo/CommandLine.h"
 #include "demo/MovingObjects.h"
 #include "demo/ScriptParser.h"
+#include "ToolOutput.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo::demo {
@@ -35,6 +36,18 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
       {V::svDone, "", {}},
   };
   EXPECT_EQ(result.Commands, expected);
+}
+
+TEST(ScriptParserTest, ReadsTheVectorFileCommands) {
+  const TScriptParseResult result = ParseScript("save-svg out dir/a.svg; save-pdf b.pdf");
+  ASSERT_TRUE(result.Ok()) << result.Error;
+  const std::vector<TScriptCommand> expected = {{V::svSaveSvg, "out dir/a.svg", {}}, {V::svSavePdf, "b.pdf", {}}};
+  EXPECT_EQ(result.Commands, expected);
+  for (const char* script : {"save-svg", "start; save-pdf  "}) {
+    const TScriptParseResult refused = ParseScript(script);
+    EXPECT_FALSE(refused.Ok()) << script;
+    EXPECT_NE(refused.Error.find("expects a file name"), std::string::npos) << refused.Error;
+  }
 }
 
 TEST(ScriptParserTest, AScriptWithoutCommandsIsRefused) {
@@ -85,6 +98,7 @@ TEST(CommandLineTest, ReadsTheOptions) {
     bool Offscreen;
     std::optional<std::string> Script;
     bool Valid;
+    bool Smooth = false;
   };
   const TCase cases[] = {
       {{}, false, std::nullopt, true},
@@ -94,6 +108,7 @@ TEST(CommandLineTest, ReadsTheOptions) {
       {{"--script"}, false, std::nullopt, false},
       {{"--script", "a", "--script", "b"}, false, "a", false},
       {{"--fast"}, false, std::nullopt, false},
+      {{"--smooth", "--script", "start"}, false, "start", true, true},
   };
   for (const TCase& c : cases) {
     const TCommandLine line = ParseCommandLine(c.Args);
@@ -101,6 +116,7 @@ TEST(CommandLineTest, ReadsTheOptions) {
     if (!c.Valid) continue;
     EXPECT_EQ(line.Offscreen, c.Offscreen);
     EXPECT_EQ(line.Script, c.Script);
+    EXPECT_EQ(line.Smooth, c.Smooth);
   }
 }
 
@@ -192,6 +208,27 @@ TEST(ScriptRunTest, SavesTheChartAndTheWindow) {
   EXPECT_EQ(chartImage.size(), QSize(495, 335));
   EXPECT_EQ(windowImage.size(), QSize(541, 452));
   QDir(dir).removeRecursively();
+}
+
+// The smooth demo writes its chart as PNG, SVG and PDF; the PDF keeps the caption as text.
+TEST(ScriptRunTest, SmoothChartSavesPictureAndVectorFiles) {
+  const QString dir = QDir::temp().filePath("zevo_demo_smooth_test");
+  QDir().mkpath(dir);
+  const auto path = [&](const char* name) { return QDir(dir).filePath(name).toStdString(); };
+  const TRun run = RunProgram({"--smooth", "--script",
+                               "start; step 20; save-chart " + path("c.png") + "; save-svg " + path("c.svg") +
+                                   "; save-pdf " + path("c.pdf")});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(QImage(QString::fromStdString(path("c.png"))).size(), QSize(495, 335));
+  const std::string svg = zevo::testing::FileText(path("c.svg"));
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_GT(zevo::testing::ElementCounts(svg)["path"], 250);  // marks and lines stay figures
+  EXPECT_NE(zevo::testing::PdfText(path("c.pdf")).find("Application of Method RemoveLastToken"), std::string::npos);
+  QDir(dir).removeRecursively();
+  const TRun failed = RunProgram({"--script", "save-svg /nonexistent-dir/c.svg; save-pdf /nonexistent-dir/c.pdf"});
+  EXPECT_EQ(failed.Status, 1);
+  EXPECT_NE(failed.Err.find("save-svg /nonexistent-dir/c.svg"), std::string::npos) << failed.Err;
+  EXPECT_NE(failed.Err.find("save-pdf /nonexistent-dir/c.pdf"), std::string::npos) << failed.Err;
 }
 
 TEST(ScriptRunTest, UnwritableFileFailsTheRun) {

@@ -70,7 +70,9 @@ TEST(PublishedOrder, TheScaleListsItsPropertiesInStorageOrder) {
                          "MinTicks",     "MouseAction",   "NumTicks",   "ParentFont",   "ParentShowHint",
                          "PopupMenu",    "RangeLow",      "RangeHigh",  "ShortTicks",   "ShowBaseLine",
                          "ShowHint",     "ScaleInscript", "ScaleType",  "Transparent",  "UserTickText",
-                         "Visible"};
+                         "Visible",
+                         // the render quality is ours and comes after the classic properties
+                         "RenderQuality"};
   const TScale scale;
   // Events follow the properties; their order is not stored.
   TNames published;

@@ -339,6 +339,7 @@ std::span<const TPropertyInfo> TCustomVexplot::PublishedProperties() const {
       Property<&C::MarginBottom, &C::SetMarginBottom>("BRim", "32"),
       Property<&C::MinDupMarkDist, &C::SetMinDupMarkDist>("MinDupMarkDist"),
       Property<&C::PenStyle, &C::SetPenStyle>("PenStyle"),
+      Property<&TCustomControl::RenderQuality, &TCustomControl::SetRenderQuality>("RenderQuality", "rqExact"),
       ObjectProperty<C, TScalePropsHoriz, &C::Scale1X>("Scale1X", "TScalePropsHoriz"),
       ObjectProperty<C, TScalePropsHoriz, &C::Scale2X>("Scale2X", "TScalePropsHoriz"),
       ObjectProperty<C, TScalePropsHoriz, &C::Scale3X>("Scale3X", "TScalePropsHoriz"),

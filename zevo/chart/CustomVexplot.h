@@ -9,6 +9,7 @@
 //   VexplotGrid.cpp   the grid under the data items
 //   VexplotAxes.cpp   the 32 axes: settings copied into the internal scales, layer ranges, drawing
 //   VexplotLayout.cpp margins, shadow width, bounds, isometric scaling, standard layouts, Assign
+//   VexplotExport.cpp render quality, the picture on any canvas: PNG, SVG and PDF files, printing
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -319,10 +320,31 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // Draws the crosshairs onto `bitmap` (its pixel (0, 0) is the control pixel (x, y)), copies it onto
   // `canvas` at (x, y) and presents that rectangle.
   void CopyToScreen(int x, int y, TCanvas& canvas, TBitmap& bitmap);
-  // Renders the whole control (also while painting is suppressed) and writes it as a PNG file.
-  TImageResult SavePngFile(const std::string& fileName);
   const TBitmap& ChartBitmap() const { return FChartBitmap; }
   const TBitmap& DataBitmap() const { return FDataBitmap; }
+
+  // ---- Quality, files and printing (VexplotExport.cpp) ---------------------------------------------
+  // RenderQuality (published, from the control): in rqSmooth the chart's bitmaps are drawn by the Cairo
+  // device at the screen's pixel ratio; a change repaints if automatic.
+  //
+  // Draws the whole control as a paint does (frame, axes, data area, mouse trace, crosshairs) onto any
+  // canvas, the control's pixel (0, 0) at the canvas's (0, 0); the chart's own bitmaps stay as they are.
+  // Mapping errors (a logarithmic axis over a non-positive range) raise EZevoVexplotError.
+  void PaintTo(TCanvas& canvas);
+  // Renders the whole control (also while painting is suppressed) and writes it as a PNG file: the exact
+  // picture as it is, a smooth one at one pixel per control pixel.
+  TImageResult SavePngFile(const std::string& fileName);
+  // The same `scale` times larger (0.125..16): drawn smoothly at that scale in rqSmooth; in rqExact the
+  // exact picture with its pixels enlarged.
+  TImageResult SavePngFile(const std::string& fileName, double scale);
+  // Vector files of the picture in the smooth device's forms: one SVG user unit or 0.75 PDF points per
+  // control pixel; PDF text stays text.
+  TImageResult SaveSvgFile(const std::string& fileName);
+  TImageResult SavePdfFile(const std::string& fileName);
+  // Prints through the printer's canvas (marks and fonts in their printer forms) onto an A4 page of a
+  // PDF file: the chart at its size on the screen, one inch from the top-left corner of the paper,
+  // reduced where it would not fit.
+  TImageResult PrintPdfFile(const std::string& fileName);
 
   // ---- Data sharing --------------------------------------------------------------------------------
   TCustomVexplot* UseDataOf() const;
@@ -363,8 +385,10 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   virtual void DrawAxes(TCanvas& canvas);
   virtual void DrawGrid(TCanvas& canvas, int x0, int y0, bool mono);
   virtual void DrawTextLabels(TCanvas& canvas, int x0, int y0);
-  virtual void DrawMouseTrace(TBitmap& dataBitmap);
-  virtual void DrawCrossHairs(TBitmap& bitmap, int x, int y);
+  virtual void DrawMouseTrace(TCanvas& canvas, TPoint origin);
+  virtual void DrawCrossHairs(TCanvas& canvas, int x, int y);
+  // The chart's bitmaps follow the quality and the screen's pixel ratio.
+  void RenderingChanged() override;
 
   bool FPaintSuppressed = true;
 

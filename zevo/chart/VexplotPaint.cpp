@@ -32,27 +32,17 @@ void TCustomVexplot::RenderChart() {
   SizeDataBitmap();
   DrawDataBackground(FDataBitmap.Canvas(), 0, 0, FDataBitmap.Width(), FDataBitmap.Height());
   RenderToBitmap(FDataBitmap, 0, 0, false, 0);
-  DrawMouseTrace(FDataBitmap);
+  DrawMouseTrace(FDataBitmap.Canvas(), {FMarginLeft, FMarginTop});
   FChartBitmap.Canvas().Draw(FMarginLeft, FMarginTop, FDataBitmap);
 }
 
 void TCustomVexplot::CopyToScreen(int x, int y, TCanvas& canvas, TBitmap& bitmap) {
-  DrawCrossHairs(bitmap, x, y);
+  DrawCrossHairs(bitmap.Canvas(), x, y);
   canvas.Draw(x, y, bitmap);
   if (&canvas != &Canvas()) return;
   const TRect rect{std::max(x, 0), std::max(y, 0), std::min(x + bitmap.Width(), Width()),
                    std::min(y + bitmap.Height(), Height())};
   if (!rect.IsEmpty()) Present(rect);
-}
-
-TImageResult TCustomVexplot::SavePngFile(const std::string& fileName) {
-  try {
-    RenderChart();
-  } catch (const EZevoVexplotError& error) {
-    return {false, error.what()};
-  }
-  DrawCrossHairs(FChartBitmap, 0, 0);
-  return zevo::SavePngFile(FChartBitmap, fileName);
 }
 
 void TCustomVexplot::DrawChartFrame(TCanvas& canvas) {
@@ -242,7 +232,7 @@ void TCustomVexplot::DrawList(TCanvas& canvas, const TVxItemContainer& list, boo
 // The core chart has no text labels, mouse trace or crosshairs of its own; the pieces that bring them
 // override these steps.  The grid is drawn in VexplotGrid.cpp.  The axes are drawn in VexplotAxes.cpp.
 void TCustomVexplot::DrawTextLabels(TCanvas&, int, int) {}
-void TCustomVexplot::DrawMouseTrace(TBitmap&) {}
-void TCustomVexplot::DrawCrossHairs(TBitmap&, int, int) {}
+void TCustomVexplot::DrawMouseTrace(TCanvas&, TPoint) {}
+void TCustomVexplot::DrawCrossHairs(TCanvas&, int, int) {}
 
 }  // namespace zevo

@@ -98,12 +98,11 @@ void TVexplot::DrawTextLabels(TCanvas& canvas, int x0, int y0) {
   }
 }
 
-void TVexplot::DrawCrossHairs(TBitmap& bitmap, int x, int y) {
+void TVexplot::DrawCrossHairs(TCanvas& canvas, int x, int y) {
   bool anyOn = false;
   for (const TCrossHair& c : FCrossHairs) anyOn = anyOn || c.Mode() != TCrossHMode::chOff;
   if (!anyOn) return;
 
-  TCanvas& canvas = bitmap.Canvas();
   const TPen savedPen = canvas.Pen();
   const TBrushStyle savedBrushStyle = canvas.Brush().Style;
   const TCrossHairFrame frame{MarginLeft(), MarginTop(), Width() - MarginRight() - ShadowWidth(),

@@ -93,7 +93,7 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   // The window's creation ends the suppression of painting.
   void CreateWnd() override;
   void DrawTextLabels(TCanvas& canvas, int x0, int y0) override;
-  void DrawCrossHairs(TBitmap& bitmap, int x, int y) override;
+  void DrawCrossHairs(TCanvas& canvas, int x, int y) override;
   // Mouse handling (VexplotMouse.cpp): the framework's handling plus the chart's mouse actions.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
@@ -101,7 +101,7 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   void DblClick() override;
   void MouseEnter() override;
   void MouseLeave() override;
-  void DrawMouseTrace(TBitmap& dataBitmap) override;
+  void DrawMouseTrace(TCanvas& canvas, TPoint origin) override;
   // The mouse part of Assign: settings, state and the chart's mouse events of another chart.
   void AssignMouse(const TVexplot& other);
 

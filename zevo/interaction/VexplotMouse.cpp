@@ -98,8 +98,8 @@ void TVexplot::MouseLeave() {
   if (OnMouseLeave) OnMouseLeave(this);
 }
 
-void TVexplot::DrawMouseTrace(TBitmap& dataBitmap) {
-  FMouse.Trace().Draw(dataBitmap.Canvas(), Mapping(), CurrentLayer(), {MarginLeft(), MarginTop()});
+void TVexplot::DrawMouseTrace(TCanvas& canvas, TPoint origin) {
+  FMouse.Trace().Draw(canvas, Mapping(), CurrentLayer(), origin);
 }
 
 }  // namespace zevo

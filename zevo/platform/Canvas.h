@@ -17,13 +17,19 @@
 //   style; psInsideFrame keeps the frame of Rectangle and Ellipse inside their box;
 // - Pixels ignores pen width, style and mode;
 // - everything is clipped to the bitmap (and to ClipRect when set), analytically, so coordinates
-//   anywhere in the int range cost no more than those inside.
+//   anywhere in the int range cost no more than those inside;
+// - a font's Height is in pixels of the canvas; a canvas told its resolution (a printed document's
+//   page) instead keeps fonts at their physical size, converting a font of another PixelsPerInch.
+// These rules are those of the exact raster device.  A canvas in smooth quality (CanvasDevice.h) draws
+// the same figures in the same canvas units, antialiased: lines through the centres of the pixels the
+// exact line covers, figures filling their boxes, text at fractional positions; XOR and NOT stay exact.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "zevo/Export.h"
+#include "zevo/platform/CanvasDevice.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Geometry.h"
@@ -32,10 +38,14 @@
 namespace zevo {
 
 class TBitmap;
+class TRasterDevice;
 
 class ZEVO_EXPORT TCanvas {
  public:
-  explicit TCanvas(TBitmap& target) : FTarget(&target) {}
+  // A bitmap's canvas, drawn by `device` (the bitmap switches devices with its quality).
+  TCanvas(TBitmap& target, TRasterDevice& device) : FTarget(&target) { SetDevice(device); }
+  // A canvas of a page without a bitmap (vector documents, the printer's pages).
+  explicit TCanvas(TCanvasDevice& device) { SetDevice(device); }
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -46,7 +56,17 @@ class ZEVO_EXPORT TCanvas {
   const TBrush& Brush() const { return FBrush; }
   const TFont& Font() const { return FFont; }
 
+  // The bitmap of a bitmap's canvas.
   TBitmap& Target() { return *FTarget; }
+  void SetDevice(TCanvasDevice& device);
+  void SetDevice(TRasterDevice& device);
+  TRenderQuality Quality() const { return FDevice->Quality(); }
+  // Device pixels per canvas unit.
+  double Scale() const { return FDevice->Scale(); }
+  // Canvas units per inch, 0 when not told: then every font draws in its own pixels, as on a bitmap;
+  // once told, fonts of another resolution are converted to it (the pages of printed documents).
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi > 0 ? ppi : 0; }
 
   // Moving the pen restarts the dash pattern of styled pens; LineTo continues it.
   void MoveTo(int x, int y) { SetPenPos({x, y}); }
@@ -76,21 +96,43 @@ class ZEVO_EXPORT TCanvas {
   int TextWidth(std::string_view text);
   int TextHeight(std::string_view text);
 
-  // The pixel as a TColor; clNone outside the bitmap.
+  // The pixel as a TColor (a smooth bitmap: the device pixel under its centre); clNone outside the
+  // bitmap and on pages without pixels.
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 
   // Copies a bitmap with its top-left pixel at (x, y).
   void Draw(int x, int y, const TBitmap& source);
-  // Scales a bitmap into the rectangle (nearest neighbour).
+  // Scales a bitmap into the rectangle (nearest neighbour; a smooth canvas filters when it enlarges
+  // or shrinks).
   void StretchDraw(const TRect& dest, const TBitmap& source);
 
   // Further clipping inside the target; an empty rectangle means the whole target.
   void SetClipRect(const TRect& r) { FClip = r; }
-  TRect ClipRect() const;
+  // Inline: every primitive starts with it.
+  TRect ClipRect() const {
+    const TRect& whole = FDevice->Bounds();
+    if (FClip.IsEmpty()) return whole;
+    const TRect r{FClip.Left > whole.Left ? FClip.Left : whole.Left, FClip.Top > whole.Top ? FClip.Top : whole.Top,
+                  FClip.Right < whole.Right ? FClip.Right : whole.Right,
+                  FClip.Bottom < whole.Bottom ? FClip.Bottom : whole.Bottom};
+    return r.IsEmpty() ? TRect{} : r;
+  }
 
  private:
-  TBitmap* FTarget;
+  // The font as this canvas draws it: converted to the canvas's resolution where the font has another.
+  const TFont& DeviceFont();
+  // Runs `draw` on the device: on the raster device by a direct call, since exact pictures are drawn
+  // with many small primitives and an indirect call is a noticeable part of a short line.
+  template <class Action>
+  void OnDevice(Action&& draw);
+  [[gnu::noinline]] void SetPixelOnDevice(int x, int y, TColor color, TRect clip);
+
+  TBitmap* FTarget = nullptr;
+  TCanvasDevice* FDevice = nullptr;
+  TRasterDevice* FRaster = nullptr;  // FDevice when it is the raster device
+  int FPixelsPerInch = 0;
+  TFont FConvertedFont;  // DeviceFont's conversion, kept to spare allocations
   TPen FPen;
   TBrush FBrush;
   TFont FFont;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iostream>
 
 namespace zevo {
@@ -62,7 +63,22 @@ void TCustomControl::SetBounds(int left, int top, int width, int height) {
   Invalidate();
 }
 
+void TCustomControl::SetRenderQuality(TRenderQuality quality) {
+  if (quality == FRenderQuality) return;
+  FRenderQuality = quality;
+  RenderingChanged();
+}
+
+void TCustomControl::SetDevicePixelRatio(double ratio) {
+  ratio = std::isfinite(ratio) ? std::clamp(ratio, TBitmap::MinScale, TBitmap::MaxScale) : 1;
+  if (ratio == FDevicePixelRatio) return;
+  FDevicePixelRatio = ratio;
+  // An exact picture does not depend on it.
+  if (FRenderQuality == TRenderQuality::rqSmooth) RenderingChanged();
+}
+
 TBitmap& TCustomControl::SizedSurface() const {
+  FSurface.SetQuality(FRenderQuality, SurfaceScale());
   if (FSurface.Width() != FWidth || FSurface.Height() != FHeight) FSurface.SetSize(FWidth, FHeight);
   return FSurface;
 }

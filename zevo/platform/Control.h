@@ -11,6 +11,7 @@
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Geometry.h"
 #include "zevo/platform/Object.h"
+#include "zevo/platform/RenderQuality.h"
 
 namespace zevo {
 
@@ -110,6 +111,16 @@ class ZEVO_EXPORT TCustomControl : public TComponent {
   // scales) cost nothing for it.
   TCanvas& Canvas() { return SizedSurface().Canvas(); }
   const TBitmap& Surface() const { return SizedSurface(); }
+  // How the control draws (CanvasDevice.h): exact, the default, or smooth.  Controls that publish it
+  // repaint after a change.
+  TRenderQuality RenderQuality() const { return FRenderQuality; }
+  void SetRenderQuality(TRenderQuality quality);
+  // Device pixels per pixel of the screen the control is shown on: the host tells it (1 without one).
+  double DevicePixelRatio() const { return FDevicePixelRatio; }
+  void SetDevicePixelRatio(double ratio);
+  // Device pixels per control pixel of the surface: the screen's ratio when smooth.  An exact picture
+  // keeps one and the host enlarges it without smoothing.
+  double SurfaceScale() const { return FRenderQuality == TRenderQuality::rqSmooth ? FDevicePixelRatio : 1; }
   // Clipped to the surface; nothing happens without a host or while hidden.
   void Present(const TRect& rect);
   void PresentAll() { Present({0, 0, FWidth, FHeight}); }
@@ -153,6 +164,8 @@ class ZEVO_EXPORT TCustomControl : public TComponent {
 
  protected:
   virtual void CreateWnd() {}
+  // Quality or pixel ratio changed and the surface follows them; the default asks for a paint.
+  virtual void RenderingChanged() { Invalidate(); }
   // Default handlers: each fires its event when assigned.  Overrides call them for the framework's
   // handling.
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -179,6 +192,8 @@ class ZEVO_EXPORT TCustomControl : public TComponent {
   std::string FHint;
   TCursor FCursor = crDefault;
   TFont FFont;
+  TRenderQuality FRenderQuality = TRenderQuality::rqExact;
+  double FDevicePixelRatio = 1;
   mutable TBitmap FSurface;
   IControlHost* FHost = nullptr;
 

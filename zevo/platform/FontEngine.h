@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Geometry.h"
 
@@ -12,19 +13,19 @@ namespace zevo {
 
 class TBitmap;
 
-struct TTextExtent {
+struct ZEVO_EXPORT TTextExtent {
   int Width = 0;   // advance width of the whole text
   int Height = 0;  // cell height: ascent + descent of the face at this size
 };
 
-TTextExtent MeasureText(const TFont& font, std::string_view text);
+ZEVO_EXPORT TTextExtent MeasureText(const TFont& font, std::string_view text);
 
 // The family of the installed face that draws `font` (classic names resolve to their substitutes),
 // for a toolkit that should show the same face; empty when no face could be loaded.
-std::string FaceFamily(const TFont& font);
+ZEVO_EXPORT std::string FaceFamily(const TFont& font);
 
 // The character (em) height in pixels that gives a font of positive Height (a cell height) that cell.
-int CharacterHeightForCell(const TFont& font);
+ZEVO_EXPORT int CharacterHeightForCell(const TFont& font);
 
 // Draws the glyphs (no background) with the text cell's top-left corner at (x, y), in `rgb`
 // (0x00RRGGBB), clipped to `clip`; underline and strike-out included.

@@ -18,7 +18,7 @@ std::unique_ptr<TFontFace> TFontFace::Load(FT_Library library, const std::string
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   const bool boldFile = (face->style_flags & FT_STYLE_FLAG_BOLD) || (os2 && os2->usWeightClass >= 600);
   const bool italicFile = face->style_flags & FT_STYLE_FLAG_ITALIC;
-  return std::make_unique<TFontFace>(face, bold && !boldFile, italic && !italicFile);
+  return std::make_unique<TFontFace>(face, path, index, bold && !boldFile, italic && !italicFile);
 }
 
 }  // namespace zevo

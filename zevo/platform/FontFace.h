@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace zevo {
 
@@ -15,11 +16,14 @@ class TFontFace {
   static std::unique_ptr<TFontFace> Load(FT_Library library, const std::string& path, int index, bool bold,
                                          bool italic);
 
-  // Takes ownership of `face`.
-  TFontFace(FT_Face face, bool emboldenGlyphs, bool shearGlyphs)
-      : FFace(face), FEmbolden(emboldenGlyphs), FShear(shearGlyphs) {}
+  // Takes ownership of `face`, loaded from face `index` of the file at `path`.
+  TFontFace(FT_Face face, std::string path, int index, bool emboldenGlyphs, bool shearGlyphs)
+      : FFace(face), FPath(std::move(path)), FIndex(index), FEmbolden(emboldenGlyphs), FShear(shearGlyphs) {}
 
   FT_Face Face() const { return FFace.get(); }
+  // Where the face comes from, for other renderers of the same design.
+  const std::string& Path() const { return FPath; }
+  int Index() const { return FIndex; }
   bool EmboldenGlyphs() const { return FEmbolden; }
   bool ShearGlyphs() const { return FShear; }
 
@@ -29,6 +33,8 @@ class TFontFace {
   };
 
   std::unique_ptr<FT_FaceRec_, TFaceCloser> FFace;
+  std::string FPath;
+  int FIndex;
   bool FEmbolden;
   bool FShear;
 };

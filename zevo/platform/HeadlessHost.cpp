@@ -1,6 +1,7 @@
 #include "zevo/platform/HeadlessHost.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zevo {
 
@@ -9,12 +10,15 @@ void THeadlessHost::Present(const TCustomControl& control, const TRect& rect) {
   const TBitmap& surface = control.Surface();
   auto& screen = FScreens[&control];
   if (!screen) screen = std::make_unique<TBitmap>();
+  // The screen shows the surface's device pixels: a smooth surface at the screen's pixel ratio.
+  screen->SetQuality(surface.Quality(), surface.Scale());
   if (screen->Width() != surface.Width() || screen->Height() != surface.Height())
     screen->SetSize(surface.Width(), surface.Height());
-  const int left = std::max(rect.Left, 0);
-  const int right = std::min(rect.Right, surface.Width());
-  const int top = std::max(rect.Top, 0);
-  const int bottom = std::min(rect.Bottom, surface.Height());
+  const double scale = surface.Scale();
+  const int left = std::max(static_cast<int>(rect.Left * scale), 0);
+  const int right = std::min(static_cast<int>(std::ceil(rect.Right * scale)), surface.PixelWidth());
+  const int top = std::max(static_cast<int>(rect.Top * scale), 0);
+  const int bottom = std::min(static_cast<int>(std::ceil(rect.Bottom * scale)), surface.PixelHeight());
   if (left >= right) return;
   for (int y = top; y < bottom; ++y)
     std::copy(surface.ScanLine(y) + left, surface.ScanLine(y) + right, screen->ScanLine(y) + left);

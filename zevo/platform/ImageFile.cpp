@@ -85,12 +85,12 @@ bool WritePng(std::FILE* file, const TBitmap& source, std::vector<png_byte>& row
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(source.Width()), static_cast<png_uint_32>(source.Height()), 8,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(source.PixelWidth()), static_cast<png_uint_32>(source.PixelHeight()), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < source.Height(); ++y) {
+  for (int y = 0; y < source.PixelHeight(); ++y) {
     const std::uint32_t* pixels = source.ScanLine(y);
-    for (int x = 0; x < source.Width(); ++x) {
+    for (int x = 0; x < source.PixelWidth(); ++x) {
       row[3 * x] = static_cast<png_byte>(pixels[x] >> 16);
       row[3 * x + 1] = static_cast<png_byte>(pixels[x] >> 8);
       row[3 * x + 2] = static_cast<png_byte>(pixels[x]);
@@ -109,7 +109,7 @@ TImageResult SavePngFile(const TBitmap& source, const std::string& fileName) {
   const std::string temporary = fileName + ".partial";
   std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(temporary.c_str(), "wb"));
   if (!file) return Failure("Cannot create '" + fileName + "'");
-  std::vector<png_byte> row(static_cast<std::size_t>(source.Width()) * 3);
+  std::vector<png_byte> row(static_cast<std::size_t>(source.PixelWidth()) * 3);
   std::string message;
   const bool written = WritePng(file.get(), source, row, message);
   const bool closed = std::fclose(file.release()) == 0;

@@ -23,6 +23,7 @@ struct ZEVO_EXPORT TImageResult {
 ZEVO_EXPORT TImageResult ReadBmp(std::span<const std::uint8_t> data, TBitmap& target);
 ZEVO_EXPORT TImageResult LoadBmpFile(const std::string& fileName, TBitmap& target);
 
+// Every device pixel: a smooth bitmap gives Scale() pixels per canvas unit.
 ZEVO_EXPORT TImageResult SavePngFile(const TBitmap& source, const std::string& fileName);
 
 }  // namespace zevo

@@ -1,5 +1,7 @@
 #include "zevo/platform/Printer.h"
 
+#include "zevo/platform/VectorDocument.h"
+
 namespace zevo {
 
 namespace {
@@ -7,7 +9,68 @@ int& ScreenResolution() {
   static int ppi = 96;
   return ppi;
 }
+
+void Blank(TBitmap& page) {
+  TCanvas& canvas = page.Canvas();
+  canvas.Brush().Color = clWhite;
+  canvas.FillRect({0, 0, page.Width(), page.Height()});
+}
 }  // namespace
+
+TPrinter::TPrinter() = default;
+
+TPrinter::~TPrinter() = default;
+
+TCanvas& TPrinter::Canvas() {
+  switch (FDocument) {
+    case TDocument::dPdf: return FPdf->Canvas();
+    case TDocument::dImage: return FImage.Canvas();
+    case TDocument::dNone: break;
+  }
+  return FPage.Canvas();
+}
+
+void TPrinter::SetPixelsPerInch(int ppi) {
+  FPixelsPerInch = ppi > 0 ? ppi : 600;
+}
+
+TImageResult TPrinter::BeginPdf(const std::string& fileName, int width, int height) {
+  EndDoc();
+  auto document = std::make_unique<TVectorDocument>(TVectorFormat::vfPdf, fileName, width, height, ScreenPixelsPerInch());
+  const TImageResult status = document->Status();
+  if (!status.Ok) return status;
+  FPdf = std::move(document);
+  FDocument = TDocument::dPdf;
+  return status;
+}
+
+void TPrinter::BeginImage(int width, int height) {
+  EndDoc();
+  FImage.SetQuality(TRenderQuality::rqSmooth, static_cast<double>(FPixelsPerInch) / ScreenPixelsPerInch());
+  FImage.SetSize(width, height);
+  FImage.Canvas().SetPixelsPerInch(ScreenPixelsPerInch());
+  Blank(FImage);
+  FDocument = TDocument::dImage;
+}
+
+void TPrinter::SetPlacement(TPoint origin, double zoom) {
+  if (FDocument == TDocument::dPdf) FPdf->SetPlacement(origin, zoom);
+}
+
+void TPrinter::NewPage() {
+  if (FDocument == TDocument::dPdf) FPdf->NewPage();
+  if (FDocument == TDocument::dImage) Blank(FImage);
+}
+
+TImageResult TPrinter::EndDoc() {
+  TImageResult result{true, ""};
+  if (FDocument == TDocument::dPdf) result = FPdf->Finish();
+  FPdf.reset();
+  // The image's memory goes with the document.
+  FImage.SetSize(0, 0);
+  FDocument = TDocument::dNone;
+  return result;
+}
 
 TPrinter& Printer() {
   static TPrinter printer;

@@ -1,20 +1,56 @@
 #pragma once
-// The printer stand-in.  Drawing code recognises the printer by comparing a target canvas with the
-// printer's canvas (identity), and asks it for its resolution.
+// The printer.  Drawing code recognises it by comparing a target canvas with the printer's canvas
+// (identity) and asks it for its resolution, so that marks take their printer forms and fonts their
+// physical size.  Without an open document its canvas is a raster page in printer pixels.  A document
+// prints a picture made for the screen: its canvas measures in pixels of the screen, so the picture
+// keeps its size on paper, and draws smoothly at the printer's resolution, either into a PDF file or
+// into an image that a host sends to a real printer.
+#include <memory>
+#include <string>
+
 #include "zevo/Export.h"
 #include "zevo/platform/Bitmap.h"
+#include "zevo/platform/ImageFile.h"
 
 namespace zevo {
 
+class TVectorDocument;
+
 class ZEVO_EXPORT TPrinter {
  public:
-  TCanvas& Canvas() { return FPage.Canvas(); }
-  TBitmap& Page() { return FPage; }
+  TPrinter();
+  ~TPrinter();
+  TPrinter(const TPrinter&) = delete;
+  TPrinter& operator=(const TPrinter&) = delete;
+
+  // The page being printed: that of the open document, else the raster page.
+  TCanvas& Canvas();
+  // The raster page, or the image of an open image document.
+  TBitmap& Page() { return FDocument == TDocument::dImage ? FImage : FPage; }
+  // The printer's resolution in pixels per inch (600 unless told otherwise).
   int PixelsPerInch() const { return FPixelsPerInch; }
-  void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi > 0 ? ppi : 600; }
+  void SetPixelsPerInch(int ppi);
+
+  // Starts a PDF file whose pages are width x height pixels of the screen (an A4 page: 794 x 1123 at
+  // 96 pixels per inch).  A file that cannot be made gives an error and opens nothing.
+  TImageResult BeginPdf(const std::string& fileName, int width, int height);
+  // Starts printing into an image of width x height pixels of the screen at the printer's resolution
+  // (Page), for a host to hand to its printer after each page.
+  void BeginImage(int width, int height);
+  bool Printing() const { return FDocument != TDocument::dNone; }
+  // Where later drawing goes on a PDF page: canvas (0, 0) at `origin`, enlarged by `zoom`.
+  void SetPlacement(TPoint origin, double zoom);
+  // The next page: a new PDF page, or the image blank again.
+  void NewPage();
+  // Closes the document (its canvas goes); reports whether a PDF file was written completely.
+  TImageResult EndDoc();
 
  private:
+  enum class TDocument : std::uint8_t { dNone, dPdf, dImage };
   TBitmap FPage;
+  TBitmap FImage;
+  std::unique_ptr<TVectorDocument> FPdf;
+  TDocument FDocument = TDocument::dNone;
   int FPixelsPerInch = 600;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Geometry.h"
 #include "zevo/platform/Pen.h"
 #include "zevo/platform/RasterSpans.h"
@@ -11,20 +12,20 @@
 namespace zevo {
 
 // Where a styled pen is in its pattern; carried from segment to segment so that the dashes run on.
-struct TDash {
+struct ZEVO_EXPORT TDash {
   std::span<const std::uint8_t> Lengths;  // on, off, on, off ... in pixels; empty for a solid pen
   std::int64_t Phase = 0;                 // pixels of the pattern used so far
   bool PaintGaps = false;                 // gaps take the brush colour (solid brush)
 };
 
 // The pattern a one-pixel pen of this style draws; solid styles get an empty pattern.
-TDash DashOf(TPenStyle style, bool paintGaps);
+ZEVO_EXPORT TDash DashOf(TPenStyle style, bool paintGaps);
 
 // One-pixel line from a to b covering a and not b; advances dash.Phase by the line's length in steps.
-void RasterThinLine(TRasterSpans& out, TPoint a, TPoint b, TDash& dash);
+ZEVO_EXPORT void RasterThinLine(TRasterSpans& out, TPoint a, TPoint b, TDash& dash);
 
 // Every pixel whose sample point lies within width/2 of the segment a-b (round ends); a zero-length
 // segment gives a dot of the pen's width.
-void RasterWideLine(TRasterSpans& out, TPoint a, TPoint b, int width);
+ZEVO_EXPORT void RasterWideLine(TRasterSpans& out, TPoint a, TPoint b, int width);
 
 }  // namespace zevo

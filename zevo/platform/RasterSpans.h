@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Geometry.h"
 #include "zevo/platform/Pen.h"
 
@@ -16,7 +17,7 @@ class TBitmap;
 
 enum class TInk : std::uint8_t { Brush = 1, Pen = 2 };
 
-class TRasterSpans {
+class ZEVO_EXPORT TRasterSpans {
  public:
   // `clip` must lie inside the target.
   TRasterSpans(TBitmap& target, const TRect& clip, TPenMode mode, std::uint32_t penRgb, std::uint32_t brushRgb);

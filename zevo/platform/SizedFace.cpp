@@ -115,21 +115,22 @@ TSizedFace::TWideChar& TSizedFace::Wide(char32_t c) {
 // character the face lacks comes from a fallback face where one has it; control characters keep the
 // face's own answer.
 TSizedFace::TLoadedGlyph TSizedFace::LoadGlyph(char32_t c) {
-  const TFontFace* face = FFace;
-  FT_UInt index = FT_Get_Char_Index(face->Face(), c);
-  const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
-  if (index == 0 && !control && FFallback) {
-    if (const TFontFace* other = FFallback(c)) {
-      face = other;
-      index = FT_Get_Char_Index(other->Face(), c);
-    }
-  }
+  const TFontFace* face = FaceFor(c);
+  const FT_UInt index = FT_Get_Char_Index(face->Face(), c);
   const FT_Face f = face->Face();
   if (FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(FMetrics.EmPixels)) != 0 ||
       FT_Load_Glyph(f, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
     return {};
   if (face->EmboldenGlyphs()) FT_GlyphSlot_Embolden(f->glyph);
   return {f->glyph, face};
+}
+
+const TFontFace* TSizedFace::FaceFor(char32_t c) const {
+  if (!FFace) return nullptr;
+  const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+  if (control || !FFallback || FT_Get_Char_Index(FFace->Face(), c) != 0) return FFace;
+  const TFontFace* other = FFallback(c);
+  return other ? other : FFace;
 }
 
 const TGlyph* TSizedFace::NewGlyph(char32_t c) {

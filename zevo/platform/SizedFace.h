@@ -44,6 +44,11 @@ class TSizedFace {
   TSizedFace(TFontFace* face, int height, TFallback fallback = {});
 
   const TCellMetrics& Metrics() const { return FMetrics; }
+  // The face the glyphs come from; nullptr for the box model.
+  const TFontFace* Face() const { return FFace; }
+  // The face that draws `c`: this one, or a fallback where this one lacks the character (control
+  // characters keep this face); nullptr for the box model.
+  const TFontFace* FaceFor(char32_t c) const;
   // Inline for characters met before below kDirect, the lookups of nearly every character drawn.
   int Advance(char32_t c) { return c < kDirect && FHasAdvance[c] ? FAdvance[c] : NewAdvance(c); }
   // The glyph of a character; nullptr when there is nothing to draw.  Valid until the next call.

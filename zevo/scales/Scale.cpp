@@ -186,6 +186,8 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       Property<&TScale::Transparent, &TScale::SetTransparent>("Transparent"),
       Property<&TScale::UserTickText, &TScale::SetUserTickText>("UserTickText"),
       Property<&TCustomControl::Visible, &TCustomControl::SetVisible>("Visible"),
+      // Ours, stored after the classic properties.
+      Property<&TCustomControl::RenderQuality, &TCustomControl::SetRenderQuality>("RenderQuality"),
   });
   static const auto events = std::to_array<TPropertyInfo>({
       EventField<TScale, TZoomPanEvent, &TScale::OnZoomPan>("OnZoomPan", "TZoomPanEvent"),
@@ -492,6 +494,8 @@ void TScale::Paint() {
     DrawOnto(target, shiftX, shiftY);
     if (OnAfterScaleRendered) OnAfterScaleRendered(this, target);
   } else {
+    // The buffer is copied pixel for pixel, so it takes the target's quality and scale.
+    FBuffer.SetQualityOf(target);
     FBuffer.SetSize(Width(), Height());
     TCanvas& canvas = FBuffer.Canvas();
     canvas.Font().Assign(Font());

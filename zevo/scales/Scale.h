@@ -153,6 +153,9 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void Paint() override;
 
  protected:
+  // A new quality or pixel ratio shows at once (RenderQuality is published; a chart's internal scales
+  // draw in their chart's quality whatever theirs is).
+  void RenderingChanged() override { RefreshScale(); }
   // Loading lifts the logarithmic check until Loaded, as for a new scale.
   void LoadingStarted() override { FNotYetLoaded = true; }
   void Loaded() override;

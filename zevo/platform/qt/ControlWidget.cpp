@@ -115,6 +115,9 @@ bool TControlWidget::event(QEvent* event) {
 
 void TControlWidget::paintEvent(QPaintEvent* event) {
   FInPaint = true;
+  // A smooth control draws at this screen's pixel ratio (a change repaints it).
+  const double ratio = devicePixelRatioF();
+  Deliver([&] { FControl->SetDevicePixelRatio(ratio); });
   if (FPaintPending) {
     FPaintPending = false;
     Deliver([&] { FControl->Paint(); });
@@ -124,10 +127,13 @@ void TControlWidget::paintEvent(QPaintEvent* event) {
   QRegion uncovered(rect());
   if (FControl != nullptr && FControl->Surface().Width() > 0 && FControl->Surface().Height() > 0) {
     const TBitmap& surface = FControl->Surface();
-    // The surface rows are already 0xFFRRGGBB: Qt reads them in place.
-    const QImage image(reinterpret_cast<const uchar*>(surface.ScanLine(0)), surface.Width(), surface.Height(),
-                       static_cast<qsizetype>(surface.Width()) * 4, QImage::Format_RGB32);
-    painter.drawImage(0, 0, image);
+    // The surface rows are already 0xFFRRGGBB: Qt reads them in place.  A smooth surface has the screen's
+    // pixel ratio; an exact one has one pixel per control pixel and is enlarged without smoothing.
+    QImage image(reinterpret_cast<const uchar*>(surface.ScanLine(0)), surface.PixelWidth(), surface.PixelHeight(),
+                 static_cast<qsizetype>(surface.PixelWidth()) * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(surface.Scale());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(0, 0, surface.Width(), surface.Height()), image);
     uncovered -= QRegion(0, 0, surface.Width(), surface.Height());
   }
   // Beyond the surface (while sizes catch up, or with no control) the widget shows the window colour.

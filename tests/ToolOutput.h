@@ -1,0 +1,103 @@
+#pragma once
+// Reading the files the component writes with the tools a user would: the output of a command line
+// (poppler's pdfinfo and pdftotext), and the element names and path data of an SVG file.
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zevo::testing {
+
+// Standard output of a shell command ("" when it cannot run).
+inline std::string CommandOutput(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>/dev/null").c_str(), "r"), pclose);
+  if (!pipe) return "";
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
+  return out;
+}
+
+inline std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The pieces below parse by hand: std::regex trips GCC 12's uninitialised-use warning under the
+// sanitizers, and these formats need no more than a scan.
+
+inline bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// How often each element name occurs in an SVG (or any XML) text.
+inline std::map<std::string, int> ElementCounts(const std::string& xml) {
+  std::map<std::string, int> counts;
+  for (std::size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
+    if (at + 1 >= xml.size() || !std::isalpha(static_cast<unsigned char>(xml[at + 1]))) continue;
+    std::size_t end = at + 1;
+    while (end < xml.size() && IsNameChar(xml[end])) ++end;
+    ++counts[xml.substr(at + 1, end - at - 1)];
+  }
+  return counts;
+}
+
+inline std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\n\r");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\n\r") - first + 1);
+}
+
+// The d attributes of the SVG's path elements, spaces trimmed.
+inline std::vector<std::string> PathData(const std::string& svg) {
+  std::vector<std::string> paths;
+  for (std::size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) {
+    if (at + 5 < svg.size() && IsNameChar(svg[at + 5])) continue;  // <pathX ...>, another element
+    const std::size_t close = svg.find('>', at);
+    for (std::size_t d = svg.find("d=\"", at); d != std::string::npos && d < close; d = svg.find("d=\"", d + 1)) {
+      if (!std::isspace(static_cast<unsigned char>(svg[d - 1]))) continue;  // id="...", not d="..."
+      const std::size_t start = d + 3;
+      const std::size_t end = svg.find('"', start);
+      if (end == std::string::npos) break;
+      paths.push_back(Trimmed(svg.substr(start, end - start)));
+      break;
+    }
+  }
+  return paths;
+}
+
+// Width and height in points of the first page, from pdfinfo ("Page size: 371.25 x 251.25 pts").
+struct TPageSize {
+  double Width = 0;
+  double Height = 0;
+  int Pages = 0;
+};
+inline TPageSize PdfPageSize(const std::filesystem::path& pdf) {
+  std::istringstream info(CommandOutput("pdfinfo '" + pdf.string() + "'"));
+  TPageSize size;
+  for (std::string line; std::getline(info, line);) {
+    std::istringstream fields(line);
+    std::string key;
+    fields >> key;
+    std::string second;
+    if (key == "Page" && fields >> second && second == "size:") {
+      std::string times;
+      fields >> size.Width >> times >> size.Height;
+    } else if (key == "Pages:") {
+      fields >> size.Pages;
+    }
+  }
+  return size;
+}
+
+inline std::string PdfText(const std::filesystem::path& pdf) {
+  return CommandOutput("pdftotext '" + pdf.string() + "' -");
+}
+
+}  // namespace zevo::testing

@@ -1,0 +1,137 @@
+// SVG and PDF files drawn through a canvas, and the printer's documents.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "ToolOutput.h"
+#include "zevo/platform/Printer.h"
+#include "zevo/platform/VectorDocument.h"
+
+namespace zevo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementCounts;
+using testing::FileText;
+using testing::PathData;
+using testing::PdfPageSize;
+using testing::PdfText;
+
+class VectorDocumentTest : public ::testing::Test {
+ protected:
+  fs::path File(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("zevo_vector_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir / name;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(fs::temp_directory_path() / ("zevo_vector_" + std::to_string(::getpid())), ignored);
+  }
+
+  static void DrawSample(TCanvas& c) {
+    c.Pen().Color = clBlue;
+    c.MoveTo(10, 5);
+    c.LineTo(30, 5);
+    c.Brush().Color = clYellow;
+    c.Rectangle(40, 10, 80, 30);
+    c.Font().SetSize(12);
+    c.Brush().Style = TBrushStyle::bsClear;
+    c.TextOut(10, 40, "Zevo \xC3\xA4\xC3\xB6\xC3\xBC \xC2\xB5s \xC2\xB0" "C");
+  }
+};
+
+TEST_F(VectorDocumentTest, SvgKeepsLinesAsPathsAtTheirCanvasCoordinates) {
+  const fs::path file = File("sample.svg");
+  TVectorDocument document(TVectorFormat::vfSvg, file.string(), 120, 60);
+  ASSERT_TRUE(document.Status().Ok) << document.Status().Error;
+  DrawSample(document.Canvas());
+  ASSERT_TRUE(document.Finish().Ok);
+  const std::string svg = FileText(file);
+  EXPECT_NE(svg.find("width=\"120px\" height=\"60px\""), std::string::npos);
+  const auto counts = ElementCounts(svg);
+  EXPECT_EQ(counts.count("image"), 0u);  // nothing became a picture
+  EXPECT_GE(counts.at("path"), 3);       // the line, the rectangle, glyph outlines
+  EXPECT_GE(counts.at("use"), 9);        // one use per drawn glyph
+  // The line covers x = 10..29 of row 5: its stroke runs through the row's centre.
+  const std::vector<std::string> paths = PathData(svg);
+  EXPECT_NE(std::find(paths.begin(), paths.end(), "M 10 5.5 L 30 5.5"), paths.end());
+}
+
+TEST_F(VectorDocumentTest, PdfPagesMeasureInPointsAndKeepTheirText) {
+  const fs::path file = File("sample.pdf");
+  {
+    TVectorDocument document(TVectorFormat::vfPdf, file.string(), 240, 60);
+    DrawSample(document.Canvas());
+    document.NewPage();
+    document.Canvas().TextOut(5, 5, "second page");
+    ASSERT_TRUE(document.Finish().Ok);
+  }
+  const testing::TPageSize size = PdfPageSize(file);
+  EXPECT_DOUBLE_EQ(size.Width, 180);  // 240 pixels at 96 per inch
+  EXPECT_DOUBLE_EQ(size.Height, 45);
+  EXPECT_EQ(size.Pages, 2);
+  const std::string text = PdfText(file);
+  EXPECT_NE(text.find("Zevo \xC3\xA4\xC3\xB6\xC3\xBC \xC2\xB5s \xC2\xB0" "C"), std::string::npos) << text;
+  EXPECT_NE(text.find("second page"), std::string::npos);
+}
+
+TEST_F(VectorDocumentTest, AFileThatCannotBeMadeIsReportedAndDrawingGoesNowhere) {
+  for (const TVectorFormat format : {TVectorFormat::vfSvg, TVectorFormat::vfPdf}) {
+    TVectorDocument document(format, "/nonexistent-dir/x.file", 50, 50);
+    EXPECT_FALSE(document.Status().Ok);
+    EXPECT_NE(document.Status().Error.find("/nonexistent-dir/x.file"), std::string::npos);
+    DrawSample(document.Canvas());
+    EXPECT_FALSE(document.Finish().Ok);
+    EXPECT_FALSE(document.Finish().Ok);  // finishing again reports the same
+  }
+}
+
+TEST_F(VectorDocumentTest, APageSizeOutsideTheLimitsIsKeptInThem) {
+  const fs::path file = File("tiny.pdf");
+  TVectorDocument document(TVectorFormat::vfPdf, file.string(), 0, -5);
+  EXPECT_EQ(document.Canvas().ClipRect(), (TRect{0, 0, 1, 1}));
+  ASSERT_TRUE(document.Finish().Ok);
+  EXPECT_DOUBLE_EQ(PdfPageSize(file).Width, 0.75);
+}
+
+// The printer's canvas is that of its open document, so drawing code recognises it while printing.
+TEST_F(VectorDocumentTest, PrinterDocumentsReplaceTheRasterPageWhileTheyAreOpen) {
+  TPrinter& printer = Printer();
+  TCanvas& raster = printer.Canvas();
+  EXPECT_EQ(&raster, &printer.Page().Canvas());
+  EXPECT_FALSE(printer.BeginPdf("/nonexistent-dir/p.pdf", 100, 100).Ok);
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_EQ(&printer.Canvas(), &raster);
+
+  const fs::path file = File("printed.pdf");
+  ASSERT_TRUE(printer.BeginPdf(file.string(), 200, 100).Ok);
+  EXPECT_TRUE(printer.Printing());
+  EXPECT_NE(&printer.Canvas(), &raster);
+  EXPECT_TRUE(IsPrinterCanvas(printer.Canvas()));
+  printer.SetPlacement({20, 10}, 1);
+  printer.Canvas().TextOut(0, 0, "printed");
+  printer.NewPage();
+  printer.Canvas().TextOut(0, 0, "page two");
+  EXPECT_TRUE(printer.EndDoc().Ok);
+  EXPECT_EQ(&printer.Canvas(), &raster);
+  EXPECT_EQ(PdfPageSize(file).Pages, 2);
+  EXPECT_NE(PdfText(file).find("printed"), std::string::npos);
+
+  // An image document draws at the printer's resolution.
+  printer.SetPixelsPerInch(300);
+  printer.BeginImage(100, 50);
+  EXPECT_EQ(&printer.Canvas(), &printer.Page().Canvas());
+  EXPECT_EQ(printer.Page().Quality(), TRenderQuality::rqSmooth);
+  EXPECT_DOUBLE_EQ(printer.Page().Scale(), 300.0 / 96);
+  EXPECT_EQ(printer.Page().PixelWidth(), 313);
+  EXPECT_EQ(printer.Page().PixelColor(50, 25), clWhite);
+  EXPECT_TRUE(printer.EndDoc().Ok);
+  EXPECT_EQ(&printer.Canvas(), &raster);
+  printer.SetPixelsPerInch(600);
+}
+
+}  // namespace
+}  // namespace zevo

@@ -1,0 +1,137 @@
+// The chart's render quality and its picture on canvases other than its own: PNG files at any scale,
+// SVG and PDF files, and the printer.  They all draw from the display lists through PaintTo, the same
+// steps as a paint.
+#include <algorithm>
+#include <cmath>
+
+#include "zevo/chart/CustomVexplot.h"
+#include "zevo/platform/Printer.h"
+#include "zevo/platform/VectorDocument.h"
+#include "zevo/support/Errors.h"
+
+namespace zevo {
+
+namespace {
+
+// An A4 sheet at 96 pixels per inch and the margin the printed chart keeps from its edges.
+constexpr double A4WidthInches = 8.27;
+constexpr double A4HeightInches = 11.69;
+constexpr double PrintMarginInches = 1;
+
+// Runs one drawing of the picture; a mapping error becomes the result's message.
+template <class Draw>
+TImageResult Guarded(Draw&& draw) {
+  try {
+    draw();
+  } catch (const EZevoVexplotError& error) {
+    return {false, error.what()};
+  }
+  return {true, ""};
+}
+
+bool ScaleAllowed(double scale) { return std::isfinite(scale) && scale >= TBitmap::MinScale && scale <= TBitmap::MaxScale; }
+
+}  // namespace
+
+void TCustomVexplot::RenderingChanged() {
+  FChartBitmap.SetQuality(RenderQuality(), SurfaceScale());
+  FDataBitmap.SetQuality(RenderQuality(), SurfaceScale());
+  // The bitmaps start blank: without an automatic repaint the host is asked for one.
+  if (FAutoRedraw || IsDesigning())
+    Paint();
+  else
+    Invalidate();
+}
+
+void TCustomVexplot::PaintTo(TCanvas& canvas) {
+  DrawChartFrame(canvas);
+  // A paint draws the data area on a canvas of its own, whose pen, brush and font carry over from the
+  // last paint, and the crosshairs on the frame's: the one canvas here takes each state in its turn.
+  const TPen framePen = canvas.Pen();
+  const TBrush frameBrush = canvas.Brush();
+  const TFont frameFont = canvas.Font();
+  const TCanvas& dataCanvas = FDataBitmap.Canvas();
+  canvas.Pen() = dataCanvas.Pen();
+  canvas.Brush() = dataCanvas.Brush();
+  canvas.Font() = dataCanvas.Font();
+  // The data area is drawn in place, clipped to where its bitmap would lie.
+  const TRect saved = canvas.ClipRect();
+  const int dataWidth = std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1);
+  const int dataHeight = std::max(0, Height() - FMarginTop - FMarginBottom - FShadowWidth + 1);
+  canvas.SetClipRect({FMarginLeft, FMarginTop, FMarginLeft + dataWidth, FMarginTop + dataHeight});
+  if (dataWidth > 0 && dataHeight > 0) {
+    DrawDataBackground(canvas, FMarginLeft, FMarginTop, dataWidth, dataHeight);
+    RenderData(canvas, FMarginLeft, FMarginTop, false, 0);
+    DrawMouseTrace(canvas, {0, 0});
+  }
+  canvas.SetClipRect(saved);
+  canvas.Pen() = framePen;
+  canvas.Brush() = frameBrush;
+  canvas.Font() = frameFont;
+  DrawCrossHairs(canvas, 0, 0);
+}
+
+TImageResult TCustomVexplot::SavePngFile(const std::string& fileName) {
+  if (RenderQuality() == TRenderQuality::rqSmooth) return SavePngFile(fileName, 1);
+  const TImageResult drawn = Guarded([this] { RenderChart(); });
+  if (!drawn.Ok) return drawn;
+  DrawCrossHairs(FChartBitmap.Canvas(), 0, 0);
+  return zevo::SavePngFile(FChartBitmap, fileName);
+}
+
+TImageResult TCustomVexplot::SavePngFile(const std::string& fileName, double scale) {
+  if (!ScaleAllowed(scale)) return {false, "The scale of a PNG file must lie between 0.125 and 16"};
+  TBitmap image;
+  if (RenderQuality() == TRenderQuality::rqExact) {
+    const TImageResult drawn = Guarded([this] { RenderChart(); });
+    if (!drawn.Ok) return drawn;
+    DrawCrossHairs(FChartBitmap.Canvas(), 0, 0);
+    image.SetSize(std::max(1, static_cast<int>(std::lround(Width() * scale))),
+                  std::max(1, static_cast<int>(std::lround(Height() * scale))));
+    image.Canvas().StretchDraw({0, 0, image.Width(), image.Height()}, FChartBitmap);
+  } else {
+    image.SetQuality(TRenderQuality::rqSmooth, scale);
+    image.SetSize(Width(), Height());
+    const TImageResult drawn = Guarded([this, &image] { PaintTo(image.Canvas()); });
+    if (!drawn.Ok) return drawn;
+  }
+  return zevo::SavePngFile(image, fileName);
+}
+
+namespace {
+
+TImageResult SaveVector(TCustomVexplot& chart, TVectorFormat format, const std::string& fileName) {
+  TVectorDocument document(format, fileName, std::max(1, chart.Width()), std::max(1, chart.Height()));
+  if (!document.Status().Ok) return document.Status();
+  const TImageResult drawn = Guarded([&] { chart.PaintTo(document.Canvas()); });
+  const TImageResult written = document.Finish();
+  return drawn.Ok ? written : drawn;
+}
+
+}  // namespace
+
+TImageResult TCustomVexplot::SaveSvgFile(const std::string& fileName) {
+  return SaveVector(*this, TVectorFormat::vfSvg, fileName);
+}
+
+TImageResult TCustomVexplot::SavePdfFile(const std::string& fileName) {
+  return SaveVector(*this, TVectorFormat::vfPdf, fileName);
+}
+
+TImageResult TCustomVexplot::PrintPdfFile(const std::string& fileName) {
+  const double ppi = ScreenPixelsPerInch();
+  const int pageWidth = static_cast<int>(std::lround(A4WidthInches * ppi));
+  const int pageHeight = static_cast<int>(std::lround(A4HeightInches * ppi));
+  const int margin = static_cast<int>(std::lround(PrintMarginInches * ppi));
+  TPrinter& printer = Printer();
+  const TImageResult opened = printer.BeginPdf(fileName, pageWidth, pageHeight);
+  if (!opened.Ok) return opened;
+  const double room = std::min(static_cast<double>(pageWidth - 2 * margin) / std::max(1, Width()),
+                               static_cast<double>(pageHeight - 2 * margin) / std::max(1, Height()));
+  printer.SetPlacement({margin, margin}, std::min(1.0, room));
+  const TImageResult drawn = Guarded([&] { PaintTo(printer.Canvas()); });
+  const TImageResult written = printer.EndDoc();
+  return drawn.Ok ? written : drawn;
+}
+
+}  // namespace zevo

@@ -1,0 +1,48 @@
+#pragma once
+// An SVG or PDF file drawn through a canvas in smooth quality: lines stay lines, figures stay figures
+// and, in PDF, text stays text that can be searched and copied.  The canvas measures in `unitsPerInch`
+// units per inch (96: one unit per pixel of the screen); SVG files keep one user unit per canvas unit,
+// PDF pages measure in points.
+#include <memory>
+#include <string>
+
+#include "zevo/platform/Canvas.h"
+#include "zevo/platform/ImageFile.h"
+
+namespace zevo {
+
+enum class TVectorFormat : std::uint8_t { vfSvg, vfPdf };
+
+class TCairoDevice;
+
+class TVectorDocument {
+ public:
+  // Opens the file with a first page of width x height canvas units (at least one unit each).  A file
+  // that cannot be made leaves the document failed: drawing goes nowhere and Finish reports why.
+  TVectorDocument(TVectorFormat format, const std::string& fileName, int width, int height, int unitsPerInch = 96);
+  ~TVectorDocument();
+  TVectorDocument(const TVectorDocument&) = delete;
+  TVectorDocument& operator=(const TVectorDocument&) = delete;
+
+  // Whether the file could be made (and, after Finish, written completely).
+  const TImageResult& Status() const { return FResult; }
+  // Valid until Finish.
+  TCanvas& Canvas() { return *FCanvas; }
+  // Where later drawing goes: canvas (0, 0) at `origin` canvas units of the page, enlarged by `zoom`.
+  void SetPlacement(TPoint origin, double zoom);
+  // Ends the page and starts another of the same size (an SVG file has one page: nothing happens).
+  void NewPage();
+  // Writes the end of the file; the result says whether everything reached it.  Idempotent.
+  TImageResult Finish();
+
+ private:
+  struct TSurface;
+  std::unique_ptr<TSurface> FSurface;
+  std::unique_ptr<TCairoDevice> FDevice;
+  std::unique_ptr<TCanvas> FCanvas;
+  TVectorFormat FFormat;
+  TImageResult FResult;
+  bool FFinished = false;
+};
+
+}  // namespace zevo
