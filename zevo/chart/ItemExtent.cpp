@@ -12,32 +12,43 @@ struct TExtentScope {
   TDataExtent& Extent;
   bool XLog;
   bool YLog;
+  bool FitsX(double v) const { return std::isfinite(v) && (!XLog || v > 1e-100); }
+  bool FitsY(double v) const { return std::isfinite(v) && (!YLog || v > 1e-100); }
   void X(double v) const {
-    if (std::isfinite(v) && (!XLog || v > 1e-100)) Extent.X.Include(v);
+    if (FitsX(v)) Extent.X.Include(v);
   }
   void Y(double v) const {
-    if (std::isfinite(v) && (!YLog || v > 1e-100)) Extent.Y.Include(v);
+    if (FitsY(v)) Extent.Y.Include(v);
   }
+  // A point counts only as a whole: one that an axis cannot show is left out on both.
   void Point(double x, double y) const {
-    X(x);
-    Y(y);
+    if (!FitsX(x) || !FitsY(y)) return;
+    Extent.X.Include(x);
+    Extent.Y.Include(y);
   }
 };
 
 // Two-point kinds: 0 both world, 2 the first, 3 the second, 4 the y values, 5 the x values.
 void TwoPoints(const TExtentScope& s, const TvxChartItem& item) {
   const int mode = item.CoordMode;
-  if (mode == 0 || mode == 2 || mode == 5) s.X(item.X);
-  if (mode == 0 || mode == 2 || mode == 4) s.Y(item.Y);
-  if (mode == 0 || mode == 3 || mode == 5) s.X(item.X2);
-  if (mode == 0 || mode == 3 || mode == 4) s.Y(item.Y2);
+  if (mode == 0 || mode == 2) s.Point(item.X, item.Y);
+  if (mode == 0 || mode == 3) s.Point(item.X2, item.Y2);
+  if (mode == 4) {
+    s.Y(item.Y);
+    s.Y(item.Y2);
+  }
+  if (mode == 5) {
+    s.X(item.X);
+    s.X(item.X2);
+  }
 }
 
 // One-point kinds: 0 and 2 world, 4 y world, 5 x world.
 void OnePoint(const TExtentScope& s, const TvxChartItem& item) {
   const int mode = item.CoordMode;
-  if (mode == 0 || mode == 2 || mode == 5) s.X(item.X);
-  if (mode == 0 || mode == 2 || mode == 4) s.Y(item.Y);
+  if (mode == 0 || mode == 2) s.Point(item.X, item.Y);
+  if (mode == 4) s.Y(item.Y);
+  if (mode == 5) s.X(item.X);
 }
 
 }  // namespace
@@ -73,10 +84,10 @@ void IncludeItemExtent(TDataExtent& extent, const TvxChartItem& item, bool xLoga
       // The extents count by size, whatever their sign.
       if (item.Param1 == 0) {
         s.Point(item.X, item.Y - std::abs(item.X2));
-        s.Y(item.Y + std::abs(item.Y2));
+        s.Point(item.X, item.Y + std::abs(item.Y2));
       } else {
         s.Point(item.X - std::abs(item.X2), item.Y);
-        s.X(item.X + std::abs(item.Y2));
+        s.Point(item.X + std::abs(item.Y2), item.Y);
       }
       break;
     case TK::ikVertLine:

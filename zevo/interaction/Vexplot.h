@@ -65,6 +65,17 @@ class TVexplot : public TCustomVexplot {
   void SetPanGridOffsX(double value) { FMouse.PanGridOffsX = value; }
   double PanGridOffsY() const { return FMouse.PanGridOffsY; }
   void SetPanGridOffsY(double value) { FMouse.PanGridOffsY = value; }
+  // Off by default.  A double click in the data area fits the mouse layers to their data (RescaleAxes
+  // with FitMargin); the wheel zooms about the cursor (see TMouseActions::WheelZoom).
+  bool FitOnDoubleClick() const { return FMouse.FitOnDoubleClick; }
+  void SetFitOnDoubleClick(bool value) { FMouse.FitOnDoubleClick = value; }
+  double FitMargin() const { return FMouse.FitMargin; }
+  void SetFitMargin(double value) { FMouse.FitMargin = value; }
+  bool WheelZoom() const { return FMouse.WheelZoom; }
+  void SetWheelZoom(bool value) { FMouse.WheelZoom = value; }
+  // Range scale per wheel notch, inside 0..1 (exclusive); other values leave the wheel alone.
+  double WheelZoomStep() const { return FMouse.WheelZoomStep; }
+  void SetWheelZoomStep(double value) { FMouse.WheelZoomStep = value; }
   // +L on the band of y axis L, -L on that of x axis L, 0 elsewhere.
   int AxisAtPoint(int x, int y) const { return FMouse.AxisAtPoint(x, y); }
   // The mouse state and the freehand trace, read-only.
@@ -100,6 +111,8 @@ class TVexplot : public TCustomVexplot {
   void DblClick() override;
   void MouseEnter() override;
   void MouseLeave() override;
+  // The framework's wheel events first; when none took the event, the wheel zoom (if on).
+  bool MouseWheel(TShiftState shift, int wheelDelta, int x, int y) override;
   void DrawMouseTrace(TBitmap& dataBitmap) override;
   // The mouse part of Assign: settings, state and the chart's mouse events of another chart.
   void AssignMouse(const TVexplot& other);

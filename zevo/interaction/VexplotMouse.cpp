@@ -24,6 +24,10 @@ std::span<const TPropertyInfo> TVexplot::PublishedProperties() const {
                               Property<&C::PanGridDy, &C::SetPanGridDy>("PanGridDy"),
                               Property<&C::PanGridOffsX, &C::SetPanGridOffsX>("PanGridOffsX"),
                               Property<&C::PanGridOffsY, &C::SetPanGridOffsY>("PanGridOffsY"),
+                              Property<&C::FitOnDoubleClick, &C::SetFitOnDoubleClick>("FitOnDoubleClick", "False"),
+                              Property<&C::FitMargin, &C::SetFitMargin>("FitMargin"),
+                              Property<&C::WheelZoom, &C::SetWheelZoom>("WheelZoom", "False"),
+                              Property<&C::WheelZoomStep, &C::SetWheelZoomStep>("WheelZoomStep", "0.8"),
                           });
     return all;
   }();
@@ -71,6 +75,11 @@ void TVexplot::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (FMouse.TakeSkippedButton()) return;
   FMouse.Released(button);
   TCustomVexplot::MouseUp(button, shift, x, y);
+}
+
+bool TVexplot::MouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
+  if (TCustomVexplot::MouseWheel(shift, wheelDelta, x, y)) return true;
+  return FMouse.Wheel(wheelDelta, x, y);
 }
 
 void TVexplot::DblClick() {
