@@ -57,6 +57,8 @@ void TMouseActions::CopyFrom(const TMouseActions& other) {
   FMouseLayers = other.FMouseLayers;
   FDragCrossHair = other.FDragCrossHair;
   FDragLabel = other.FDragLabel;
+  FDragLegend = other.FDragLegend;
+  FLegendGrab = other.FLegendGrab;
   FitOnDoubleClick = other.FitOnDoubleClick;
   FitMargin = other.FitMargin;
   WheelZoom = other.WheelZoom;
@@ -434,6 +436,22 @@ void TMouseActions::DragLabelTo(TShiftState shift, int x, int y) {
     return;
   }
   TVexplot& c = FChart;
+  if (FDragging && FDragLegend) {
+    c.Legend().MoveTo(x - FLegendGrab.X, y - FLegendGrab.Y);
+    c.Paint();
+    if (c.OnLegendMove) c.OnLegendMove(&c);
+    return;
+  }
+  if (!FDragging) {
+    const TRect& box = c.Legend().LastBox();
+    FDragLegend = c.Legend().Visible() && box.Contains({x, y});
+    if (FDragLegend) {
+      FLegendGrab = {x - box.Left, y - box.Top};
+      SaveDragStart(x, y);
+      FDragging = true;
+      return;
+    }
+  }
   if (FDragging) {
     TTextLabel* label = c.TextLabel(FDragLabel);
     if (label == nullptr) return;

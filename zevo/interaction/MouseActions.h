@@ -114,6 +114,10 @@ class TMouseActions {
   std::array<bool, LayerCount> FMouseLayers{true};
   int FDragCrossHair = 0;
   int FDragLabel = 0;
+  // A label drag that started on the legend's box moves the legend, keeping the grabbed point under
+  // the mouse.
+  bool FDragLegend = false;
+  TPoint FLegendGrab;
 };
 
 }  // namespace zevo

@@ -5,9 +5,11 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "zevo/chart/CustomVexplot.h"
 #include "zevo/interaction/CrossHair.h"
+#include "zevo/interaction/Legend.h"
 #include "zevo/interaction/MouseActions.h"
 #include "zevo/interaction/TextLabel.h"
 #include "zevo/support/Events.h"
@@ -38,14 +40,24 @@ class TVexplot : public TCustomVexplot {
   TTextLabel* TextLabel(int index);
   const TTextLabel* TextLabel(int index) const;
 
+  // The legend (hidden at first), drawn over the labels.  Its rows are the series with a name (when
+  // it lists them), then its own entries.  Setting copies the given legend's settings and entries.
+  TLegend& Legend() { return FLegend; }
+  const TLegend& Legend() const { return FLegend; }
+  void SetLegend(const TLegend& value);
+  // The rows the legend shows now.
+  std::vector<TLegendEntry> LegendRows() const;
+
   // Copies another chart (see TCustomVexplot::Assign) and its crosshairs' and labels' settings, which
-  // bring that chart's change notification with them.
+  // bring that chart's change notification with them, and its legend's settings.
   void Assign(const TPersistent& source) override;
 
   // Fired by the mouse code while a crosshair or a label is dragged.
   TBeforeCrossHMoveEvent OnBeforeCrossHairMove;
   TCrossHairMoveEvent OnCrossHairMove;
   TTextLabelMoveEvent OnTextLabelMove;
+  // Fired while the legend is dragged.
+  TNotifyEvent OnLegendMove;
 
   // ---- Mouse (MouseActions.h) ----------------------------------------------------------------------
   // Plain settings: stored as given, nothing repaints.
@@ -126,6 +138,7 @@ class TVexplot : public TCustomVexplot {
   std::shared_ptr<TVexplot*> FAlive = std::make_shared<TVexplot*>(this);
   std::array<TCrossHair, CrossHairCount> FCrossHairs;
   std::array<TTextLabel, TextLabelCount> FTextLabels;
+  TLegend FLegend;
   TMouseActions FMouse{*this};
   bool FInMouseMove = false;
 };

@@ -16,6 +16,7 @@ std::span<const TPropertyInfo> TVexplot::PublishedProperties() const {
                               ObjectProperty<C, TCrossHair, &C::CrossHair2>("CrossHair2", "TCrossHair"),
                               ObjectProperty<C, TCrossHair, &C::CrossHair3>("CrossHair3", "TCrossHair"),
                               ObjectProperty<C, TCrossHair, &C::CrossHair4>("CrossHair4", "TCrossHair"),
+                              ObjectProperty<C, TLegend, &C::Legend>("Legend", "TLegend"),
                               Property<&C::MouseAction, &C::SetMouseAction>("MouseAction"),
                               Property<&C::MouseCursorFixed, &C::SetMouseCursorFixed>("MouseCursorFixed", "True"),
                               ColorProperty<&C::MouseTraceColor, &C::SetMouseTraceColor>("MouseTraceColor"),
