@@ -26,6 +26,7 @@ void TScaleProps::SetCaptionPosX(int value) { StoreAndNotify(FCaptionPosX, value
 void TScaleProps::SetCaptionPosY(int value) { StoreAndNotify(FCaptionPosY, value); }
 void TScaleProps::SetCaptionAlignment(TAlignment value) { StoreAndNotify(FCaptionAlignment, value); }
 void TScaleProps::SetCaptionAnchor(TScaleUnitAnchor value) { StoreAndNotify(FCaptionAnchor, value); }
+void TScaleProps::SetCaptionRotated(bool value) { StoreAndNotify(FCaptionRotated, value); }
 void TScaleProps::SetColorScale(TColor value) { StoreAndNotify(FColorScale, value); }
 void TScaleProps::SetDecPlaces(int value) { StoreAndNotify(FDecPlaces, std::clamp(value, -3, 12)); }
 void TScaleProps::SetMinTicks(int value) { StoreAndNotify(FMinTicks, value); }
@@ -127,6 +128,7 @@ void TScaleProps::Assign(const TPersistent& source) {
   FMinRange = other->FMinRange;
   FUserTickText = other->FUserTickText;
   FVisible = other->FVisible;
+  FCaptionRotated = other->FCaptionRotated;
 }
 
 namespace {
@@ -135,7 +137,7 @@ using P = TScaleProps;
 
 // The common published properties in the order form descriptions store them.  DateFormat and Font are
 // owned settings objects with tables of their own; the date format reports its own changes.
-constexpr std::array<TPropertyInfo, 21> CommonProperties() {
+constexpr std::array<TPropertyInfo, 22> CommonProperties() {
   return {
       Property<&P::Caption, &P::SetCaption>("Caption"),
       Property<&P::CaptionPosX, &P::SetCaptionPosX>("CaptionPosX", "0"),
@@ -158,12 +160,13 @@ constexpr std::array<TPropertyInfo, 21> CommonProperties() {
       Property<&P::ScalePos, &P::SetScalePos>("ScalePos", "0"),
       Property<&P::UserTickText, &P::SetUserTickText>("UserTickText"),
       Property<&P::Visible, &P::SetVisible>("Visible", "False"),
+      Property<&P::CaptionRotated, &P::SetCaptionRotated>("CaptionRotated", "False"),
   };
 }
 
 // The common table followed by the orientation's ScaleLocation, which form descriptions store last.
-constexpr std::array<TPropertyInfo, 22> WithLocation(TPropertyInfo location) {
-  std::array<TPropertyInfo, 22> table{};
+constexpr std::array<TPropertyInfo, 23> WithLocation(TPropertyInfo location) {
+  std::array<TPropertyInfo, 23> table{};
   const auto common = CommonProperties();
   for (std::size_t i = 0; i < common.size(); ++i) table[i] = common[i];
   table[common.size()] = location;

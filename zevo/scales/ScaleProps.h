@@ -35,6 +35,9 @@ class TScaleProps : public TPersistent {
   void SetCaptionAlignment(TAlignment value);
   TScaleUnitAnchor CaptionAnchor() const { return FCaptionAnchor; }
   void SetCaptionAnchor(TScaleUnitAnchor value);
+  // A y axis draws its caption turned along the axis (see TScale::CaptionRotated); x axes ignore it.
+  bool CaptionRotated() const { return FCaptionRotated; }
+  void SetCaptionRotated(bool value);
   TColor ColorScale() const { return FColorScale; }
   void SetColorScale(TColor value);
   // The owned date format: its own changes notify whoever the owner installed on it.  Setting copies
@@ -125,6 +128,7 @@ class TScaleProps : public TPersistent {
   int FCaptionPosY = 0;
   TAlignment FCaptionAlignment = TAlignment::taCenter;
   TScaleUnitAnchor FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
+  bool FCaptionRotated = false;
   TColor FColorScale = clBlack;
   TNotifyEvent FOnChange;
   TDTLabel FDateFormat;
