@@ -111,6 +111,51 @@ TEST_F(SeriesPixelTest, DrawsTheSamePixelsAsTheClassicItemsItStandsFor) {
   }
 }
 
+// Lines whose x never decreases are drawn only around the visible range; the classic chart draws every
+// item and is the reference.  An annotation line-to after the series shows where the pen was left.
+TEST_F(SeriesPixelTest, ALineCutToTheVisibleRangeDrawsWhatTheWholeLineDraws) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> step(0, 3);
+  std::uniform_real_distribution<double> value(-15, 45);
+  std::uniform_int_distribution<int> width(1, 6);
+  std::uniform_int_distribution<int> layer(1, 3);
+  std::uniform_int_distribution<int> hole(0, 15);
+  for (TVexplot* chart : {&series, &classic}) {
+    chart->LayerXSettings(3).SetRangeLow(1);
+    chart->LayerXSettings(3).SetRangeHigh(100);
+    chart->LayerXSettings(3).SetLogarithmic(true);
+    chart->LayerXSettings(2).SetRangeLow(60);  // reversed x
+    chart->LayerXSettings(2).SetRangeHigh(10);
+  }
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    Values x, y;
+    double at = round % 3 == 0 ? -300 : -30 + step(rng) * 10;
+    const int count = 20 + round * 5;
+    for (int i = 0; i < count; ++i) {
+      at += round % 4 == 0 ? step(rng) * 20 : step(rng);
+      x.push_back(at);
+      y.push_back(hole(rng) == 0 ? NaN : value(rng));
+    }
+    const TSeriesStyle style{TSeriesKind::skLine, clRed, clSilver, TPenStyle::psSolid, width(rng), 2, layer(rng)};
+    series.RemoveAllSeries();
+    classic.ClearItems();
+    series.ClearAnnotations();
+    classic.ClearAnnotations();
+    TSeriesHandle h = series.AddSeries(x, y, style);
+    ASSERT_TRUE(h.Get()->XAscending());
+    AppendClassic(style, x, y);
+    for (TVexplot* chart : {&series, &classic}) {
+      chart->SetAnnotationMode(true);
+      chart->SetDataColor(clBlue);
+      chart->SetLineWidth(1);
+      chart->LineTo(5, 5, 1);
+      chart->SetAnnotationMode(false);
+    }
+    ExpectSamePixels();
+  }
+}
+
 TEST_F(SeriesPixelTest, SeriesAreDrawnInTheOrderAddedAndOnlyOnVisibleLayers) {
   const Values x{0, 80}, y{10, 10};
   series.AddSeries(x, y, {.Color = clRed, .LineWidth = 3});
@@ -141,6 +186,24 @@ TEST(SeriesData, YOnlyPointsFollowTheirSequenceAcrossAppends) {
   s.Append(20, 9);
   s.Append(Values{10, 11});
   EXPECT_EQ(Span(s, true), (Values{10, 10.5, 11, 11.5, 20, 20.5, 21}));
+}
+
+TEST(SeriesData, KnowsWhetherItsXNeverDecreases) {
+  TSeries s;
+  EXPECT_TRUE(s.XAscending());
+  s.SetData(Values{1, 2, 2}, Values{0, 0, 0});
+  EXPECT_TRUE(s.XAscending());
+  s.Append(Values{4});  // y-only: continues at 3
+  s.Append(Values{5});
+  EXPECT_TRUE(s.XAscending());
+  s.Append(1.5, 0);
+  EXPECT_FALSE(s.XAscending());
+  s.SetData(Values{1, NaN}, Values{0, 0});
+  EXPECT_FALSE(s.XAscending());
+  s.SetData(Values{3, 2, 1}, 0, -1);
+  EXPECT_FALSE(s.XAscending());
+  s.Clear();
+  EXPECT_TRUE(s.XAscending());
 }
 
 TEST(SeriesData, LongSequencesKeepExactSteps) {

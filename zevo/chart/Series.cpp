@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/support/Errors.h"
@@ -41,6 +42,19 @@ void TSeries::Clear() {
   FStart = 0;
   FNextBase = 0;
   FNextCount = 0;
+  FXAscending = true;
+}
+
+void TSeries::NoteAscending(std::span<const double> x) {
+  if (!FXAscending) return;
+  double previous = FX.empty() ? -std::numeric_limits<double>::infinity() : FX.back();
+  for (const double v : x) {
+    if (!std::isfinite(v) || v < previous) {
+      FXAscending = false;
+      return;
+    }
+    previous = v;
+  }
 }
 
 void TSeries::SetData(std::span<const double> x, std::span<const double> y) {
@@ -77,6 +91,7 @@ void TSeries::Append(std::span<const double> x, std::span<const double> y) {
     Append(xCopy, yCopy);
     return;
   }
+  NoteAscending(x);
   FX.insert(FX.end(), x.begin(), x.end());
   FY.insert(FY.end(), y.begin(), y.end());
   FNextBase = x.back() + FDx;
@@ -100,6 +115,12 @@ void TSeries::AppendSequence(std::span<const double> y) {
   // Each x from the sequence's start, so no rounding error piles up over a long run.
   for (std::size_t i = 0; i < y.size(); ++i)
     FX[first + i] = FNextBase + static_cast<double>(FNextCount + i) * FDx;
+  if (FXAscending) {
+    // The new x values are checked against the one before them.
+    const double before = first > FStart ? FX[first - 1] : -std::numeric_limits<double>::infinity();
+    for (std::size_t i = first; i < FX.size() && FXAscending; ++i)
+      FXAscending = std::isfinite(FX[i]) && FX[i] >= (i == first ? before : FX[i - 1]);
+  }
   FNextCount += y.size();
   FY.insert(FY.end(), y.begin(), y.end());
   KeepWindow();
@@ -144,26 +165,54 @@ TvxChartItem TSeries::ItemTemplate(TvxItemKind kind) const {
   return item;
 }
 
-void TSeries::Render(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts) const {
+void TSeries::RenderLine(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts,
+                         std::size_t first, std::size_t last) const {
   const std::span<const double> xs = X();
   const std::span<const double> ys = Y();
-  if (FStyle.Kind != TSeriesKind::skScatter) {
-    TvxChartItem move = ItemTemplate(TvxItemKind::ikMoveTo);
-    TvxChartItem line = ItemTemplate(TvxItemKind::ikLineTo);
-    bool broken = true;
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-      if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
-        broken = true;
-        continue;
-      }
-      TvxChartItem& item = broken ? move : line;
-      item.X = xs[i];
-      item.Y = ys[i];
-      renderer.RenderItem(canvas, item, index, false, texts);
-      broken = false;
+  TvxChartItem move = ItemTemplate(TvxItemKind::ikMoveTo);
+  TvxChartItem line = ItemTemplate(TvxItemKind::ikLineTo);
+  bool broken = true;
+  for (std::size_t i = first; i < last; ++i) {
+    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+      broken = true;
+      continue;
     }
-    renderer.FlushPolyline(canvas);
+    TvxChartItem& item = broken ? move : line;
+    item.X = xs[i];
+    item.Y = ys[i];
+    renderer.RenderItem(canvas, item, index, false, texts);
+    broken = false;
   }
+  renderer.FlushPolyline(canvas);
+}
+
+void TSeries::Render(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts,
+                     const TValueSpan* keepX) const {
+  const std::span<const double> xs = X();
+  const std::span<const double> ys = Y();
+  // Where a path is cut changes only the dashes of styled pens, so only solid lines are cut.
+  const bool cut = keepX != nullptr && !keepX->Empty && FXAscending && FStyle.Kind == TSeriesKind::skLine &&
+                   FStyle.PenStyle == TPenStyle::psSolid;
+  if (cut) {
+    const auto begin = std::lower_bound(xs.begin(), xs.end(), keepX->Low);
+    const auto end = std::upper_bound(begin, xs.end(), keepX->High);
+    const std::size_t first = static_cast<std::size_t>(begin - xs.begin());
+    const std::size_t last = static_cast<std::size_t>(end - xs.begin());
+    RenderLine(canvas, renderer, index, texts, first > 0 ? first - 1 : 0, std::min(last + 1, xs.size()));
+    // The pen ends on the last point with a value, as after the whole line.
+    if (last + 1 < xs.size()) {
+      std::size_t i = xs.size();
+      while (i > last + 1 && !std::isfinite(ys[i - 1])) --i;
+      if (i > last + 1) {
+        TvxChartItem move = ItemTemplate(TvxItemKind::ikMoveTo);
+        move.X = xs[i - 1];
+        move.Y = ys[i - 1];
+        renderer.RenderItem(canvas, move, index, false, texts);
+      }
+    }
+    return;
+  }
+  if (FStyle.Kind != TSeriesKind::skScatter) RenderLine(canvas, renderer, index, texts, 0, xs.size());
   if (FStyle.Kind != TSeriesKind::skLine) {
     TvxChartItem mark = ItemTemplate(TvxItemKind::ikMark);
     for (std::size_t i = 0; i < xs.size(); ++i) {

@@ -65,12 +65,21 @@ class TSeries {
 
   // Draws the series: a point with a value that is not finite breaks the line (the next point starts
   // a new one) and is not marked.  `index` is handed to the renderer as the items' list index.
-  void Render(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts) const;
+  // With `keepX`, a plain solid line whose x never decreases draws only the points from the last one
+  // before keepX to the first one after it, and leaves the pen where the whole line would: the same
+  // pixels when keepX holds every x that can reach the output (the caller widens it by the pen).
+  void Render(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts,
+              const TValueSpan* keepX = nullptr) const;
+  // True while every x is finite and none is below the one before: what lets Render skip points.
+  bool XAscending() const { return FXAscending; }
   // The item a point is drawn as (kind ikMoveTo, ikLineTo or ikMark), with this series' attributes.
   TvxChartItem ItemTemplate(TvxItemKind kind) const;
 
  private:
   void KeepWindow();
+  void NoteAscending(std::span<const double> x);
+  void RenderLine(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts, std::size_t first,
+                  std::size_t last) const;
   void AppendSequence(std::span<const double> y);
 
   std::vector<double> FX;
@@ -83,6 +92,7 @@ class TSeries {
   double FNextBase = 0;
   double FDx = 1;
   std::size_t FNextCount = 0;
+  bool FXAscending = true;
   TSeriesStyle FStyle;
   std::string FName;
 };

@@ -67,10 +67,22 @@ void TCustomVexplot::DrawData(TCanvas& canvas) {
 }
 
 void TCustomVexplot::DrawSeries(TCanvas& canvas) {
+  const TRect area = DataArea();
   for (int i = 0; i < FSeries.Count(); ++i) {
     const TSeries& series = FSeries[i];
-    if (!FLayerVisible[static_cast<std::size_t>(series.Style().Layer - 1)]) continue;
-    series.Render(canvas, FRenderer, i, FDataTexts);
+    const int layer = series.Style().Layer;
+    if (!FLayerVisible[static_cast<std::size_t>(layer - 1)]) continue;
+    // The world x of every pixel a line can reach: the data area widened by the pen on each side.
+    const int reach = series.Style().LineWidth + 2;
+    double left = 0, right = 0, y = 0;
+    FMapping.PixelToWorld(layer, area.Left - reach, area.Top, left, y);
+    FMapping.PixelToWorld(layer, area.Right + reach, area.Top, right, y);
+    TValueSpan keepX;
+    if (std::isfinite(left) && std::isfinite(right) && left != right) {
+      keepX.Include(left);
+      keepX.Include(right);
+    }
+    series.Render(canvas, FRenderer, i, FDataTexts, keepX.Empty ? nullptr : &keepX);
   }
 }
 
