@@ -21,7 +21,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   explicit TRatioReporter(std::vector<TRatioPair> pairs) : FPairs(std::move(pairs)) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) FTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)  // in seconds, whatever unit the case shows
+        FTimes[run.benchmark_name()] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
