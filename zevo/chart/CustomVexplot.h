@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 
+#include "zevo/Export.h"
 #include "zevo/chart/BakGndImg.h"
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/DataSharing.h"
@@ -38,7 +39,7 @@ namespace zevo {
 
 inline constexpr int ClassCount = 256;
 
-class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
+class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost {
  public:
   TCustomVexplot();
   ~TCustomVexplot() override;
@@ -129,7 +130,8 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   // ---- Series (VexplotSeries.cpp) -----------------------------------------------------------------
   // A line or scatter kept beside the display lists and drawn right after the data list, in the order
   // added, when its layer is visible.  The handle replaces, extends, windows and removes it; nothing is
-  // drawn until ShowItems or a repaint.  Series belong to this chart alone (not shared, not assigned).
+  // drawn until ShowItems or a repaint.  Series belong to this chart alone (not shared, not assigned);
+  // ClearItems leaves them, RemoveAllSeries removes them.
   // x and y of different lengths raise EZevoVexplotError and add nothing.
   TSeriesHandle AddSeries(std::span<const double> x, std::span<const double> y, const TSeriesStyle& style = {});
   // Points at x0, x0 + dx, ...
@@ -169,9 +171,11 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   void SetTextBkStyle(TTextBkg value) { FTextBkStyle = value; }
   TAlignment TextAlignment() const { return FTextAlignment; }
   void SetTextAlignment(TAlignment value);
+  // The name and style of every text item; a change made in place repaints if automatic.
   TFont& TextFont() { return FTextFont; }
   int TextFontStyle() const { return FTextFont.Style(); }
-  void SetTextFontStyle(int style) { FTextFont.SetStyle(static_cast<TFontStyles>(style & 0x0F)); }
+  // A drawing attribute: stored without a repaint.
+  void SetTextFontStyle(int style);
   bool AvoidDuplicateMarks() const { return FAvoidDuplicateMarks; }
   void SetAvoidDuplicateMarks(bool value);
   // 1..3; values outside are clamped.
@@ -237,8 +241,10 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   void SetBackGroundImg(const TBakGndImg& value);
 
   // ---- Layout (VexplotLayout.cpp) ------------------------------------------------------------------
-  // Margins are not clamped: margins that leave no room give an empty data area.  Each moves the
-  // internal scales with the data area, maps the layers anew and repaints if automatic.
+  // Margins are held within 0..MaxControlSide: a negative margin would make the data area, and the
+  // bitmap it is drawn into, larger than the control.  Margins that leave no room give an empty data
+  // area.  Each moves the internal scales with the data area, maps the layers anew and repaints if
+  // automatic.
   int MarginLeft() const { return FMarginLeft; }
   void SetMarginLeft(int value);
   int MarginRight() const { return FMarginRight; }

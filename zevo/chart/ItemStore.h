@@ -7,11 +7,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/chart/ChartItem.h"
 
 namespace zevo {
 
-class TVxItemContainer {
+class ZEVO_EXPORT TVxItemContainer {
  public:
   int Count() const { return FCount; }
   // Allocated slots; grows by whole steps and returns to 0 only when the list is emptied.

@@ -3,19 +3,20 @@
 // recomputed only when ranges, margins or size change.
 #include <array>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Geometry.h"
 #include "zevo/scales/ChartGeometry.h"
 
 namespace zevo {
 
 // What one axis contributes to the mapping.
-struct TAxisRange {
+struct ZEVO_EXPORT TAxisRange {
   double RangeLow = 0;
   double RangeHigh = 1;
   bool Logarithmic = false;
 };
 
-class TLayerMapping {
+class ZEVO_EXPORT TLayerMapping {
  public:
   // Recomputes all 16 layers (index 0 of the arrays is layer 1).  A logarithmic axis whose range is
   // not entirely positive raises EZevoVexplotError "Logarithmic axis must not be negative."; the
@@ -42,6 +43,6 @@ class TLayerMapping {
 };
 
 // Clamps both values to -30000..30000; true if either changed.
-bool ClampToCanvas(int& px, int& py);
+ZEVO_EXPORT bool ClampToCanvas(int& px, int& py);
 
 }  // namespace zevo

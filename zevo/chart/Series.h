@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/DataExtent.h"
 #include "zevo/chart/ItemRenderer.h"
@@ -30,7 +31,7 @@ struct TSeriesStyle {
   friend bool operator==(const TSeriesStyle&, const TSeriesStyle&) = default;
 };
 
-class TSeries {
+class ZEVO_EXPORT TSeries {
  public:
   TSeries() = default;
   explicit TSeries(const TSeriesStyle& style) { SetStyle(style); }

@@ -7,13 +7,14 @@
 #include <span>
 #include <string>
 
+#include "zevo/Export.h"
 #include "zevo/chart/Series.h"
 
 namespace zevo {
 
 class TSeriesList;
 
-class TSeriesHandle {
+class ZEVO_EXPORT TSeriesHandle {
  public:
   // Refers to no series.
   TSeriesHandle() = default;

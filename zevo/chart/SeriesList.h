@@ -3,13 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/chart/DataExtent.h"
 #include "zevo/chart/Series.h"
 #include "zevo/chart/SeriesHandle.h"
 
 namespace zevo {
 
-class TSeriesList {
+class ZEVO_EXPORT TSeriesList {
  public:
   TSeriesHandle Add(TSeries series);
   // False when the series is not in this list.

@@ -13,30 +13,23 @@ constexpr int Padding = 4;       // inside the frame, around the rows
 constexpr int SampleWidth = 24;  // length of a line sample
 constexpr int SampleGap = 6;     // between sample and text
 
-template <class T>
-void StoreAndNotify(TLegend& legend, T& field, T value) {
-  field = std::move(value);
-  legend.Changed();
-}
-
 }  // namespace
 
-TLegend::TLegend() = default;
-
-void TLegend::Changed() {
-  if (FOnChange) FOnChange(this);
+// A change of the font, also by dotted name ("Legend.Font.Size"), is a change of the legend.
+TLegend::TLegend() {
+  FFont.SetOnChange([this](TObject*) { Changed(); });
 }
 
-void TLegend::SetVisible(bool value) { StoreAndNotify(*this, FVisible, value); }
-void TLegend::SetPlace(TLegendPlace value) { StoreAndNotify(*this, FPlace, value); }
-void TLegend::SetPosX(int value) { StoreAndNotify(*this, FPosX, value); }
-void TLegend::SetPosY(int value) { StoreAndNotify(*this, FPosY, value); }
-void TLegend::SetInset(int value) { StoreAndNotify(*this, FInset, std::clamp(value, 0, 1000)); }
-void TLegend::SetFramed(bool value) { StoreAndNotify(*this, FFramed, value); }
-void TLegend::SetColorBorder(TColor value) { StoreAndNotify(*this, FColorBorder, value); }
-void TLegend::SetColorBkg(TColor value) { StoreAndNotify(*this, FColorBkg, value); }
-void TLegend::SetTransparent(bool value) { StoreAndNotify(*this, FTransparent, value); }
-void TLegend::SetListSeries(bool value) { StoreAndNotify(*this, FListSeries, value); }
+void TLegend::SetVisible(bool value) { StoreAndNotify(FVisible, value); }
+void TLegend::SetPlace(TLegendPlace value) { StoreAndNotify(FPlace, value); }
+void TLegend::SetPosX(int value) { StoreAndNotify(FPosX, value); }
+void TLegend::SetPosY(int value) { StoreAndNotify(FPosY, value); }
+void TLegend::SetInset(int value) { StoreAndNotify(FInset, std::clamp(value, 0, 1000)); }
+void TLegend::SetFramed(bool value) { StoreAndNotify(FFramed, value); }
+void TLegend::SetColorBorder(TColor value) { StoreAndNotify(FColorBorder, value); }
+void TLegend::SetColorBkg(TColor value) { StoreAndNotify(FColorBkg, value); }
+void TLegend::SetTransparent(bool value) { StoreAndNotify(FTransparent, value); }
+void TLegend::SetListSeries(bool value) { StoreAndNotify(FListSeries, value); }
 
 void TLegend::SetFont(const TFont& value) {
   FFont.Assign(value);
@@ -149,7 +142,7 @@ std::span<const TPropertyInfo> TLegend::PublishedProperties() const {
       ColorProperty<&C::ColorBkg, &C::SetColorBkg>("ColorBkg"),
       Property<&C::Transparent, &C::SetTransparent>("Transparent", "False"),
       Property<&C::ListSeries, &C::SetListSeries>("ListSeries", "True"),
-      NotifyingOwner<C, &C::Changed>(ObjectProperty<C, TFont, &C::Font>("Font", "TFont")),
+      ObjectProperty<C, TFont, &C::Font>("Font", "TFont"),
   });
   return table;
 }

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/chart/Series.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Geometry.h"
-#include "zevo/platform/Object.h"
 #include "zevo/platform/Published.h"
+#include "zevo/platform/SettingsObject.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
@@ -32,7 +33,7 @@ struct TLegendEntry {
   TSeriesStyle Style;
 };
 
-class TLegend : public TPersistent {
+class ZEVO_EXPORT TLegend : public TSettingsObject {
  public:
   TLegend();
   std::string_view ClassName() const override { return "TLegend"; }
@@ -75,11 +76,9 @@ class TLegend : public TPersistent {
   // Puts the box's top-left corner at a control pixel and frees it from its corner (one notification).
   void MoveTo(int x, int y);
 
-  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
   // Copies the settings and entries of another legend, not its change notification and without
   // notifying; any other class raises the assignment error.
   void Assign(const TPersistent& source) override;
-  void Changed();
 
   // Draws the box for `rows` onto a canvas whose pixel (0, 0) is the control pixel `origin`; nothing
   // when hidden or without rows.  `dataArea` is in control pixels.  Remembers where it drew.
@@ -88,6 +87,12 @@ class TLegend : public TPersistent {
   const TRect& LastBox() const { return FLastBox; }
 
  private:
+  template <class T>
+  void StoreAndNotify(T& field, T value) {
+    field = std::move(value);
+    Changed();
+  }
+
   bool FVisible = false;
   TLegendPlace FPlace = TLegendPlace::lpTopRight;
   int FPosX = 0;
@@ -100,7 +105,6 @@ class TLegend : public TPersistent {
   bool FListSeries = true;
   TFont FFont;
   std::vector<TLegendEntry> FEntries;
-  TNotifyEvent FOnChange;
   mutable TRect FLastBox;
 };
 

@@ -1,7 +1,6 @@
 #include "zevo/interaction/Vexplot.h"
 
 #include <cstddef>
-#include <memory>
 
 namespace zevo {
 
@@ -13,9 +12,7 @@ void TVexplot::CreateWnd() {
 }
 
 void TVexplot::ResetOverlays() {
-  const TNotifyEvent changed = [alive = std::weak_ptr<TVexplot*>(FAlive)](TObject*) {
-    if (const std::shared_ptr<TVexplot*> chart = alive.lock()) (*chart)->RepaintIfAutomatic();
-  };
+  const TNotifyEvent changed = [this](TObject*) { RepaintIfAutomatic(); };
   for (int i = 1; i <= CrossHairCount; ++i) {
     TCrossHair& c = FCrossHairs[static_cast<std::size_t>(i - 1)];
     c.SetOnChange(changed);

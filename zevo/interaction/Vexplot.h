@@ -2,11 +2,11 @@
 // The chart as placed on forms: the chart core with its four crosshairs and its 50 text labels, which
 // it draws over the data and keeps repainting as they change.
 #include <array>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/chart/CustomVexplot.h"
 #include "zevo/interaction/CrossHair.h"
 #include "zevo/interaction/Legend.h"
@@ -16,7 +16,7 @@
 
 namespace zevo {
 
-class TVexplot : public TCustomVexplot {
+class ZEVO_EXPORT TVexplot : public TCustomVexplot {
  public:
   static constexpr int CrossHairCount = 4;
   static constexpr int TextLabelCount = 50;
@@ -24,8 +24,8 @@ class TVexplot : public TCustomVexplot {
   TVexplot();
   std::string_view ClassName() const override { return "TVexplot"; }
 
-  // The published crosshairs.  Setting copies the given crosshair (with its change notification) into
-  // the owned one, which is never replaced, then repaints if automatic.
+  // The published crosshairs.  Setting copies the given crosshair's settings into the owned one, which
+  // is never replaced and keeps reporting to this chart, then repaints if automatic.
   TCrossHair& CrossHair1() { return FCrossHairs[0]; }
   TCrossHair& CrossHair2() { return FCrossHairs[1]; }
   TCrossHair& CrossHair3() { return FCrossHairs[2]; }
@@ -48,8 +48,8 @@ class TVexplot : public TCustomVexplot {
   // The rows the legend shows now.
   std::vector<TLegendEntry> LegendRows() const;
 
-  // Copies another chart (see TCustomVexplot::Assign) and its crosshairs' and labels' settings, which
-  // bring that chart's change notification with them, and its legend's settings.
+  // Copies another chart (see TCustomVexplot::Assign) and its crosshairs', labels' and legend's
+  // settings; they keep reporting to this chart.
   void Assign(const TPersistent& source) override;
 
   // Fired by the mouse code while a crosshair or a label is dragged.
@@ -133,9 +133,6 @@ class TVexplot : public TCustomVexplot {
   void SetCrossHair(int index, const TCrossHair& value);
   void ResetOverlays();
 
-  // Handed to the change notification of the crosshairs and labels: a crosshair copied into another
-  // chart keeps notifying this one, and must find out when this one is gone.
-  std::shared_ptr<TVexplot*> FAlive = std::make_shared<TVexplot*>(this);
   std::array<TCrossHair, CrossHairCount> FCrossHairs;
   std::array<TTextLabel, TextLabelCount> FTextLabels;
   TLegend FLegend;
