@@ -157,7 +157,6 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       Property<&TScale::CaptionPosY, &TScale::SetCaptionPosY>("CaptionPosY"),
       Property<&TScale::CaptionAlignment, &TScale::SetCaptionAlignment>("CaptionAlignment"),
       Property<&TScale::CaptionAnchor, &TScale::SetCaptionAnchor>("CaptionAnchor"),
-      Property<&TScale::CaptionRotated, &TScale::SetCaptionRotated>("CaptionRotated"),
       ColorProperty<&TScale::ColorBackGnd, &TScale::SetColorBackGnd>("ColorBackGnd"),
       ColorProperty<&TScale::ColorScale, &TScale::SetColorScale>("ColorScale"),
       Property<&TScale::ColorScheme, &TScale::SetColorScheme>("ColorScheme"),

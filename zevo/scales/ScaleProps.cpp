@@ -143,7 +143,7 @@ using P = TScaleProps;
 
 // The common published properties in the order form descriptions store them.  DateFormat and Font are
 // owned settings objects with tables of their own, which report their changes through this object.
-constexpr std::array<TPropertyInfo, 22> CommonProperties() {
+constexpr std::array<TPropertyInfo, 21> CommonProperties() {
   return {
       Property<&P::Caption, &P::SetCaption>("Caption"),
       Property<&P::CaptionPosX, &P::SetCaptionPosX>("CaptionPosX", "0"),
@@ -166,13 +166,12 @@ constexpr std::array<TPropertyInfo, 22> CommonProperties() {
       Property<&P::ScalePos, &P::SetScalePos>("ScalePos", "0"),
       Property<&P::UserTickText, &P::SetUserTickText>("UserTickText"),
       Property<&P::Visible, &P::SetVisible>("Visible", "False"),
-      Property<&P::CaptionRotated, &P::SetCaptionRotated>("CaptionRotated", "False"),
   };
 }
 
 // The common table followed by the orientation's ScaleLocation, which form descriptions store last.
-constexpr std::array<TPropertyInfo, 23> WithLocation(TPropertyInfo location) {
-  std::array<TPropertyInfo, 23> table{};
+constexpr std::array<TPropertyInfo, 22> WithLocation(TPropertyInfo location) {
+  std::array<TPropertyInfo, 22> table{};
   const auto common = CommonProperties();
   for (std::size_t i = 0; i < common.size(); ++i) table[i] = common[i];
   table[common.size()] = location;
