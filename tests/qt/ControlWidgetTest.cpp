@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "zevo/interaction/Vexplot.h"
 #include "zevo/platform/CursorList.h"
 #include "zevo/platform/qt/ModalHook.h"
 #include "zevo/platform/qt/Screen.h"
@@ -186,6 +187,23 @@ TEST_F(ControlWidgetTest, WheelArrivesAndIsAcceptedOnlyWhenHandled) {
     ASSERT_EQ(control.Calls.size(), 1u);
     EXPECT_EQ(control.Calls[0], (TCall{"wheel", ssCtrl | ssRight, 3, 2, TMouseButton::mbLeft, -120}));
     EXPECT_EQ(wheel.isAccepted(), handled);
+  }
+}
+
+TEST_F(ControlWidgetTest, AChartZoomsWithTheWheelOnlyWhenAsked) {
+  TVexplot chart;
+  chart.SetLayerRange(1, 0, 100, 0, 100);
+  TControlWidget widget(chart);
+  const TRect area = chart.DataArea();
+  const QPoint inside((area.Left + area.Right) / 2, (area.Top + area.Bottom) / 2);
+  for (const bool zoom : {false, true}) {
+    chart.SetWheelZoom(zoom);
+    QWheelEvent wheel(QPointF(inside), QPointF(widget.mapToGlobal(inside)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&widget, &wheel);
+    EXPECT_EQ(wheel.isAccepted(), zoom);
+    const double width = chart.Scale1X().RangeHigh() - chart.Scale1X().RangeLow();
+    EXPECT_NEAR(width, zoom ? 80 : 100, 1e-9);
   }
 }
 

@@ -10,6 +10,7 @@
 //   VexplotAxes.cpp   the 32 axes: settings copied into the internal scales, layer ranges, drawing
 //   VexplotLayout.cpp margins, shadow width, bounds, isometric scaling, standard layouts, Assign
 //   VexplotExport.cpp render quality, the picture on any canvas: PNG, SVG and PDF files, printing
+//   VexplotSeries.cpp data series and fitting the axes to the data
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "zevo/chart/ItemRenderer.h"
 #include "zevo/chart/ItemStore.h"
 #include "zevo/chart/LayerMapping.h"
+#include "zevo/chart/SeriesList.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/Control.h"
 #include "zevo/platform/ImageFile.h"
@@ -125,6 +127,25 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // Items of each kind in the data list; kinds outside 0..24 give 0.
   int KindCount(int kind) const;
   int ShownPosition() const { return FData->ShownPosition(); }
+
+  // ---- Series (VexplotSeries.cpp) -----------------------------------------------------------------
+  // A line or scatter kept beside the display lists and drawn right after the data list, in the order
+  // added, when its layer is visible.  The handle replaces, extends, windows and removes it; nothing is
+  // drawn until ShowItems or a repaint.  Series belong to this chart alone (not shared, not assigned);
+  // ClearItems leaves them, RemoveAllSeries removes them.
+  // x and y of different lengths raise EZevoVexplotError and add nothing.
+  TSeriesHandle AddSeries(std::span<const double> x, std::span<const double> y, const TSeriesStyle& style = {});
+  // Points at x0, x0 + dx, ...
+  TSeriesHandle AddSeries(std::span<const double> y, double x0, double dx, const TSeriesStyle& style = {});
+  const TSeriesList& Series() const { return FSeries; }
+  void RemoveAllSeries() { FSeries.Clear(); }
+
+  // Fits both axes of `layer` to the world values of its data-list items and series (on a logarithmic
+  // axis to the values above 0 only), widened on each side by `margin` times the span (in decades on a
+  // logarithmic axis); an axis keeps its direction.  An axis without data keeps its range; a single
+  // value gets a range around it.  Goes through SetLayerRange (joins, one repaint).  Returns whether an
+  // axis was fitted; layers outside 1..16 fit nothing.
+  bool RescaleAxes(int layer, double margin = 0);
 
   // ---- Current drawing attributes ------------------------------------------------------------------
   bool AnnotationMode() const { return FAnnotationMode; }
@@ -430,6 +451,10 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   enum class TListPass { lpAll, lpNoTexts, lpTextsOnly };
   void DrawList(TCanvas& canvas, const TVxItemContainer& list, bool isAnnotation, TListPass pass);
   void PrepareRenderSettings(int x0, int y0, bool mono);
+  // The series whose layers are visible, after the data list.
+  void DrawSeries(TCanvas& canvas);
+  // The data list followed by the series.
+  void DrawData(TCanvas& canvas);
 
   // Display lists.  The data list may be shared with other charts (FSharing); the annotation list never.
   std::shared_ptr<TVxItemContainer> FData;
@@ -440,6 +465,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   std::bitset<LongTextCount + 1> FDataTextsAppended;
   std::bitset<LongTextCount + 1> FAnnotTextsAppended;
   TDataSharing FSharing{*this};
+  TSeriesList FSeries;
 
   // Attributes of new items.
   bool FAnnotationMode = false;

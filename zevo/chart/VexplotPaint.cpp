@@ -188,7 +188,7 @@ void TCustomVexplot::RenderData(TCanvas& canvas, int x0, int y0, bool mono, int 
   if (FGridStyle != GridStyleType::gsNone && skipGrid == 0) DrawGrid(canvas, x0, y0, mono);
 
   FRenderer.Begin(canvas, FMapping, FRenderSettings, FChartColor, FLineWidth);
-  if (!FDataAboveAnnotations) DrawList(canvas, *FData, false, TListPass::lpAll);
+  if (!FDataAboveAnnotations) DrawData(canvas);
   if (FShowAnnotations) {
     if (FAnnotationTextLast) {
       DrawList(canvas, FAnnot, true, TListPass::lpNoTexts);
@@ -197,7 +197,7 @@ void TCustomVexplot::RenderData(TCanvas& canvas, int x0, int y0, bool mono, int 
       DrawList(canvas, FAnnot, true, TListPass::lpAll);
     }
   }
-  if (FDataAboveAnnotations) DrawList(canvas, *FData, false, TListPass::lpAll);
+  if (FDataAboveAnnotations) DrawData(canvas);
 
   canvas.Pen().Width = 1;
   DrawTextLabels(canvas, x0, y0);

@@ -1,6 +1,8 @@
 #include "zevo/interaction/MouseActions.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstddef>
 #include <limits>
 
@@ -55,6 +57,12 @@ void TMouseActions::CopyFrom(const TMouseActions& other) {
   FMouseLayers = other.FMouseLayers;
   FDragCrossHair = other.FDragCrossHair;
   FDragLabel = other.FDragLabel;
+  FDragLegend = other.FDragLegend;
+  FLegendGrab = other.FLegendGrab;
+  FitOnDoubleClick = other.FitOnDoubleClick;
+  FitMargin = other.FitMargin;
+  WheelZoom = other.WheelZoom;
+  WheelZoomStep = other.WheelZoomStep;
 }
 
 bool TMouseActions::TakeSkippedButton() {
@@ -428,6 +436,22 @@ void TMouseActions::DragLabelTo(TShiftState shift, int x, int y) {
     return;
   }
   TVexplot& c = FChart;
+  if (FDragging && FDragLegend) {
+    c.Legend().MoveTo(x - FLegendGrab.X, y - FLegendGrab.Y);
+    c.Paint();
+    if (c.OnLegendMove) c.OnLegendMove(&c);
+    return;
+  }
+  if (!FDragging) {
+    const TRect& box = c.Legend().LastBox();
+    FDragLegend = c.Legend().Visible() && box.Contains({x, y});
+    if (FDragLegend) {
+      FLegendGrab = {x - box.Left, y - box.Top};
+      SaveDragStart(x, y);
+      FDragging = true;
+      return;
+    }
+  }
   if (FDragging) {
     TTextLabel* label = c.TextLabel(FDragLabel);
     if (label == nullptr) return;
@@ -484,13 +508,71 @@ void TMouseActions::ExtendTrace(int& x, int& y) {
 void TMouseActions::DoubleClicked() {
   FSkipMouseButton = true;
   const int axisAt = AxisAtPoint(FLastMouseX, FLastMouseY);
-  if (axisAt == 0) return;
+  if (axisAt == 0) {
+    if (FitOnDoubleClick && InDataArea(FLastMouseX, FLastMouseY)) FitMouseLayers();
+    return;
+  }
   TScaleProps& axis = axisAt < 0 ? static_cast<TScaleProps&>(FChart.LayerXSettings(-axisAt))
                                  : static_cast<TScaleProps&>(FChart.LayerYSettings(axisAt));
   if (axis.MouseAction() == TMouseActMode::maPan)
     axis.SetMouseAction(TMouseActMode::maZoom);
   else if (axis.MouseAction() == TMouseActMode::maZoom)
     axis.SetMouseAction(TMouseActMode::maPan);
+}
+
+void TMouseActions::FitMouseLayers() {
+  const bool remembered = SuppressPaint();
+  bool fitted = false;
+  for (int layer = 1; layer <= LayerCount; ++layer)
+    if (MouseLayer(layer)) fitted = FChart.RescaleAxes(layer, FitMargin) || fitted;
+  RestorePaint(remembered);
+  if (fitted) FireZoomPan();
+}
+
+// ---- Wheel ------------------------------------------------------------------------------------------
+
+bool TMouseActions::Wheel(int wheelDelta, int x, int y) {
+  if (!WheelZoom || wheelDelta == 0 || !(WheelZoomStep > 0 && WheelZoomStep < 1)) return false;
+  const double factor = std::pow(WheelZoomStep, wheelDelta / 120.0);
+  const int axisAt = AxisAtPoint(x, y);
+  const bool inData = axisAt == 0 && InDataArea(x, y);
+  if (axisAt == 0 && !inData) return false;
+  const bool remembered = SuppressPaint();
+  if (axisAt != 0) {
+    ZoomAxisAbout(axisAt < 0, std::abs(axisAt), factor, x, y);
+  } else {
+    for (int layer = 1; layer <= LayerCount; ++layer) {
+      if (!MouseLayer(layer)) continue;
+      ZoomAxisAbout(true, layer, factor, x, y);
+      ZoomAxisAbout(false, layer, factor, x, y);
+    }
+  }
+  RestorePaint(remembered);
+  FireZoomPan();
+  return true;
+}
+
+void TMouseActions::ZoomAxisAbout(bool xAxis, int layer, double factor, int x, int y) {
+  TVexplot& c = FChart;
+  const TScaleProps& axis = xAxis ? static_cast<const TScaleProps&>(c.LayerXSettings(layer))
+                                  : static_cast<const TScaleProps&>(c.LayerYSettings(layer));
+  double wx = 0, wy = 0;
+  c.PixelToWorld(layer, x, y, wx, wy);
+  const double at = xAxis ? wx : wy;
+  const bool log = axis.Logarithmic();
+  if (!std::isfinite(at) || (log && !(at > 0))) return;
+  // Each end keeps its distance to the value under the cursor, scaled (in logarithms on a logarithmic axis).
+  const auto scaled = [&](double end) {
+    return log ? std::exp(std::log(at) + (std::log(end) - std::log(at)) * factor) : at + (end - at) * factor;
+  };
+  const double low = scaled(axis.RangeLow());
+  const double high = scaled(axis.RangeHigh());
+  const TScaleProps& other = xAxis ? static_cast<const TScaleProps&>(c.LayerYSettings(layer))
+                                   : static_cast<const TScaleProps&>(c.LayerXSettings(layer));
+  if (xAxis)
+    c.SetLayerRange(layer, low, high, other.RangeLow(), other.RangeHigh());
+  else
+    c.SetLayerRange(layer, other.RangeLow(), other.RangeHigh(), low, high);
 }
 
 void TMouseActions::UpdateCursor(int x, int y) {

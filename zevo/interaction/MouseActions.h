@@ -28,6 +28,15 @@ class ZEVO_EXPORT TMouseActions {
   double PanGridDy = 1.0;
   double PanGridOffsX = 0;
   double PanGridOffsY = 0;
+  // A double click in the data area fits the mouse layers' axes to their data, widened by FitMargin
+  // times the data's span on each side.  Off: a double click there does nothing.
+  bool FitOnDoubleClick = false;
+  double FitMargin = 0;
+  // The wheel zooms about the point under the cursor: in the data area both axes of the mouse layers,
+  // on the band of an axis that axis alone.  Each notch (a delta of 120) scales the visible range by
+  // WheelZoomStep, up zooming in.  Off: the chart does nothing with the wheel.
+  bool WheelZoom = false;
+  double WheelZoomStep = 0.8;
 
   // ---- Messages, in the order the chart hands them on ----------------------------------------------
   // A double click set the flag: the next press or release is swallowed (true: ignore the message).
@@ -40,6 +49,8 @@ class ZEVO_EXPORT TMouseActions {
   void Pressed(TMouseButton button, int x, int y);
   void Released(TMouseButton button);
   void DoubleClicked();
+  // True when the wheel zoomed (the event is then taken).
+  bool Wheel(int wheelDelta, int x, int y);
 
   // +L when the point lies on the band of the visible y axis of layer L, -L for the x axis, 0 for none.
   int AxisAtPoint(int x, int y) const;
@@ -49,7 +60,7 @@ class ZEVO_EXPORT TMouseActions {
   bool MouseLayer(int layer) const;
   void SetMouseLayer(int layer, bool acts);
 
-  // Takes the mode, the fixed-cursor choice, the trace and the drag state of another chart's mouse
+  // Takes the mode, the fixed-cursor choice, the fitting and wheel settings, the trace and the drag state of another chart's mouse
   // (the trace colour, its pen mode and the pan grid stay this chart's own).
   void CopyFrom(const TMouseActions& other);
 
@@ -87,6 +98,9 @@ class ZEVO_EXPORT TMouseActions {
   bool SuppressPaint();
   void RestorePaint(bool remembered);
   void FireZoomPan();
+  void FitMouseLayers();
+  // New ends of one axis scaled by `factor` about the world value under pixel `at`.
+  void ZoomAxisAbout(bool xAxis, int layer, double factor, int x, int y);
 
   TVexplot& FChart;
   bool FDragging = false;
@@ -101,6 +115,10 @@ class ZEVO_EXPORT TMouseActions {
   std::array<bool, LayerCount> FMouseLayers{true};
   int FDragCrossHair = 0;
   int FDragLabel = 0;
+  // A label drag that started on the legend's box moves the legend, keeping the grabbed point under
+  // the mouse.
+  bool FDragLegend = false;
+  TPoint FLegendGrab;
 };
 
 }  // namespace zevo

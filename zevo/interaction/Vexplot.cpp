@@ -24,6 +24,7 @@ void TVexplot::ResetOverlays() {
     c.SetLineType(TPenStyle::psDashDotDot);
     c.SetLineWid(1);
   }
+  FLegend.SetOnChange(changed);
   for (TTextLabel& label : FTextLabels) {
     label.SetOnChange(changed);
     label.SetPosX(0);
@@ -63,6 +64,8 @@ void TVexplot::Assign(const TPersistent& source) {
     OnBeforeCrossHairMove = other->OnBeforeCrossHairMove;
     OnCrossHairMove = other->OnCrossHairMove;
     OnTextLabelMove = other->OnTextLabelMove;
+    FLegend.Assign(other->FLegend);
+    OnLegendMove = other->OnLegendMove;
     AssignMouse(*other);
   }
   SetPaintSuppressed(suppressed);
@@ -96,6 +99,23 @@ void TVexplot::DrawTextLabels(TCanvas& canvas, int x0, int y0) {
     if (!label.Shown() || !LayerVisible(label.Layer())) continue;
     label.Draw(canvas, Mapping(), origin);
   }
+  const std::vector<TLegendEntry> rows = LegendRows();
+  FLegend.Draw(canvas, rows, DataArea(), origin);
+}
+
+std::vector<TLegendEntry> TVexplot::LegendRows() const {
+  std::vector<TLegendEntry> rows;
+  if (!FLegend.Visible()) return rows;
+  if (FLegend.ListSeries())
+    for (int i = 0; i < Series().Count(); ++i)
+      if (!Series()[i].Name().empty()) rows.push_back({Series()[i].Name(), Series()[i].Style()});
+  rows.insert(rows.end(), FLegend.Entries().begin(), FLegend.Entries().end());
+  return rows;
+}
+
+void TVexplot::SetLegend(const TLegend& value) {
+  FLegend.Assign(value);
+  RepaintIfAutomatic();
 }
 
 void TVexplot::DrawCrossHairs(TCanvas& canvas, int x, int y) {

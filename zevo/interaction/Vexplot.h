@@ -4,10 +4,12 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "zevo/Export.h"
 #include "zevo/chart/CustomVexplot.h"
 #include "zevo/interaction/CrossHair.h"
+#include "zevo/interaction/Legend.h"
 #include "zevo/interaction/MouseActions.h"
 #include "zevo/interaction/TextLabel.h"
 #include "zevo/support/Events.h"
@@ -38,14 +40,24 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   TTextLabel* TextLabel(int index);
   const TTextLabel* TextLabel(int index) const;
 
-  // Copies another chart (see TCustomVexplot::Assign) and its crosshairs' and labels' settings; they
-  // keep reporting to this chart.
+  // The legend (hidden at first), drawn over the labels.  Its rows are the series with a name (when
+  // it lists them), then its own entries.  Setting copies the given legend's settings and entries.
+  TLegend& Legend() { return FLegend; }
+  const TLegend& Legend() const { return FLegend; }
+  void SetLegend(const TLegend& value);
+  // The rows the legend shows now.
+  std::vector<TLegendEntry> LegendRows() const;
+
+  // Copies another chart (see TCustomVexplot::Assign) and its crosshairs', labels' and legend's
+  // settings; they keep reporting to this chart.
   void Assign(const TPersistent& source) override;
 
   // Fired by the mouse code while a crosshair or a label is dragged.
   TBeforeCrossHMoveEvent OnBeforeCrossHairMove;
   TCrossHairMoveEvent OnCrossHairMove;
   TTextLabelMoveEvent OnTextLabelMove;
+  // Fired while the legend is dragged.
+  TNotifyEvent OnLegendMove;
 
   // ---- Mouse (MouseActions.h) ----------------------------------------------------------------------
   // Plain settings: stored as given, nothing repaints.
@@ -65,6 +77,17 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   void SetPanGridOffsX(double value) { FMouse.PanGridOffsX = value; }
   double PanGridOffsY() const { return FMouse.PanGridOffsY; }
   void SetPanGridOffsY(double value) { FMouse.PanGridOffsY = value; }
+  // Off by default.  A double click in the data area fits the mouse layers to their data (RescaleAxes
+  // with FitMargin); the wheel zooms about the cursor (see TMouseActions::WheelZoom).
+  bool FitOnDoubleClick() const { return FMouse.FitOnDoubleClick; }
+  void SetFitOnDoubleClick(bool value) { FMouse.FitOnDoubleClick = value; }
+  double FitMargin() const { return FMouse.FitMargin; }
+  void SetFitMargin(double value) { FMouse.FitMargin = value; }
+  bool WheelZoom() const { return FMouse.WheelZoom; }
+  void SetWheelZoom(bool value) { FMouse.WheelZoom = value; }
+  // Range scale per wheel notch, inside 0..1 (exclusive); other values leave the wheel alone.
+  double WheelZoomStep() const { return FMouse.WheelZoomStep; }
+  void SetWheelZoomStep(double value) { FMouse.WheelZoomStep = value; }
   // +L on the band of y axis L, -L on that of x axis L, 0 elsewhere.
   int AxisAtPoint(int x, int y) const { return FMouse.AxisAtPoint(x, y); }
   // The mouse state and the freehand trace, read-only.
@@ -101,6 +124,8 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   void DblClick() override;
   void MouseEnter() override;
   void MouseLeave() override;
+  // The framework's wheel events first; when none took the event, the wheel zoom (if on).
+  bool MouseWheel(TShiftState shift, int wheelDelta, int x, int y) override;
   void DrawMouseTrace(TCanvas& canvas, TPoint origin) override;
   // The mouse part of Assign: settings, state and the chart's mouse events of another chart.
   void AssignMouse(const TVexplot& other);
@@ -111,6 +136,7 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
 
   std::array<TCrossHair, CrossHairCount> FCrossHairs;
   std::array<TTextLabel, TextLabelCount> FTextLabels;
+  TLegend FLegend;
   TMouseActions FMouse{*this};
   bool FInMouseMove = false;
 };

@@ -15,6 +15,7 @@ std::span<const TPropertyInfo> TVexplot::PublishedProperties() const {
       ObjectProperty<C, TCrossHair, &C::CrossHair2>("CrossHair2", "TCrossHair"),
       ObjectProperty<C, TCrossHair, &C::CrossHair3>("CrossHair3", "TCrossHair"),
       ObjectProperty<C, TCrossHair, &C::CrossHair4>("CrossHair4", "TCrossHair"),
+      ObjectProperty<C, TLegend, &C::Legend>("Legend", "TLegend"),
       Property<&C::MouseAction, &C::SetMouseAction>("MouseAction"),
       Property<&C::MouseCursorFixed, &C::SetMouseCursorFixed>("MouseCursorFixed", "True"),
       ColorProperty<&C::MouseTraceColor, &C::SetMouseTraceColor>("MouseTraceColor"),
@@ -23,6 +24,10 @@ std::span<const TPropertyInfo> TVexplot::PublishedProperties() const {
       Property<&C::PanGridDy, &C::SetPanGridDy>("PanGridDy"),
       Property<&C::PanGridOffsX, &C::SetPanGridOffsX>("PanGridOffsX"),
       Property<&C::PanGridOffsY, &C::SetPanGridOffsY>("PanGridOffsY"),
+      Property<&C::FitOnDoubleClick, &C::SetFitOnDoubleClick>("FitOnDoubleClick", "False"),
+      Property<&C::FitMargin, &C::SetFitMargin>("FitMargin"),
+      Property<&C::WheelZoom, &C::SetWheelZoom>("WheelZoom", "False"),
+      Property<&C::WheelZoomStep, &C::SetWheelZoomStep>("WheelZoomStep", "0.8"),
       EventField<C, TMouseMoveInChartEvent, &C::OnMouseMoveInChart>("OnMouseMoveInChart", "TMouseMoveInChartEvent"),
       EventField<C, TNotifyEvent, &C::OnMouseEnter>("OnMouseEnter", "TNotifyEvent"),
       EventField<C, TNotifyEvent, &C::OnMouseLeave>("OnMouseLeave", "TNotifyEvent"),
@@ -32,6 +37,7 @@ std::span<const TPropertyInfo> TVexplot::PublishedProperties() const {
       EventField<C, TBeforeCrossHMoveEvent, &C::OnBeforeCrossHairMove>("OnBeforeCrossHairMove", "TBeforeCrossHMoveEvent"),
       EventField<C, TCrossHairMoveEvent, &C::OnCrossHairMove>("OnCrossHairMove", "TCrossHairMoveEvent"),
       EventField<C, TTextLabelMoveEvent, &C::OnTextLabelMove>("OnTextLabelMove", "TTextLabelMoveEvent"),
+      EventField<C, TNotifyEvent, &C::OnLegendMove>("OnLegendMove", "TNotifyEvent"),
   };
   static const std::vector<TPropertyInfo> table =
       JoinedTables({TCustomVexplot::PublishedProperties(), mouse, ControlMouseEvents()});
@@ -81,6 +87,11 @@ void TVexplot::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (FMouse.TakeSkippedButton()) return;
   FMouse.Released(button);
   TCustomVexplot::MouseUp(button, shift, x, y);
+}
+
+bool TVexplot::MouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
+  if (TCustomVexplot::MouseWheel(shift, wheelDelta, x, y)) return true;
+  return FMouse.Wheel(wheelDelta, x, y);
 }
 
 void TVexplot::DblClick() {

@@ -87,6 +87,7 @@ void TChartAxes::ApplyAxisSettings(TScale& scale, const TScaleProps& settings, c
   scale.SetCaptionPosY(settings.CaptionPosY());
   scale.SetCaptionAlignment(settings.CaptionAlignment());
   scale.SetCaptionAnchor(settings.CaptionAnchor());
+  scale.SetCaptionRotated(settings.CaptionRotated());
   scale.SetColorScale(settings.ColorScale());
   scale.SetDecPlaces(settings.DecPlaces());
   scale.SetLogarithmic(settings.Logarithmic());

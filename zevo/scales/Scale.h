@@ -57,6 +57,11 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void SetCaptionAlignment(TAlignment value);
   TScaleUnitAnchor CaptionAnchor() const { return FCaptionAnchor; }
   void SetCaptionAnchor(TScaleUnitAnchor value);
+  // A vertical scale draws its caption turned along the axis, reading upwards: the turned text's left
+  // edge at the caption's x, its middle (taCenter), foot (taLeftJustify) or head (taRightJustify) at
+  // the caption's y.  Horizontal scales ignore it.  Not published: forms store the classic settings only.
+  bool CaptionRotated() const { return FCaptionRotated; }
+  void SetCaptionRotated(bool value);
   TColor ColorBackGnd() const { return FColorBackGnd; }
   void SetColorBackGnd(TColor value);
   TColor ColorScale() const { return FColorScale; }
@@ -204,6 +209,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void UpdateMapping();
   void DrawScale(TCanvas& canvas, int line);
   void DrawCaption(TCanvas& canvas, int line, bool horizontal);
+  void DrawRotatedCaption(TCanvas& canvas, int x, int y);
   void DrawOnto(TCanvas& canvas, int shiftX, int shiftY);
   void DrawBaseLine(TCanvas& canvas, int line);
   int AxisLine(int shiftX, int shiftY) const;
@@ -225,6 +231,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   int FCaptionPosY = 4;
   TAlignment FCaptionAlignment = TAlignment::taCenter;
   TScaleUnitAnchor FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
+  bool FCaptionRotated = false;
   TColor FColorBackGnd = clBtnFace;
   TColor FColorScale = clBlack;
   TColorScheme FColorScheme = TColorScheme::csBWG;

@@ -26,6 +26,7 @@ void TScaleProps::SetCaptionPosX(int value) { StoreAndNotify(FCaptionPosX, value
 void TScaleProps::SetCaptionPosY(int value) { StoreAndNotify(FCaptionPosY, value); }
 void TScaleProps::SetCaptionAlignment(TAlignment value) { StoreAndNotify(FCaptionAlignment, value); }
 void TScaleProps::SetCaptionAnchor(TScaleUnitAnchor value) { StoreAndNotify(FCaptionAnchor, value); }
+void TScaleProps::SetCaptionRotated(bool value) { StoreAndNotify(FCaptionRotated, value); }
 void TScaleProps::SetColorScale(TColor value) { StoreAndNotify(FColorScale, value); }
 void TScaleProps::SetDecPlaces(int value) { StoreAndNotify(FDecPlaces, std::clamp(value, -3, 12)); }
 void TScaleProps::SetMinTicks(int value) { StoreAndNotify(FMinTicks, value); }
@@ -133,6 +134,7 @@ void TScaleProps::Assign(const TPersistent& source) {
   FMinRange = other->FMinRange;
   FUserTickText = other->FUserTickText;
   FVisible = other->FVisible;
+  FCaptionRotated = other->FCaptionRotated;
 }
 
 namespace {

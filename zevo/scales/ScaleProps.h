@@ -38,6 +38,10 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   void SetCaptionAlignment(TAlignment value);
   TScaleUnitAnchor CaptionAnchor() const { return FCaptionAnchor; }
   void SetCaptionAnchor(TScaleUnitAnchor value);
+  // A y axis draws its caption turned along the axis (see TScale::CaptionRotated); x axes ignore it.
+  // Set from code only: form descriptions store the classic axis settings and nothing else.
+  bool CaptionRotated() const { return FCaptionRotated; }
+  void SetCaptionRotated(bool value);
   TColor ColorScale() const { return FColorScale; }
   void SetColorScale(TColor value);
   // The owned date format, whose changes this object reports.  Setting copies the given settings
@@ -129,6 +133,7 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   int FCaptionPosY = 0;
   TAlignment FCaptionAlignment = TAlignment::taCenter;
   TScaleUnitAnchor FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
+  bool FCaptionRotated = false;
   TColor FColorScale = clBlack;
   TDTLabel FDateFormat;
   int FDecPlaces = -2;

@@ -1,0 +1,228 @@
+#include "zevo/chart/Series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "zevo/chart/LayerMapping.h"
+#include "zevo/support/Errors.h"
+
+namespace zevo {
+
+namespace {
+
+void CheckSameLength(std::span<const double> x, std::span<const double> y) {
+  if (x.size() != y.size())
+    throw EZevoVexplotError("A series needs as many x values as y values (" + std::to_string(x.size()) + " x, " +
+                            std::to_string(y.size()) + " y).");
+}
+
+// Below this a logarithmic axis maps nothing (the mapping's threshold).
+constexpr double LogThreshold = 1e-100;
+
+// Whether a span lies in a vector's storage: the series' own values handed back to it must be copied
+// before the storage changes under them.
+bool Inside(std::span<const double> values, const std::vector<double>& storage) {
+  return !values.empty() && values.data() >= storage.data() && values.data() < storage.data() + storage.capacity();
+}
+
+bool Fits(double v, bool logarithmic) { return std::isfinite(v) && (!logarithmic || v > LogThreshold); }
+
+}  // namespace
+
+void TSeries::SetStyle(const TSeriesStyle& style) {
+  FStyle = style;
+  FStyle.LineWidth = std::clamp(style.LineWidth, 0, 255);
+  FStyle.Layer = std::clamp(style.Layer, 1, LayerCount);
+}
+
+void TSeries::Clear() {
+  FX.clear();
+  FY.clear();
+  FStart = 0;
+  FNextBase = 0;
+  FNextCount = 0;
+  FXAscending = true;
+}
+
+void TSeries::NoteAscending(std::span<const double> x) {
+  if (!FXAscending) return;
+  double previous = FX.empty() ? -std::numeric_limits<double>::infinity() : FX.back();
+  for (const double v : x) {
+    if (!std::isfinite(v) || v < previous) {
+      FXAscending = false;
+      return;
+    }
+    previous = v;
+  }
+}
+
+void TSeries::SetData(std::span<const double> x, std::span<const double> y) {
+  CheckSameLength(x, y);
+  if (Inside(x, FX) || Inside(x, FY) || Inside(y, FX) || Inside(y, FY)) {
+    const std::vector<double> xCopy(x.begin(), x.end());
+    const std::vector<double> yCopy(y.begin(), y.end());
+    Clear();
+    Append(xCopy, yCopy);
+    return;
+  }
+  Clear();
+  Append(x, y);
+}
+
+void TSeries::SetData(std::span<const double> y, double x0, double dx) {
+  if (Inside(y, FX) || Inside(y, FY)) {
+    const std::vector<double> yCopy(y.begin(), y.end());
+    SetData(yCopy, x0, dx);
+    return;
+  }
+  Clear();
+  FNextBase = x0;
+  FDx = dx;
+  AppendSequence(y);
+}
+
+void TSeries::Append(std::span<const double> x, std::span<const double> y) {
+  CheckSameLength(x, y);
+  if (x.empty()) return;
+  if (Inside(x, FX) || Inside(x, FY) || Inside(y, FX) || Inside(y, FY)) {
+    const std::vector<double> xCopy(x.begin(), x.end());
+    const std::vector<double> yCopy(y.begin(), y.end());
+    Append(xCopy, yCopy);
+    return;
+  }
+  NoteAscending(x);
+  FX.insert(FX.end(), x.begin(), x.end());
+  FY.insert(FY.end(), y.begin(), y.end());
+  FNextBase = x.back() + FDx;
+  FNextCount = 0;
+  KeepWindow();
+}
+
+void TSeries::Append(double x, double y) { Append(std::span<const double>(&x, 1), std::span<const double>(&y, 1)); }
+
+void TSeries::Append(std::span<const double> y) { AppendSequence(y); }
+
+void TSeries::AppendSequence(std::span<const double> y) {
+  if (y.empty()) return;
+  if (Inside(y, FX) || Inside(y, FY)) {
+    const std::vector<double> yCopy(y.begin(), y.end());
+    AppendSequence(yCopy);
+    return;
+  }
+  const std::size_t first = FX.size();
+  FX.resize(first + y.size());
+  // Each x from the sequence's start, so no rounding error piles up over a long run.
+  for (std::size_t i = 0; i < y.size(); ++i)
+    FX[first + i] = FNextBase + static_cast<double>(FNextCount + i) * FDx;
+  if (FXAscending) {
+    // The new x values are checked against the one before them.
+    const double before = first > FStart ? FX[first - 1] : -std::numeric_limits<double>::infinity();
+    for (std::size_t i = first; i < FX.size() && FXAscending; ++i)
+      FXAscending = std::isfinite(FX[i]) && FX[i] >= (i == first ? before : FX[i - 1]);
+  }
+  FNextCount += y.size();
+  FY.insert(FY.end(), y.begin(), y.end());
+  KeepWindow();
+}
+
+void TSeries::SetWindow(std::ptrdiff_t window) {
+  FWindow = window > 0 ? static_cast<std::size_t>(window) : 0;
+  KeepWindow();
+}
+
+void TSeries::KeepWindow() {
+  if (FWindow == 0 || Count() <= FWindow) return;
+  FStart = FX.size() - FWindow;
+  if (FStart >= FX.size() / 2) {
+    FX.erase(FX.begin(), FX.begin() + static_cast<std::ptrdiff_t>(FStart));
+    FY.erase(FY.begin(), FY.begin() + static_cast<std::ptrdiff_t>(FStart));
+    FStart = 0;
+  }
+}
+
+TDataExtent TSeries::Extent(bool xLogarithmic, bool yLogarithmic) const {
+  TDataExtent extent;
+  const std::span<const double> xs = X();
+  const std::span<const double> ys = Y();
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    if (!Fits(xs[i], xLogarithmic) || !Fits(ys[i], yLogarithmic)) continue;
+    extent.X.Include(xs[i]);
+    extent.Y.Include(ys[i]);
+  }
+  return extent;
+}
+
+TvxChartItem TSeries::ItemTemplate(TvxItemKind kind) const {
+  TvxChartItem item;
+  item.Kind = kind;
+  item.Layer = FStyle.Layer;
+  item.Color = FStyle.Color;
+  item.FillColor = FStyle.FillColor;
+  item.PenStyle = FStyle.PenStyle;
+  item.LineWidth = FStyle.LineWidth;
+  if (kind == TvxItemKind::ikMark) item.Param3 = FStyle.Mark;
+  return item;
+}
+
+void TSeries::RenderLine(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts,
+                         std::size_t first, std::size_t last) const {
+  const std::span<const double> xs = X();
+  const std::span<const double> ys = Y();
+  TvxChartItem move = ItemTemplate(TvxItemKind::ikMoveTo);
+  TvxChartItem line = ItemTemplate(TvxItemKind::ikLineTo);
+  bool broken = true;
+  for (std::size_t i = first; i < last; ++i) {
+    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+      broken = true;
+      continue;
+    }
+    TvxChartItem& item = broken ? move : line;
+    item.X = xs[i];
+    item.Y = ys[i];
+    renderer.RenderItem(canvas, item, index, false, texts);
+    broken = false;
+  }
+  renderer.FlushPolyline(canvas);
+}
+
+void TSeries::Render(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts,
+                     const TValueSpan* keepX) const {
+  const std::span<const double> xs = X();
+  const std::span<const double> ys = Y();
+  // Where a path is cut changes only the dashes of styled pens, so only solid lines are cut.
+  const bool cut = keepX != nullptr && !keepX->Empty && FXAscending && FStyle.Kind == TSeriesKind::skLine &&
+                   FStyle.PenStyle == TPenStyle::psSolid;
+  if (cut) {
+    const auto begin = std::lower_bound(xs.begin(), xs.end(), keepX->Low);
+    const auto end = std::upper_bound(begin, xs.end(), keepX->High);
+    const std::size_t first = static_cast<std::size_t>(begin - xs.begin());
+    const std::size_t last = static_cast<std::size_t>(end - xs.begin());
+    RenderLine(canvas, renderer, index, texts, first > 0 ? first - 1 : 0, std::min(last + 1, xs.size()));
+    // The pen ends on the last point with a value, as after the whole line.
+    if (last + 1 < xs.size()) {
+      std::size_t i = xs.size();
+      while (i > last + 1 && !std::isfinite(ys[i - 1])) --i;
+      if (i > last + 1) {
+        TvxChartItem move = ItemTemplate(TvxItemKind::ikMoveTo);
+        move.X = xs[i - 1];
+        move.Y = ys[i - 1];
+        renderer.RenderItem(canvas, move, index, false, texts);
+      }
+    }
+    return;
+  }
+  if (FStyle.Kind != TSeriesKind::skScatter) RenderLine(canvas, renderer, index, texts, 0, xs.size());
+  if (FStyle.Kind != TSeriesKind::skLine) {
+    TvxChartItem mark = ItemTemplate(TvxItemKind::ikMark);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) continue;
+      mark.X = xs[i];
+      mark.Y = ys[i];
+      renderer.RenderItem(canvas, mark, index, false, texts);
+    }
+    renderer.FlushPolyline(canvas);
+  }
+}
+
+}  // namespace zevo

@@ -1,0 +1,101 @@
+#pragma once
+// A data series: a line or a scatter of points in the world coordinates of one layer, kept apart from
+// the display lists so that it can be replaced, grown at its end and cut at its start (a fixed window
+// for live data) without touching any other item.  It is drawn through the item renderer as the items
+// the classic appends would make: a move-to and line-tos for a line, marks for a scatter.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "zevo/Export.h"
+#include "zevo/chart/ChartItem.h"
+#include "zevo/chart/DataExtent.h"
+#include "zevo/chart/ItemRenderer.h"
+#include "zevo/platform/Canvas.h"
+
+namespace zevo {
+
+enum class TSeriesKind : std::uint8_t { skLine, skScatter, skLineAndMarks };
+
+struct TSeriesStyle {
+  TSeriesKind Kind = TSeriesKind::skLine;
+  TColor Color = clBlack;
+  // Gap colour of dashed lines, as the chart's FillColor is for line-to items.
+  TColor FillColor = clSilver;
+  TPenStyle PenStyle = TPenStyle::psSolid;
+  int LineWidth = 1;  // clamped to 0..255 like the chart's LineWidth
+  std::uint8_t Mark = 2;  // mark shape of scatters and of the marks on a line
+  int Layer = 1;          // clamped to 1..16
+  friend bool operator==(const TSeriesStyle&, const TSeriesStyle&) = default;
+};
+
+class ZEVO_EXPORT TSeries {
+ public:
+  TSeries() = default;
+  explicit TSeries(const TSeriesStyle& style) { SetStyle(style); }
+
+  // Points given as x and y of equal length; different lengths raise EZevoVexplotError and change nothing.
+  void SetData(std::span<const double> x, std::span<const double> y);
+  // Points at x0, x0 + dx, x0 + 2 dx, ...; later y-only appends continue the sequence.
+  void SetData(std::span<const double> y, double x0, double dx);
+  void Append(std::span<const double> x, std::span<const double> y);
+  void Append(double x, double y);
+  // y values at the next x of the sequence: after the last point given with its x, at that x + dx.
+  void Append(std::span<const double> y);
+  void Clear();
+
+  // Keep at most this many points (the oldest are dropped); 0 keeps all.  Negative values count as 0.
+  std::size_t Window() const { return FWindow; }
+  void SetWindow(std::ptrdiff_t window);
+
+  std::size_t Count() const { return FX.size() - FStart; }
+  std::span<const double> X() const { return std::span<const double>(FX).subspan(FStart); }
+  std::span<const double> Y() const { return std::span<const double>(FY).subspan(FStart); }
+
+  const TSeriesStyle& Style() const { return FStyle; }
+  // Out-of-range widths and layers are clamped.
+  void SetStyle(const TSeriesStyle& style);
+  // Shown in legends that list the chart's series; a series without a name is not listed.
+  const std::string& Name() const { return FName; }
+  void SetName(std::string name) { FName = std::move(name); }
+
+  // Extent of the points whose x and y are finite and, on logarithmic axes, positive.
+  TDataExtent Extent(bool xLogarithmic, bool yLogarithmic) const;
+
+  // Draws the series: a point with a value that is not finite breaks the line (the next point starts
+  // a new one) and is not marked.  `index` is handed to the renderer as the items' list index.
+  // With `keepX`, a plain solid line whose x never decreases draws only the points from the last one
+  // before keepX to the first one after it, and leaves the pen where the whole line would: the same
+  // pixels when keepX holds every x that can reach the output (the caller widens it by the pen).
+  void Render(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts,
+              const TValueSpan* keepX = nullptr) const;
+  // True while every x is finite and none is below the one before: what lets Render skip points.
+  bool XAscending() const { return FXAscending; }
+  // The item a point is drawn as (kind ikMoveTo, ikLineTo or ikMark), with this series' attributes.
+  TvxChartItem ItemTemplate(TvxItemKind kind) const;
+
+ private:
+  void KeepWindow();
+  void NoteAscending(std::span<const double> x);
+  void RenderLine(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts, std::size_t first,
+                  std::size_t last) const;
+  void AppendSequence(std::span<const double> y);
+
+  std::vector<double> FX;
+  std::vector<double> FY;
+  // Points before FStart have been dropped by the window; they are erased in bulk once they make up
+  // half of the storage, which keeps dropping the oldest point amortised constant time.
+  std::size_t FStart = 0;
+  std::size_t FWindow = 0;
+  // The x of the next y-only point: FNextBase + FNextCount x FDx.
+  double FNextBase = 0;
+  double FDx = 1;
+  std::size_t FNextCount = 0;
+  bool FXAscending = true;
+  TSeriesStyle FStyle;
+  std::string FName;
+};
+
+}  // namespace zevo

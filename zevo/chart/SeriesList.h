@@ -1,0 +1,31 @@
+#pragma once
+// The series of a chart, in the order they were added (later ones are drawn over earlier ones).
+#include <memory>
+#include <vector>
+
+#include "zevo/Export.h"
+#include "zevo/chart/DataExtent.h"
+#include "zevo/chart/Series.h"
+#include "zevo/chart/SeriesHandle.h"
+
+namespace zevo {
+
+class ZEVO_EXPORT TSeriesList {
+ public:
+  TSeriesHandle Add(TSeries series);
+  // False when the series is not in this list.
+  bool Remove(const TSeries* series);
+  void Clear() { FSeries.clear(); }
+
+  int Count() const { return static_cast<int>(FSeries.size()); }
+  // Series 0..Count-1; callers check the index.
+  const TSeries& operator[](int index) const { return *FSeries[static_cast<std::size_t>(index)]; }
+
+  // The extent of the series on `layer`, with the positive values only on logarithmic axes.
+  TDataExtent Extent(int layer, bool xLogarithmic, bool yLogarithmic) const;
+
+ private:
+  std::vector<std::shared_ptr<TSeries>> FSeries;
+};
+
+}  // namespace zevo

@@ -1,0 +1,111 @@
+#pragma once
+// The chart's legend: a box in a corner of the data area (or at a free position) that lists the named
+// series of the chart and any entries given to it, each with a sample of its line or mark.  A settings
+// object like the text labels: every change notifies the owner; it is drawn over the data and the
+// labels, and dragged with the labels (maDragLabel), which frees it from its corner.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zevo/Export.h"
+#include "zevo/chart/Series.h"
+#include "zevo/platform/Canvas.h"
+#include "zevo/platform/Font.h"
+#include "zevo/platform/Geometry.h"
+#include "zevo/platform/Published.h"
+#include "zevo/platform/SettingsObject.h"
+#include "zevo/support/Enums.h"
+
+namespace zevo {
+
+enum class TLegendPlace : std::uint8_t { lpTopLeft, lpTopRight, lpBottomLeft, lpBottomRight, lpFree };
+template <>
+struct TEnumInfo<TLegendPlace> {
+  static constexpr std::string_view TypeName = "TLegendPlace";
+  static constexpr std::array<std::string_view, 5> Names = {"lpTopLeft", "lpTopRight", "lpBottomLeft",
+                                                            "lpBottomRight", "lpFree"};
+};
+
+// One line of a legend: its text and the style its sample is drawn with.
+struct TLegendEntry {
+  std::string Caption;
+  TSeriesStyle Style;
+};
+
+class ZEVO_EXPORT TLegend : public TSettingsObject {
+ public:
+  TLegend();
+  std::string_view ClassName() const override { return "TLegend"; }
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
+  // Every setter stores and notifies.
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool value);
+  TLegendPlace Place() const { return FPlace; }
+  void SetPlace(TLegendPlace value);
+  // Control pixel of the box's top-left corner while Place is lpFree.
+  int PosX() const { return FPosX; }
+  void SetPosX(int value);
+  int PosY() const { return FPosY; }
+  void SetPosY(int value);
+  // Distance of the box from the data area's edges in a corner; clamped to 0..1000.
+  int Inset() const { return FInset; }
+  void SetInset(int value);
+  bool Framed() const { return FFramed; }
+  void SetFramed(bool value);
+  TColor ColorBorder() const { return FColorBorder; }
+  void SetColorBorder(TColor value);
+  TColor ColorBkg() const { return FColorBkg; }
+  void SetColorBkg(TColor value);
+  // No background fill.
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool value);
+  // List the chart's series that have a name, before the explicit entries.
+  bool ListSeries() const { return FListSeries; }
+  void SetListSeries(bool value);
+  TFont& Font() { return FFont; }
+  const TFont& Font() const { return FFont; }
+  void SetFont(const TFont& value);
+
+  // Entries listed after the named series (not published: they belong to the program).
+  const std::vector<TLegendEntry>& Entries() const { return FEntries; }
+  void AddEntry(std::string caption, const TSeriesStyle& style);
+  void ClearEntries();
+
+  // Puts the box's top-left corner at a control pixel and frees it from its corner (one notification).
+  void MoveTo(int x, int y);
+
+  // Copies the settings and entries of another legend, not its change notification and without
+  // notifying; any other class raises the assignment error.
+  void Assign(const TPersistent& source) override;
+
+  // Draws the box for `rows` onto a canvas whose pixel (0, 0) is the control pixel `origin`; nothing
+  // when hidden or without rows.  `dataArea` is in control pixels.  Remembers where it drew.
+  void Draw(TCanvas& canvas, std::span<const TLegendEntry> rows, const TRect& dataArea, TPoint origin) const;
+  // The box last drawn, in control pixels (empty when nothing was drawn): what a drag picks up.
+  const TRect& LastBox() const { return FLastBox; }
+
+ private:
+  template <class T>
+  void StoreAndNotify(T& field, T value) {
+    field = std::move(value);
+    Changed();
+  }
+
+  bool FVisible = false;
+  TLegendPlace FPlace = TLegendPlace::lpTopRight;
+  int FPosX = 0;
+  int FPosY = 0;
+  int FInset = 8;
+  bool FFramed = true;
+  TColor FColorBorder = clBlack;
+  TColor FColorBkg = clWhite;
+  bool FTransparent = false;
+  bool FListSeries = true;
+  TFont FFont;
+  std::vector<TLegendEntry> FEntries;
+  mutable TRect FLastBox;
+};
+
+}  // namespace zevo
