@@ -20,8 +20,8 @@ class AppendTest : public ::testing::Test {
     chart.SetCurrentLayer(7);
     chart.SetClassDefault(42);
   }
-  const TvxChartItem& LastData() const { return chart.DataItems()[chart.DataCount() - 1]; }
-  const TvxChartItem& LastAnnot() const { return chart.AnnotItems()[chart.AnnotCount() - 1]; }
+  TvxChartItem LastData() const { return chart.DataItems()[chart.DataCount() - 1]; }
+  TvxChartItem LastAnnot() const { return chart.AnnotItems()[chart.AnnotCount() - 1]; }
 
   TVexplot chart;
 };

@@ -18,6 +18,7 @@
 #include "zevo/chart/BakGndImg.h"
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/DataSharing.h"
+#include "zevo/chart/ItemAttributes.h"
 #include "zevo/chart/ItemRenderer.h"
 #include "zevo/chart/ItemStore.h"
 #include "zevo/chart/LayerMapping.h"
@@ -352,9 +353,15 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
 
  private:
   void ResetDefaults();
-  // The list appends go to, and its slot for a new item of `kind` stamped with the current attributes.
-  TvxChartItem& AppendItem(TvxItemKind kind);
-  TvxChartItem& AppendTwoPoint(TvxItemKind kind, double x1, double y1, double x2, double y2);
+  // The list appends go to (AnnotationMode).
+  TVxItemContainer& TargetList();
+  // The current drawing attributes as a new item of `kind` takes them.
+  TItemAttributes Stamped(TvxItemKind kind) const;
+  TvxChartItem NewItem(TvxItemKind kind, double x1, double y1, double x2, double y2) const;
+  // Appends to the target list and hands the data list on to the group.
+  void AppendItem(const TvxChartItem& item);
+  void AppendPoint(TvxItemKind kind, double x, double y, std::uint8_t coordMode);
+  void AppendMark(double x, double y, std::uint8_t mark, std::uint8_t coordMode);
   // Arrows with one or two heads; an invalid coordinate mode raises and appends nothing.
   void AppendArrow(TvxItemKind kind, double x1, double y1, double x2, double y2, int headLength, bool openHeads,
                    std::uint8_t coordMode);
@@ -383,7 +390,10 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   void DrawCaption(TCanvas& canvas);
   // Which kinds of a list one pass draws: everything, everything but texts, or texts only.
   enum class TListPass { lpAll, lpNoTexts, lpTextsOnly };
-  void DrawList(TCanvas& canvas, const TVxItemContainer& list, bool isAnnotation, TListPass pass);
+  // Draws a list with the visibility tables and the item event.  The list is looked up again after
+  // every call into handlers, which may change it (or, for the data list, switch to another group's).
+  void DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass);
+  const TVxItemContainer& ListToDraw(bool isAnnotation) const { return isAnnotation ? FAnnot : *FData; }
   void PrepareRenderSettings(int x0, int y0, bool mono);
 
   // Display lists.  The data list may be shared with other charts (FSharing); the annotation list never.

@@ -176,6 +176,45 @@ void TItemRenderer::RenderItem(TCanvas& canvas, const TvxChartItem& item, int in
   (this->*KindDrawers[kind])(scope);
 }
 
+void TItemRenderer::RenderRun(TCanvas& canvas, const TVxItemContainer& list,
+                              std::span<const TVxItemContainer::TEntry> run, int firstIndex, bool isAnnotation,
+                              const TLongTextArray& texts) {
+  if (run.empty() || FMapping == nullptr) return;
+  // The first item goes the general way: after it, pen, brush, width and polyline are what every
+  // further item of the set finds, so those need no more than their own points.
+  RenderItem(canvas, list.Record(run.front()), firstIndex, isAnnotation, texts);
+  const std::span<const TVxItemContainer::TEntry> rest = run.subspan(1);
+  const TItemAttributes& a = list.AttributesOf(run.front());
+  const TLayerMapping::TCanvasMapper map = FMapping->CanvasMapper(a.Layer);
+  const auto out = [this, &map](const TVxItemContainer::TEntry& e) {
+    const TPoint p = map(e.X, e.Y);
+    return TPoint{ControlToOutX(p.X), ControlToOutY(p.Y)};
+  };
+  const bool worldPoint = a.CoordMode == 0 || a.CoordMode == 2;
+  if (a.Kind == TK::ikLineTo && worldPoint) {
+    for (const TVxItemContainer::TEntry& e : rest) {
+      const TPoint p = out(e);
+      AddPolylinePoint(p.X, p.Y, canvas);
+    }
+    return;
+  }
+  if (a.Kind == TK::ikMark && a.CoordMode == 0 && a.Param3 >= 0 && a.Param3 <= LastShapeMark) {
+    const TColor penColor = FSettings.Mono ? clBlack : a.Color;
+    const auto shape = static_cast<std::uint8_t>(a.Param3);
+    for (const TVxItemContainer::TEntry& e : rest) {
+      if (!WorldMarkVisible(a.Layer, e.X, e.Y)) continue;
+      SetPenColor(canvas, penColor);
+      SetPenStyle(canvas, a.PenStyle);
+      const TPoint p = out(e);
+      if (FSettings.AvoidDuplicateMarks && IsDuplicateMark(p, shape)) continue;
+      DrawMarkShape(canvas, shape, p.X, p.Y);
+    }
+    return;
+  }
+  int index = firstIndex + 1;
+  for (const TVxItemContainer::TEntry& e : rest) RenderItem(canvas, list.Record(e), index++, isAnnotation, texts);
+}
+
 // ---- polyline buffer ----
 
 void TItemRenderer::AddPolylinePoint(int x, int y, TCanvas& canvas) {
@@ -289,12 +328,14 @@ bool TItemRenderer::OnePointPosition(const TvxChartItem& item, TPoint& p) const 
   }
 }
 
+bool TItemRenderer::WorldMarkVisible(int layer, double x, double y) const {
+  const TAxisRange& xr = RangeOf(FSettings.XRanges, layer);
+  const TAxisRange& yr = RangeOf(FSettings.YRanges, layer);
+  return Between(x, xr.RangeLow, xr.RangeHigh) && Between(y, yr.RangeLow, yr.RangeHigh);
+}
+
 bool TItemRenderer::MarkVisible(const TvxChartItem& item) const {
-  if (item.CoordMode == 0) {
-    const TAxisRange& xr = RangeOf(FSettings.XRanges, item.Layer);
-    const TAxisRange& yr = RangeOf(FSettings.YRanges, item.Layer);
-    return Between(item.X, xr.RangeLow, xr.RangeHigh) && Between(item.Y, yr.RangeLow, yr.RangeHigh);
-  }
+  if (item.CoordMode == 0) return WorldMarkVisible(item.Layer, item.X, item.Y);
   const TChartGeometry& g = FSettings.Geometry;
   return item.X >= 0 && item.X <= g.Width - g.MarginRight - g.MarginLeft && item.Y >= 0 &&
          item.Y <= g.Height - g.MarginBottom - g.MarginTop;

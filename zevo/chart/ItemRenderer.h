@@ -5,11 +5,13 @@
 // duplicate marks.  It never sees the chart: everything it needs comes in TItemRenderSettings.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "zevo/chart/ChartItem.h"
+#include "zevo/chart/ItemStore.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Font.h"
@@ -71,6 +73,11 @@ class TItemRenderer {
   // Draws one item (a copy the caller may have changed) of a list.  `texts` is that list's long-text table.
   void RenderItem(TCanvas& canvas, const TvxChartItem& item, int index, bool isAnnotation,
                   const TLongTextArray& texts);
+  // Draws consecutive items of `list` that share one attribute set, the first being item `firstIndex`,
+  // with the pixels RenderItem gives each of them in turn.  Not for text items, whose drawing calls a
+  // handler that may change the list.
+  void RenderRun(TCanvas& canvas, const TVxItemContainer& list, std::span<const TVxItemContainer::TEntry> run,
+                 int firstIndex, bool isAnnotation, const TLongTextArray& texts);
 
   // Draws the buffered points as one polyline; the last of them becomes the stored and the canvas pen
   // position.  Call after each list.
@@ -109,6 +116,7 @@ class TItemRenderer {
   bool TwoPointPositions(const TvxChartItem& item, bool allowAxisModes, TPoint& p1, TPoint& p2) const;
   bool OnePointPosition(const TvxChartItem& item, TPoint& p) const;
   bool MarkVisible(const TvxChartItem& item) const;
+  bool WorldMarkVisible(int layer, double x, double y) const;
   bool ErrorBarVisible(const TvxChartItem& item) const;
   bool IsDuplicateMark(TPoint p, int shape);
 

@@ -194,16 +194,16 @@ void TCustomVexplot::RenderData(TCanvas& canvas, int x0, int y0, bool mono, int 
   if (FGridStyle != GridStyleType::gsNone && skipGrid == 0) DrawGrid(canvas, x0, y0, mono);
 
   FRenderer.Begin(canvas, FMapping, FRenderSettings, FChartColor, FLineWidth);
-  if (!FDataAboveAnnotations) DrawList(canvas, *FData, false, TListPass::lpAll);
+  if (!FDataAboveAnnotations) DrawList(canvas, false, TListPass::lpAll);
   if (FShowAnnotations) {
     if (FAnnotationTextLast) {
-      DrawList(canvas, FAnnot, true, TListPass::lpNoTexts);
-      DrawList(canvas, FAnnot, true, TListPass::lpTextsOnly);
+      DrawList(canvas, true, TListPass::lpNoTexts);
+      DrawList(canvas, true, TListPass::lpTextsOnly);
     } else {
-      DrawList(canvas, FAnnot, true, TListPass::lpAll);
+      DrawList(canvas, true, TListPass::lpAll);
     }
   }
-  if (FDataAboveAnnotations) DrawList(canvas, *FData, false, TListPass::lpAll);
+  if (FDataAboveAnnotations) DrawList(canvas, false, TListPass::lpAll);
 
   canvas.Pen().Width = 1;
   DrawTextLabels(canvas, x0, y0);
@@ -220,17 +220,53 @@ void TCustomVexplot::RenderData(TCanvas& canvas, int x0, int y0, bool mono, int 
   canvas.LineTo(x0, y0);
 }
 
-void TCustomVexplot::DrawList(TCanvas& canvas, const TVxItemContainer& list, bool isAnnotation, TListPass pass) {
+void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass) {
   const auto& classVisible = isAnnotation ? FAnnotClassVisible : FDataClassVisible;
   const TLongTextArray& texts = isAnnotation ? FAnnotTexts : FDataTexts;
-  const int count = list.Count();
-  for (int i = 0; i < count; ++i) {
-    TvxChartItem item = list[i];
-    if (pass != TListPass::lpAll && IsTextKind(item.Kind) != (pass == TListPass::lpTextsOnly)) continue;
-    if (!classVisible[item.ItemClass] || !FLayerVisible[static_cast<std::size_t>(std::clamp(item.Layer, 1, LayerCount) - 1)])
+  const auto passes = [pass](TvxItemKind kind) {
+    return pass == TListPass::lpAll || IsTextKind(kind) == (pass == TListPass::lpTextsOnly);
+  };
+  const auto visible = [&](std::uint8_t itemClass, int layer) {
+    return classVisible[itemClass] && FLayerVisible[static_cast<std::size_t>(std::clamp(layer, 1, LayerCount) - 1)];
+  };
+  // `i` is the next item to draw.  Handlers may empty, shorten or lengthen the list, so after each call
+  // into one the list and its count are read afresh; between such calls items are walked chunk by
+  // chunk in runs that share an attribute set.
+  for (int i = 0; i < ListToDraw(isAnnotation).Count();) {
+    const TVxItemContainer& list = ListToDraw(isAnnotation);
+    if (OnBeforeRenderChartItem) {
+      TvxChartItem item = list[i];
+      if (passes(item.Kind) && visible(item.ItemClass, item.Layer)) {
+        OnBeforeRenderChartItem(this, item, i, isAnnotation);
+        FRenderer.RenderItem(canvas, item, i, isAnnotation, texts);
+      }
+      ++i;
       continue;
-    if (OnBeforeRenderChartItem) OnBeforeRenderChartItem(this, item, i, isAnnotation);
-    FRenderer.RenderItem(canvas, item, i, isAnnotation, texts);
+    }
+    const TChunkedArray<TVxItemContainer::TEntry>& entries = list.Entries();
+    const std::size_t chunk = entries.ChunkOf(i);
+    const std::span<const TVxItemContainer::TEntry> used = entries.Used(chunk);
+    const int first = entries.Chunk(chunk).First;
+    auto k = static_cast<std::size_t>(i - first);
+    while (k < used.size()) {
+      const TVxItemContainer::TEntry& e = used[k];
+      std::size_t end = k + 1;
+      while (end < used.size() && used[end].Attributes == e.Attributes) ++end;
+      const TItemAttributes& a = list.AttributesOf(e);
+      if (!passes(a.Kind) || !visible(a.ItemClass, a.Layer)) {
+        k = end;
+        continue;
+      }
+      if (IsTextKind(a.Kind)) {
+        // The text handler may change the list: draw this one item and look the list up again.
+        FRenderer.RenderItem(canvas, list.Record(e), first + static_cast<int>(k), isAnnotation, texts);
+        ++k;
+        break;
+      }
+      FRenderer.RenderRun(canvas, list, used.subspan(k, end - k), first + static_cast<int>(k), isAnnotation, texts);
+      k = end;
+    }
+    i = first + static_cast<int>(k);
   }
   FRenderer.FlushPolyline(canvas);
 }

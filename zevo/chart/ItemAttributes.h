@@ -1,0 +1,59 @@
+#pragma once
+// Everything of a display-list record except its coordinates and its inline text: the part that long
+// runs of items share (colour, pen, layer, class, kind, parameters).  The item store keeps one copy of
+// each distinct set and lets its items refer to it by number.
+#include <cstdint>
+
+#include "zevo/chart/ChartItem.h"
+
+namespace zevo {
+
+struct TItemAttributes {
+  TColor Color = clBlack;
+  TColor FillColor = clBlack;
+  TColor FrameColor1 = clBlack;
+  TColor FrameColor2 = clBlack;
+  std::int32_t Reserved = 0;
+  std::int32_t LineWidth = 0;
+  std::int32_t Layer = 1;
+  std::int32_t Param1 = 0;
+  std::int32_t Param2 = 0;
+  std::int32_t Param3 = 0;
+  TPenStyle PenStyle = TPenStyle::psSolid;
+  std::uint8_t ItemClass = 0;
+  TvxItemKind Kind = TvxItemKind::ikNone;
+  bool Transparent = false;
+  TFrameStyle FrameStyle = TFrameStyle::fsNone;
+  std::uint8_t CoordMode = 0;
+
+  friend bool operator==(const TItemAttributes&, const TItemAttributes&) = default;
+
+  // The shared part of a record, and a record made of a shared part (coordinates 0, no text).
+  static TItemAttributes Of(const TvxChartItem& item) {
+    return {item.Color,  item.FillColor, item.FrameColor1, item.FrameColor2, item.Reserved,    item.LineWidth,
+            item.Layer,  item.Param1,    item.Param2,      item.Param3,      item.PenStyle,    item.ItemClass,
+            item.Kind,   item.Transparent, item.FrameStyle, item.CoordMode};
+  }
+  TvxChartItem Record() const {
+    TvxChartItem item;
+    item.Color = Color;
+    item.FillColor = FillColor;
+    item.FrameColor1 = FrameColor1;
+    item.FrameColor2 = FrameColor2;
+    item.PenStyle = PenStyle;
+    item.Reserved = Reserved;
+    item.LineWidth = LineWidth;
+    item.ItemClass = ItemClass;
+    item.Kind = Kind;
+    item.Layer = Layer;
+    item.Transparent = Transparent;
+    item.FrameStyle = FrameStyle;
+    item.Param1 = Param1;
+    item.Param2 = Param2;
+    item.Param3 = Param3;
+    item.CoordMode = CoordMode;
+    return item;
+  }
+};
+
+}  // namespace zevo
