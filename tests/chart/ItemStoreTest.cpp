@@ -78,6 +78,19 @@ TEST(ItemStore, GrowingMovesNoItem) {
   EXPECT_EQ(list[100009].X, 99999);
 }
 
+TEST(ItemStore, RemovingBackAcrossChunksAndAppendingAgainKeepsEveryItem) {
+  TVxItemContainer list;
+  AppendMany(list, 2000, TvxItemKind::ikLineTo, 300);  // several chunks
+  for (int i = 0; i < 1500; ++i) list.RemoveLast();
+  for (int i = 0; i < 1700; ++i) list.Append(Item(TvxItemKind::ikMark, -i), 300);
+  ASSERT_EQ(list.Count(), 2200);
+  EXPECT_EQ(list[499].X, 499);
+  EXPECT_EQ(list[500].X, 0);
+  EXPECT_EQ(list[2199].X, -1699);
+  EXPECT_EQ(list.KindCount(TvxItemKind::ikLineTo), 500);
+  EXPECT_EQ(list.KindCount(TvxItemKind::ikMark), 1700);
+}
+
 TEST(ItemStore, AStepChangeAffectsOnlyLaterGrowth) {
   TVxItemContainer list;
   AppendMany(list, 3, TvxItemKind::ikLine, 3);

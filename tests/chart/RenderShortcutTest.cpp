@@ -1,8 +1,8 @@
-// The data-area renderer walks runs of items that share an attribute set with a quick mapping in
-// double precision.  Its reference is the plain walk: one record at a time through the general item
-// drawing with the exact mapping, which the chart takes whenever an item handler is assigned.  Random
-// scenes, drawn frame after frame with appends and removals in between, must come out byte for byte
-// the same both ways.
+// The data-area renderer's shortcuts: runs of items that share an attribute set drawn with a quick
+// mapping in double precision, and polylines joined across the 200-point buffer.  Their reference is
+// the plain walk (shortcuts off): one record at a time through the general item drawing with the
+// exact mapping, each buffer drawn as it fills.  Random scenes, drawn frame after frame with appends
+// and removals in between, must come out byte for byte the same both ways.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +38,8 @@ class TSceneMaker {
     chart.SetAvoidDuplicateMarks(Pick(4) == 0);
     chart.SetDataClassVisible(3, false);
     chart.SetLayerVisible(3, Pick(2) == 0);
+    // Drawing in XOR mode makes every cut of a polyline show.
+    if (Pick(5) == 0) chart.OnBeforeRenderData = [](TObject*, TCanvas& canvas, int, int) { canvas.Pen().Mode = TPenMode::pmXor; };
     chart.SetAutoRedraw(true);
   }
 
@@ -77,7 +79,7 @@ class TSceneMaker {
     const auto x = [&] { return Value(xs, true, chart); };
     const auto y = [&] { return Value(ys, false, chart); };
     const int count = 1 + Pick(Pick(3) == 0 ? 400 : 20);
-    switch (Pick(10)) {
+    switch (Pick(11)) {
       case 0:
       case 1:
       case 2: {
@@ -89,6 +91,25 @@ class TSceneMaker {
           else
             chart.LineTo(Uniform(-20, 400), Uniform(-20, 300), mode);
         }
+        break;
+      }
+      case 9: {
+        // A dense curve: many points per pixel column, rising, falling, turning and jittering.
+        const double x0 = xs.RangeLow(), x1 = xs.RangeHigh();
+        const double y0 = ys.RangeLow(), y1 = ys.RangeHigh();
+        const double periods = Uniform(0.5, 300), jitter = Pick(2) == 0 ? 0 : Uniform(0, 0.05);
+        const int points = 2000 + Pick(20000);
+        for (int i = 0; i < points; ++i) {
+          const double t = static_cast<double>(i) / points;
+          const double wave = 0.5 + 0.45 * std::sin(periods * t) + jitter * Uniform(-1, 1);
+          const double xt = Uniform(-0.05, 1.05) < -0.04 ? Uniform(-1, 2) : t;  // now and then a jump
+          if (xs.Logarithmic() || ys.Logarithmic())
+            chart.LineTo(x0 * std::pow(x1 / x0, xt), y0 * std::pow(y1 / y0, wave));
+          else
+            chart.LineTo(x0 + (x1 - x0) * xt, y0 + (y1 - y0) * wave);
+        }
+        // Relative items start where the canvas pen is: where the last full buffer of points ended.
+        if (Pick(2) == 0) chart.LineRel(Pick(40) - 20, Pick(40) - 20);
         break;
       }
       case 3:
@@ -116,7 +137,7 @@ class TSceneMaker {
         chart.HorizLine(y());
         chart.LineOffset(x(), y(), 5, -5);
         break;
-      default:
+      case 10:
         for (int i = 0; i < count; ++i) chart.PlaceMark(Uniform(-5, 300), Uniform(-5, 200), 12);
         break;
     }
@@ -161,11 +182,11 @@ std::vector<std::uint32_t> DataPixels(TVexplot& chart) {
   return chart.DataBitmap().Pixels();
 }
 
-// The same frame drawn the plain way: any item handler turns the shortcuts off.
+// The same frame drawn the plain way.
 std::vector<std::uint32_t> ReferencePixels(TVexplot& chart) {
-  chart.OnBeforeRenderChartItem = [](TObject*, TvxChartItem&, int, bool) {};
+  chart.SetRenderShortcuts(false);
   std::vector<std::uint32_t> pixels = DataPixels(chart);
-  chart.OnBeforeRenderChartItem = nullptr;
+  chart.SetRenderShortcuts(true);
   return pixels;
 }
 

@@ -34,8 +34,6 @@ class TChunkedArray {
     if (this != &other) CopyFrom(other);
     return *this;
   }
-  TChunkedArray(TChunkedArray&&) noexcept = default;
-  TChunkedArray& operator=(TChunkedArray&&) noexcept = default;
 
   int Size() const { return FSize; }
   bool Empty() const { return FSize == 0; }
@@ -66,19 +64,24 @@ class TChunkedArray {
   // Appends; a full array first gets a chunk of about `step` slots.
   void Push(const T& value, int step) {
     if (FSize == FSlots) AddChunk(step);
-    TChunk& last = FChunks.back();
-    last.Data[static_cast<std::size_t>(FSize - last.First)] = value;
+    // After removals the next slot may lie in an earlier chunk than the last one.
+    while (FSize >= FChunks[FWriteChunk].First + FChunks[FWriteChunk].Length) ++FWriteChunk;
+    TChunk& chunk = FChunks[FWriteChunk];
+    chunk.Data[static_cast<std::size_t>(FSize - chunk.First)] = value;
     ++FSize;
   }
   // Drops the last value; the chunks stay.
   void Pop() {
-    if (FSize > 0) --FSize;
+    if (FSize == 0) return;
+    --FSize;
+    if (FWriteChunk > 0 && FSize < FChunks[FWriteChunk].First) --FWriteChunk;
   }
   // Drops everything and frees the memory.
   void Clear() {
     std::vector<TChunk>().swap(FChunks);
     FSize = 0;
     FSlots = 0;
+    FWriteChunk = 0;
   }
 
  private:
@@ -107,11 +110,13 @@ class TChunkedArray {
       FSlots += length;
     }
     FSize = other.FSize;
+    FWriteChunk = FChunks.empty() ? 0 : FChunks.size() - 1;
   }
 
   std::vector<TChunk> FChunks;
   int FSize = 0;
   int FSlots = 0;  // allocated slots of all chunks
+  std::size_t FWriteChunk = 0;  // the chunk of slot FSize (or the last chunk when all are full)
 };
 
 }  // namespace zevo

@@ -306,6 +306,10 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   // Draws the crosshairs onto `bitmap` (its pixel (0, 0) is the control pixel (x, y)), copies it onto
   // `canvas` at (x, y) and presents that rectangle.
   void CopyToScreen(int x, int y, TCanvas& canvas, TBitmap& bitmap);
+  // Shortcuts of the renderer (on by default) give the same pixels with less work; off, the data area
+  // is drawn the plain way, item by item: the reference the shortcuts are checked against.
+  bool RenderShortcuts() const { return FRenderer.Shortcuts(); }
+  void SetRenderShortcuts(bool on) { FRenderer.SetShortcuts(on); }
   // Renders the whole control (also while painting is suppressed) and writes it as a PNG file.
   TImageResult SavePngFile(const std::string& fileName);
   const TBitmap& ChartBitmap() const { return FChartBitmap; }

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <numbers>
 
+#include "zevo/chart/CanvasMapper.h"
 #include "zevo/platform/Printer.h"
+#include "zevo/platform/RasterSpans.h"
+#include "zevo/platform/SolidPathWriter.h"
 #include "zevo/support/ColorLevels.h"
 #include "zevo/support/MarkShape.h"
 #include "zevo/support/NumericHelpers.h"
@@ -94,6 +97,17 @@ TBarbs ArrowBarbs(TPoint from, TPoint to, int length, bool atEnd) {
            SaturatedAdd(tip.Y, -sign * static_cast<long long>(cosMinus))}};
 }
 
+// Whether a polyline drawn in pieces that share their end points covers the same pixels as one drawn
+// whole: a plain union of pixels, with no dash pattern restarting at each piece and no XOR.
+bool CutsDoNotShow(const TPen& pen) {
+  return pen.Mode == TPenMode::pmCopy &&
+         (pen.Width > 1 || pen.Style == TPenStyle::psSolid || pen.Style == TPenStyle::psInsideFrame ||
+          pen.Style == TPenStyle::psClear);
+}
+
+// Longest pending path: a cut every so many points costs nothing that shows.
+constexpr std::size_t PendingPathCapacity = 16384;
+
 }  // namespace
 
 const std::array<TItemRenderer::TKindDrawer, ItemKindCount> TItemRenderer::KindDrawers = {
@@ -140,6 +154,8 @@ void TItemRenderer::Begin(TCanvas& canvas, const TLayerMapping& mapping, const T
   canvas.Pen().Width = penWidth;
   FPenCache.PenWidth = penWidth;
   FPolyCount = 0;
+  FPolyDrawn = 0;
+  FPendingPath.clear();
   FPenPos = {FSettings.X0, FSettings.Y0};
   canvas.MoveTo(FPenPos.X, FPenPos.Y);
   ForcePenColor(canvas, chartColor);
@@ -176,43 +192,171 @@ void TItemRenderer::RenderItem(TCanvas& canvas, const TvxChartItem& item, int in
   (this->*KindDrawers[kind])(scope);
 }
 
-void TItemRenderer::RenderRun(TCanvas& canvas, const TVxItemContainer& list,
-                              std::span<const TVxItemContainer::TEntry> run, int firstIndex, bool isAnnotation,
-                              const TLongTextArray& texts) {
-  if (run.empty() || FMapping == nullptr) return;
+std::size_t TItemRenderer::RenderRun(TCanvas& canvas, const TVxItemContainer& list,
+                                     std::span<const TVxItemContainer::TEntry> entries, int firstIndex,
+                                     bool isAnnotation, const TLongTextArray& texts) {
+  if (entries.empty()) return 0;
   // The first item goes the general way: after it, pen, brush, width and polyline are what every
   // further item of the set finds, so those need no more than their own points.
-  RenderItem(canvas, list.Record(run.front()), firstIndex, isAnnotation, texts);
-  const std::span<const TVxItemContainer::TEntry> rest = run.subspan(1);
-  const TItemAttributes& a = list.AttributesOf(run.front());
-  const TLayerMapping::TCanvasMapper map = FMapping->CanvasMapper(a.Layer);
-  const auto out = [this, &map](const TVxItemContainer::TEntry& e) {
-    const TPoint p = map(e.X, e.Y);
-    return TPoint{ControlToOutX(p.X), ControlToOutY(p.Y)};
-  };
+  RenderItem(canvas, list.Record(entries.front()), firstIndex, isAnnotation, texts);
+  const std::uint32_t set = entries.front().Attributes;
+  const std::span<const TVxItemContainer::TEntry> rest = entries.subspan(1);
+  const TItemAttributes& a = list.AttributesOf(entries.front());
   const bool worldPoint = a.CoordMode == 0 || a.CoordMode == 2;
-  if (a.Kind == TK::ikLineTo && worldPoint) {
-    for (const TVxItemContainer::TEntry& e : rest) {
-      const TPoint p = out(e);
-      AddPolylinePoint(p.X, p.Y, canvas);
-    }
-    return;
+  if (FShortcuts && FMapping != nullptr && a.Kind == TK::ikLineTo && worldPoint) {
+    const TCanvasMapper mapper(*FMapping, a.Layer);
+    if (CutsDoNotShow(canvas.Pen()) && canvas.Pen().Style != TPenStyle::psClear)
+      return 1 + StreamLineToRun(canvas, mapper, set, rest);
+    return 1 + LineToRun(canvas, mapper, set, rest);
   }
-  if (a.Kind == TK::ikMark && a.CoordMode == 0 && a.Param3 >= 0 && a.Param3 <= LastShapeMark) {
-    const TColor penColor = FSettings.Mono ? clBlack : a.Color;
-    const auto shape = static_cast<std::uint8_t>(a.Param3);
-    for (const TVxItemContainer::TEntry& e : rest) {
-      if (!WorldMarkVisible(a.Layer, e.X, e.Y)) continue;
-      SetPenColor(canvas, penColor);
-      SetPenStyle(canvas, a.PenStyle);
-      const TPoint p = out(e);
-      if (FSettings.AvoidDuplicateMarks && IsDuplicateMark(p, shape)) continue;
-      DrawMarkShape(canvas, shape, p.X, p.Y);
-    }
-    return;
+  std::size_t count = 0;
+  while (count < rest.size() && rest[count].Attributes == set) ++count;
+  const std::span<const TVxItemContainer::TEntry> same = rest.first(count);
+  if (FShortcuts && FMapping != nullptr && a.Kind == TK::ikMark && a.CoordMode == 0 && a.Param3 >= 0 &&
+      a.Param3 <= LastShapeMark) {
+    MarkRun(canvas, TCanvasMapper(*FMapping, a.Layer), a, same);
+  } else {
+    int index = firstIndex + 1;
+    for (const TVxItemContainer::TEntry& e : same) RenderItem(canvas, list.Record(e), index++, isAnnotation, texts);
   }
-  int index = firstIndex + 1;
-  for (const TVxItemContainer::TEntry& e : rest) RenderItem(canvas, list.Record(e), index++, isAnnotation, texts);
+  return 1 + count;
+}
+
+std::size_t TItemRenderer::LineToRun(TCanvas& canvas, const TCanvasMapper& mapper, std::uint32_t set,
+                                     std::span<const TVxItemContainer::TEntry> entries) {
+  // The buffer as AddPolylinePoint keeps it, in locals the compiler can hold in registers.
+  const auto loop = [&]<bool LogX, bool LogY>() -> std::size_t {
+    const TCanvasMapper map = mapper;
+    const int dx = FSettings.X0 - FSettings.Geometry.MarginLeft;
+    const int dy = FSettings.Y0 - FSettings.Geometry.MarginTop;
+    TPoint* const buffer = FPolyPoints.data();
+    int n = FPolyCount;
+    std::size_t k = 0;
+    for (; k < entries.size() && entries[k].Attributes == set; ++k) {
+      const TPoint c = map.Map<LogX, LogY>(entries[k].X, entries[k].Y);
+      const TPoint p{c.X + dx, c.Y + dy};
+      if (n == 0) buffer[n++] = FPenPos;
+      buffer[n++] = p;
+      if (n == PolylineCapacity) {
+        FPolyCount = n;
+        EndPolyline(canvas, false);
+        buffer[0] = p;
+        n = 1;
+      }
+    }
+    FPolyCount = n;
+    return k;
+  };
+  if (mapper.LogarithmicX())
+    return mapper.LogarithmicY() ? loop.operator()<true, true>() : loop.operator()<true, false>();
+  return mapper.LogarithmicY() ? loop.operator()<false, true>() : loop.operator()<false, false>();
+}
+
+std::size_t TItemRenderer::StreamLineToRun(TCanvas& canvas, const TCanvasMapper& map, std::uint32_t set,
+                                           std::span<const TVxItemContainer::TEntry> entries) {
+  using TEntry = TVxItemContainer::TEntry;
+  if (entries.empty() || entries.front().Attributes != set) return 0;
+  const TCanvasMapper mapper = map;  // a local the loop can keep in registers
+  DrawPendingPath(canvas);
+  const TPen& pen = canvas.Pen();
+  TRasterSpans spans(canvas.Target(), canvas.ClipRect(), pen.Mode, ColorToRGB(pen.Color),
+                     ColorToRGB(canvas.Brush().Color));
+  TSolidPathWriter path(spans, pen.Width);
+  const int dx = FSettings.X0 - FSettings.Geometry.MarginLeft;
+  const int dy = FSettings.Y0 - FSettings.Geometry.MarginTop;
+  const auto out = [&](const TEntry& e) {
+    const TPoint c = mapper(e.X, e.Y);
+    return TPoint{c.X + dx, c.Y + dy};
+  };
+  // The buffer's points not drawn yet come first.
+  int n = FPolyCount;
+  if (n == 0) FPolyPoints[static_cast<std::size_t>(n++)] = FPenPos;
+  path.MoveTo(FPolyPoints[static_cast<std::size_t>(FPolyDrawn)]);
+  for (int i = FPolyDrawn + 1; i < n; ++i) path.LineTo(FPolyPoints[static_cast<std::size_t>(i)]);
+
+  // On linear axes, points that certainly stay in the column of the last mapped point form a chain.
+  // Mapping keeps the order of values, so a stretch of the chain in which y only rises (or only
+  // falls) covers what its first and last point cover as one segment: only the points where it turns
+  // back are drawn to, and a turning point strictly inside the rows the column already covers need
+  // not even be mapped (the writer takes it as an unknown inner point).
+  const bool linear = !mapper.LogarithmicX() && !mapper.LogarithmicY();
+  TCanvasMapper::TColumn column;
+  TCanvasMapper::TRows rows;
+  const TEntry* skipped = nullptr;  // the point the writer took unmapped, as long as it is current
+  const auto lineTo = [&](TPoint p) {
+    if (!path.CurrentKnown() && p.X != path.RunLine()) path.SetCurrent(out(*skipped));
+    path.LineTo(p);
+    rows = linear && path.CanSkipInside() ? mapper.RowsBetween(path.CoveredLo() - dy, path.CoveredHi() - dy)
+                                          : TCanvasMapper::TRows{};
+  };
+  const auto vertex = [&](const TEntry& e) {
+    if (path.CanSkipInside() && mapper.InRows(e.Y, rows)) {
+      path.LineToInsideColumn();
+      skipped = &e;
+    } else {
+      lineTo(out(e));
+    }
+  };
+  const TEntry* previous = nullptr;  // the last point (none before the first)
+  bool previousDrawn = true;         // whether the path already reaches `previous`
+  double rising = 0;                 // the chain's direction in y so far: > 0 up, < 0 down, 0 not yet
+  std::size_t lastFull = entries.size();
+  std::size_t k = 0;
+  for (; k < entries.size() && entries[k].Attributes == set; ++k) {
+    const TEntry& e = entries[k];
+    // Where AddPolylinePoint would flush a full buffer; only the last such point counts (below).
+    if (++n == PolylineCapacity) {
+      n = 1;
+      lastFull = k;
+    }
+    if (previous != nullptr && mapper.InColumn(e.X, column) && e.Y == e.Y) {
+      const double step = e.Y - previous->Y;
+      if (rising == 0) {
+        rising = step;
+      } else if ((step < 0 && rising > 0) || (step > 0 && rising < 0)) {
+        vertex(*previous);
+        rising = step;
+      }
+      previous = &e;
+      previousDrawn = false;
+      continue;
+    }
+    if (!previousDrawn) vertex(*previous);
+    const TPoint p = out(e);
+    lineTo(p);
+    column = linear ? mapper.Column(p.X - dx) : TCanvasMapper::TColumn{};
+    rising = 0;
+    previous = &e;
+    previousDrawn = true;
+  }
+  if (!previousDrawn) vertex(*previous);
+  if (!path.CurrentKnown()) path.SetCurrent(out(*skipped));
+  path.Finish();
+  spans.Finish();
+  if (lastFull < entries.size()) {
+    // The buffer filled up there: the canvas pen moved to that point.
+    FPenPos = out(entries[lastFull]);
+    canvas.MoveTo(FPenPos.X, FPenPos.Y);
+  }
+  FPolyPoints[static_cast<std::size_t>(n - 1)] = path.Current();
+  FPolyCount = n;
+  FPolyDrawn = n - 1;
+  return k;
+}
+
+void TItemRenderer::MarkRun(TCanvas& canvas, const TCanvasMapper& map, const TItemAttributes& a,
+                            std::span<const TVxItemContainer::TEntry> rest) {
+  const TColor penColor = FSettings.Mono ? clBlack : a.Color;
+  const auto shape = static_cast<std::uint8_t>(a.Param3);
+  for (const TVxItemContainer::TEntry& e : rest) {
+    if (!WorldMarkVisible(a.Layer, e.X, e.Y)) continue;
+    SetPenColor(canvas, penColor);
+    SetPenStyle(canvas, a.PenStyle);
+    const TPoint c = map(e.X, e.Y);
+    const TPoint p{ControlToOutX(c.X), ControlToOutY(c.Y)};
+    if (FSettings.AvoidDuplicateMarks && IsDuplicateMark(p, shape)) continue;
+    DrawMarkShape(canvas, shape, p.X, p.Y);
+  }
 }
 
 // ---- polyline buffer ----
@@ -221,20 +365,38 @@ void TItemRenderer::AddPolylinePoint(int x, int y, TCanvas& canvas) {
   if (FPolyCount == 0) FPolyPoints[static_cast<std::size_t>(FPolyCount++)] = FPenPos;
   FPolyPoints[static_cast<std::size_t>(FPolyCount++)] = {x, y};
   if (FPolyCount == PolylineCapacity) {
-    FlushPolyline(canvas);
+    EndPolyline(canvas, false);
     FPolyPoints[0] = {x, y};
     FPolyCount = 1;
   }
 }
 
-void TItemRenderer::FlushPolyline(TCanvas& canvas) {
+void TItemRenderer::EndPolyline(TCanvas& canvas, bool drawNow) {
+  if (drawNow) DrawPendingPath(canvas);
   if (FPolyCount == 0) return;
-  const auto count = static_cast<std::size_t>(FPolyCount);
-  if (count > 1) canvas.Polyline(std::span<const TPoint>(FPolyPoints.data(), count));
-  const TPoint last = FPolyPoints[count - 1];
+  const auto count = static_cast<std::size_t>(FPolyCount - FPolyDrawn);
+  const std::span<const TPoint> points(FPolyPoints.data() + FPolyDrawn, count);
+  if (!drawNow && FShortcuts && CutsDoNotShow(canvas.Pen())) {
+    if (FPendingPath.capacity() == 0) FPendingPath.reserve(PendingPathCapacity);
+    // Each buffer starts where the one before ended.
+    FPendingPath.insert(FPendingPath.end(), points.begin() + (FPendingPath.empty() ? 0 : 1), points.end());
+    if (FPendingPath.size() + PolylineCapacity > PendingPathCapacity) DrawPendingPath(canvas);
+  } else {
+    DrawPendingPath(canvas);
+    if (count > 1) canvas.Polyline(points);
+  }
+  const TPoint last = points.back();
   canvas.MoveTo(last.X, last.Y);
   FPenPos = last;
   FPolyCount = 0;
+  FPolyDrawn = 0;
+}
+
+void TItemRenderer::DrawPendingPath(TCanvas& canvas) {
+  if (FPendingPath.empty()) return;
+  // Polyline leaves the canvas pen where it was, which is the end of the path.
+  canvas.Polyline(FPendingPath);
+  FPendingPath.clear();
 }
 
 // ---- positions ----

@@ -103,15 +103,8 @@ int TLayerMapping::ExactCanvasY(int i, double y) const {
   return std::clamp(static_cast<int>(std::nearbyint(p)), -CanvasLimit, CanvasLimit);
 }
 
-TLayerMapping::TCanvasMapper TLayerMapping::CanvasMapper(int layer) const {
-  const int i = ClampLayer(layer) - 1;
-  const TLayerFactors& f = FFactors[static_cast<std::size_t>(i)];
-  const auto quick = [](const TAxisRange& range, long double factor, long double offset) {
-    return TCanvasMapper::TQuickAxis{static_cast<double>(factor), static_cast<double>(offset), range.Logarithmic};
-  };
-  return {*this, i, quick(FX[static_cast<std::size_t>(i)], f.FactorX, f.OffsetX),
-          quick(FY[static_cast<std::size_t>(i)], f.FactorY, f.OffsetY)};
-}
+const TAxisRange& TLayerMapping::XRange(int layer) const { return FX[static_cast<std::size_t>(ClampLayer(layer) - 1)]; }
+const TAxisRange& TLayerMapping::YRange(int layer) const { return FY[static_cast<std::size_t>(ClampLayer(layer) - 1)]; }
 
 
 void TLayerMapping::PixelToWorld(int layer, int px, int py, double& x, double& y) const {

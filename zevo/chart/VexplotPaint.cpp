@@ -234,10 +234,10 @@ void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass
   // chunk in runs that share an attribute set.
   for (int i = 0; i < ListToDraw(isAnnotation).Count();) {
     const TVxItemContainer& list = ListToDraw(isAnnotation);
-    if (OnBeforeRenderChartItem) {
+    if (OnBeforeRenderChartItem || !FRenderer.Shortcuts()) {
       TvxChartItem item = list[i];
       if (passes(item.Kind) && visible(item.ItemClass, item.Layer)) {
-        OnBeforeRenderChartItem(this, item, i, isAnnotation);
+        if (OnBeforeRenderChartItem) OnBeforeRenderChartItem(this, item, i, isAnnotation);
         FRenderer.RenderItem(canvas, item, i, isAnnotation, texts);
       }
       ++i;
@@ -250,11 +250,10 @@ void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass
     auto k = static_cast<std::size_t>(i - first);
     while (k < used.size()) {
       const TVxItemContainer::TEntry& e = used[k];
-      std::size_t end = k + 1;
-      while (end < used.size() && used[end].Attributes == e.Attributes) ++end;
       const TItemAttributes& a = list.AttributesOf(e);
       if (!passes(a.Kind) || !visible(a.ItemClass, a.Layer)) {
-        k = end;
+        while (++k < used.size() && used[k].Attributes == e.Attributes) {
+        }
         continue;
       }
       if (IsTextKind(a.Kind)) {
@@ -263,8 +262,7 @@ void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass
         ++k;
         break;
       }
-      FRenderer.RenderRun(canvas, list, used.subspan(k, end - k), first + static_cast<int>(k), isAnnotation, texts);
-      k = end;
+      k += FRenderer.RenderRun(canvas, list, used.subspan(k), first + static_cast<int>(k), isAnnotation, texts);
     }
     i = first + static_cast<int>(k);
   }
