@@ -49,7 +49,10 @@ class TSceneMaker {
     const double lo = axis.RangeLow(), hi = axis.RangeHigh();
     const int kind = Pick(20);
     if (kind == 0) return Pick(2) == 0 ? lo - (hi - lo) * Uniform(100, 1e6) : hi + (hi - lo) * Uniform(100, 1e6);
-    if (kind == 1 && !axis.Logarithmic()) return std::nan("");
+    if (kind == 1) {
+      const double odd[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+      return odd[Pick(3)];
+    }
     if (kind <= 5) {
       // A value that maps to a half pixel of the data area.
       const TRect area = chart.DataArea();
@@ -103,6 +106,13 @@ class TSceneMaker {
           const double t = static_cast<double>(i) / points;
           const double wave = 0.5 + 0.45 * std::sin(periods * t) + jitter * Uniform(-1, 1);
           const double xt = Uniform(-0.05, 1.05) < -0.04 ? Uniform(-1, 2) : t;  // now and then a jump
+          if (Pick(3000) == 0) {
+            // Now and then an odd value, and a zigzag in its column.
+            const double x = x0 + (x1 - x0) * xt;
+            chart.LineTo(x, Value(ys, false, chart));
+            for (int z = 0; z < 12; ++z) chart.LineTo(x, Value(ys, false, chart));
+            continue;
+          }
           if (xs.Logarithmic() || ys.Logarithmic())
             chart.LineTo(x0 * std::pow(x1 / x0, xt), y0 * std::pow(y1 / y0, wave));
           else

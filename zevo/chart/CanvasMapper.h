@@ -41,19 +41,18 @@ class TCanvasMapper {
   // value certainly maps to column `x`, or certainly to a row strictly between `lo` and `hi` (control
   // pixels).  Not a number is never inside.
   struct TColumn {
-    double X = 0;
+    double Factor = 0;
+    double Offset = 0;  // the axis offset less the column
     double Reach = -1;  // nothing is inside
+    bool Holds(double x) const { return std::fabs(Factor * x + Offset) < Reach; }
   };
   struct TRows {
     double Lo = 0;
     double Hi = -1;
   };
-  TColumn Column(int x) const { return {static_cast<double>(x), 0.5 - FX.Slack}; }
+  TColumn Column(int x) const { return {FX.Factor, FX.Offset - x, 0.5 - FX.Slack}; }
   TRows RowsBetween(long long lo, long long hi) const {
     return {static_cast<double>(lo) + 0.5 + FY.Slack, static_cast<double>(hi) - 0.5 - FY.Slack};
-  }
-  bool InColumn(double x, const TColumn& column) const {
-    return std::fabs(FX.Factor * x + FX.Offset - column.X) < column.Reach;
   }
   bool InRows(double y, const TRows& rows) const {
     const double p = FY.Factor * y + FY.Offset;

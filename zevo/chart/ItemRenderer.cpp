@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "zevo/chart/CanvasMapper.h"
@@ -297,35 +298,50 @@ std::size_t TItemRenderer::StreamLineToRun(TCanvas& canvas, const TCanvasMapper&
       lineTo(out(e));
     }
   };
-  const TEntry* previous = nullptr;  // the last point (none before the first)
+  constexpr double Largest = std::numeric_limits<double>::max();
+  const int startCount = n;
+  const TEntry* previous = nullptr;  // the last point; the chain's while a column is set
   bool previousDrawn = true;         // whether the path already reaches `previous`
-  double rising = 0;                 // the chain's direction in y so far: > 0 up, < 0 down, 0 not yet
-  std::size_t lastFull = entries.size();
+  double from = 0;                   // y where the chain's present direction began (finite)
   std::size_t k = 0;
-  for (; k < entries.size() && entries[k].Attributes == set; ++k) {
-    const TEntry& e = entries[k];
-    // Where AddPolylinePoint would flush a full buffer; only the last such point counts (below).
-    if (++n == PolylineCapacity) {
-      n = 1;
-      lastFull = k;
-    }
-    if (previous != nullptr && mapper.InColumn(e.X, column) && e.Y == e.Y) {
-      const double step = e.Y - previous->Y;
-      if (rising == 0) {
-        rising = step;
-      } else if ((step < 0 && rising > 0) || (step > 0 && rising < 0)) {
-        vertex(*previous);
-        rising = step;
+  while (k < entries.size() && entries[k].Attributes == set) {
+    if (previous != nullptr) {
+      // The chain goes on while points stay in the column and keep the direction from `from` to the
+      // last point (none yet while they are equal): a tight loop in registers.
+      const TCanvasMapper::TColumn chain = column;
+      const double start = from;
+      double last = previous->Y;
+      std::size_t j = k;
+      for (; j < entries.size(); ++j) {
+        const TEntry& e = entries[j];
+        if (e.Attributes != set || !chain.Holds(e.X) || !(std::fabs(e.Y) <= Largest)) break;
+        if ((e.Y - last) * (last - start) < 0) break;
+        last = e.Y;
       }
-      previous = &e;
-      previousDrawn = false;
-      continue;
+      if (j > k) {
+        previous = &entries[j - 1];
+        previousDrawn = false;
+      }
+      k = j;
+      if (k == entries.size() || entries[k].Attributes != set) break;
+      if (chain.Holds(entries[k].X) && std::fabs(entries[k].Y) <= Largest) {
+        // It turns back: the point before is where it turned.
+        vertex(*previous);
+        from = previous->Y;
+        previous = &entries[k++];
+        previousDrawn = false;
+        continue;
+      }
     }
+    // A point that leaves the column (or cannot be judged): drawn to exactly, and a new chain starts
+    // there if its y is finite.
+    const TEntry& e = entries[k++];
     if (!previousDrawn) vertex(*previous);
     const TPoint p = out(e);
     lineTo(p);
-    column = linear ? mapper.Column(p.X - dx) : TCanvasMapper::TColumn{};
-    rising = 0;
+    const bool chainStarts = linear && std::fabs(e.Y) <= Largest;
+    column = chainStarts ? mapper.Column(p.X - dx) : TCanvasMapper::TColumn{};
+    from = e.Y;
     previous = &e;
     previousDrawn = true;
   }
@@ -333,9 +349,14 @@ std::size_t TItemRenderer::StreamLineToRun(TCanvas& canvas, const TCanvasMapper&
   if (!path.CurrentKnown()) path.SetCurrent(out(*skipped));
   path.Finish();
   spans.Finish();
-  if (lastFull < entries.size()) {
-    // The buffer filled up there: the canvas pen moved to that point.
-    FPenPos = out(entries[lastFull]);
+  // The buffer as AddPolylinePoint leaves it after k points: it fills up whenever it reaches
+  // PolylineCapacity points and starts again with the last of them, where the canvas pen moves.
+  constexpr int Period = PolylineCapacity - 1;
+  const auto added = static_cast<long long>(k);
+  const long long sinceFull = (startCount - 1 + added) % Period;
+  n = static_cast<int>(1 + sinceFull);
+  if (added - sinceFull >= 1) {
+    FPenPos = out(entries[static_cast<std::size_t>(added - sinceFull - 1)]);
     canvas.MoveTo(FPenPos.X, FPenPos.Y);
   }
   FPolyPoints[static_cast<std::size_t>(n - 1)] = path.Current();
