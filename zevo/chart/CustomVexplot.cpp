@@ -26,6 +26,7 @@ TCustomVexplot::~TCustomVexplot() { LeaveGroupOnDestruction(); }
 
 void TCustomVexplot::ResetDefaults() {
   FPaintSuppressed = true;
+  TUpdateScope batch(*this);
   FStandardLayout = TvxLayout::vxl_X1Bottom_Y1Left;
   FData->Clear();
   FAnnot.Clear();
@@ -81,6 +82,7 @@ void TCustomVexplot::ResetDefaults() {
   FPixelRatioX = ratio.X;
   FPixelRatioY = ratio.Y;
   ResetAxes();
+  batch.End();
   FAutoRedraw = true;
 }
 
@@ -222,6 +224,10 @@ void TCustomVexplot::SetBackGroundImg(const TBakGndImg& value) {
 
 void TCustomVexplot::UpdateLayerMapping() {
   if (IsLoading()) return;
+  if (FDeferDepth > 0) {
+    FMappingPending = true;
+    return;
+  }
   std::array<TAxisRange, LayerCount> x;
   std::array<TAxisRange, LayerCount> y;
   for (std::size_t i = 0; i < LayerCount; ++i) {

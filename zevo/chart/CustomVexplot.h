@@ -380,6 +380,35 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   void KeepOwnCopyOfData();
   void LeaveGroupOnDestruction();
 
+  // Batches of changes (a reset, a standard layout, the re-application of every axis) put off what
+  // every single step would otherwise redo: placing the scales along the data area, re-applying all
+  // axes and computing the layer mapping.  Each is done once when the outermost batch ends, in that
+  // order, so errors (a logarithmic axis over a non-positive range) still come from the call that
+  // made the batch.  A batch that is left by an exception forgets what it put off.
+  class TUpdateScope {
+   public:
+    explicit TUpdateScope(TCustomVexplot& chart) : FChart(chart) { ++FChart.FDeferDepth; }
+    TUpdateScope(const TUpdateScope&) = delete;
+    TUpdateScope& operator=(const TUpdateScope&) = delete;
+    ~TUpdateScope() {
+      if (!FEnded && --FChart.FDeferDepth == 0) FChart.FGeometryPending = FChart.FAxesPending = FChart.FMappingPending = false;
+    }
+    // Ends the batch; the outermost one does what was put off.
+    void End() {
+      FEnded = true;
+      if (--FChart.FDeferDepth == 0) FChart.DoPutOff();
+    }
+
+   private:
+    TCustomVexplot& FChart;
+    bool FEnded = false;
+  };
+  void DoPutOff();
+  // After a change of size, margins or shadow: the scales follow the data area, the layers are mapped
+  // anew (put off inside a batch).
+  void GeometryChanged();
+  void ApplyAxisSettingsNow();
+
   // Layout and axes helpers (VexplotLayout.cpp, VexplotAxes.cpp).
   void SetMargin(int& margin, int value);
   static TAxisRange RangeOf(const TScaleProps& axis) { return {axis.RangeLow(), axis.RangeHigh(), axis.Logarithmic()}; }
@@ -467,6 +496,12 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   TChartAxes FAxes;
   TJointLayers FJointLayers{this};
   TLayerMapping FMapping;
+
+  // Work put off by batches (TUpdateScope).
+  int FDeferDepth = 0;
+  bool FGeometryPending = false;
+  bool FAxesPending = false;
+  bool FMappingPending = false;
 
   // Rendering.
   TBitmap FDataBitmap;

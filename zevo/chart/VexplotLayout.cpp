@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zevo/chart/CustomVexplot.h"
+#include "zevo/chart/RestoreOnUnwind.h"
 #include "zevo/scales/StandardLayout.h"
 
 namespace zevo {
@@ -33,14 +34,22 @@ void TCustomVexplot::SizeDataBitmap() {
 
 // ---- Margins and shadow -----------------------------------------------------------------------------
 
-void TCustomVexplot::SetMargin(int& margin, int value) {
-  margin = value;
-  SizeDataBitmap();
-  AdjustIsometricAll();
+void TCustomVexplot::GeometryChanged() {
+  if (FDeferDepth > 0) {
+    FGeometryPending = true;
+    return;
+  }
   const TChartGeometry frame = Geometry();
   FAxes.ApplyAll(frame);
   FAxes.PlaceAlong(frame);
   UpdateLayerMapping();
+}
+
+void TCustomVexplot::SetMargin(int& margin, int value) {
+  margin = value;
+  SizeDataBitmap();
+  AdjustIsometricAll();
+  GeometryChanged();
   RepaintIfAutomatic();
 }
 
@@ -52,10 +61,7 @@ void TCustomVexplot::SetMarginBottom(int value) { SetMargin(FMarginBottom, value
 void TCustomVexplot::SetShadowWidth(int value) {
   FShadowWidth = std::clamp(value, 0, MaxShadowWidth);
   SizeDataBitmap();
-  const TChartGeometry frame = Geometry();
-  FAxes.ApplyAll(frame);
-  FAxes.PlaceAlong(frame);
-  UpdateLayerMapping();
+  GeometryChanged();
   RepaintIfAutomatic();
 }
 
@@ -66,10 +72,7 @@ void TCustomVexplot::SetBounds(int left, int top, int width, int height) {
   width = std::max(width, FMarginLeft + FMarginRight + FShadowWidth + MinDataWidth);
   TCustomControl::SetBounds(left, top, width, height);
   AdjustIsometricAll();
-  const TChartGeometry frame = Geometry();
-  FAxes.ApplyAll(frame);
-  FAxes.PlaceAlong(frame);
-  UpdateLayerMapping();
+  GeometryChanged();
   FPaintSuppressed = suppressed;
 }
 
@@ -107,7 +110,9 @@ void TCustomVexplot::AdjustIsometric(int layer) {
 void TCustomVexplot::SetStandardLayout(TvxLayout layout) {
   const TStandardLayout& l = StandardLayoutOf(layout);
   const bool suppressed = FPaintSuppressed;
+  const TRestoreOnUnwind restore(FPaintSuppressed, suppressed);
   FPaintSuppressed = true;
+  TUpdateScope batch(*this);
   SetMarginLeft(l.MarginLeft);
   SetMarginRight(l.MarginRight);
   SetMarginTop(l.MarginTop);
@@ -119,6 +124,7 @@ void TCustomVexplot::SetStandardLayout(TvxLayout layout) {
   SetCaptionAnchorVert(l.CaptionAnchorVert);
   FAxes.ApplyLayout(l);
   FAxes.ApplyAll(Geometry());
+  batch.End();
   SetPaintSuppressed(suppressed);
 }
 
