@@ -381,8 +381,8 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   void LeaveGroupOnDestruction();
 
   // Batches of changes (a reset, a standard layout, the re-application of every axis) put off what
-  // every single step would otherwise redo: placing the scales along the data area, re-applying all
-  // axes and computing the layer mapping.  Each is done once when the outermost batch ends, in that
+  // every single step would otherwise redo: sizing the data-area bitmap, placing the scales along the
+  // data area, re-applying all axes and computing the layer mapping.  Each is done once when the outermost batch ends, in that
   // order, so errors (a logarithmic axis over a non-positive range) still come from the call that
   // made the batch.  A batch that is left by an exception forgets what it put off.
   class TUpdateScope {
@@ -391,7 +391,8 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
     TUpdateScope(const TUpdateScope&) = delete;
     TUpdateScope& operator=(const TUpdateScope&) = delete;
     ~TUpdateScope() {
-      if (!FEnded && --FChart.FDeferDepth == 0) FChart.FGeometryPending = FChart.FAxesPending = FChart.FMappingPending = false;
+      if (!FEnded && --FChart.FDeferDepth == 0)
+        FChart.FBitmapPending = FChart.FGeometryPending = FChart.FAxesPending = FChart.FMappingPending = false;
     }
     // Ends the batch; the outermost one does what was put off.
     void End() {
@@ -407,6 +408,8 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   // After a change of size, margins or shadow: the scales follow the data area, the layers are mapped
   // anew (put off inside a batch).
   void GeometryChanged();
+  // The data-area bitmap to the size of the data area (put off inside a batch).
+  void DataAreaResized();
   void ApplyAxisSettingsNow();
 
   // Layout and axes helpers (VexplotLayout.cpp, VexplotAxes.cpp).
@@ -499,6 +502,7 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
 
   // Work put off by batches (TUpdateScope).
   int FDeferDepth = 0;
+  bool FBitmapPending = false;
   bool FGeometryPending = false;
   bool FAxesPending = false;
   bool FMappingPending = false;

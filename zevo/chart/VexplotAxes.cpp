@@ -104,10 +104,15 @@ void TCustomVexplot::SetLayerRange(int layer, double xLow, double xHigh, double 
 }
 
 void TCustomVexplot::DoPutOff() {
+  if (FBitmapPending) {
+    FBitmapPending = false;
+    SizeDataBitmap();
+  }
   if (FGeometryPending) {
     FGeometryPending = false;
     const TChartGeometry frame = Geometry();
-    FAxes.ApplyAll(frame);
+    // Re-applying every axis below includes this.
+    if (!FAxesPending) FAxes.ApplyAll(frame);
     FAxes.PlaceAlong(frame);
     FMappingPending = true;
   }

@@ -45,9 +45,16 @@ void TCustomVexplot::GeometryChanged() {
   UpdateLayerMapping();
 }
 
+void TCustomVexplot::DataAreaResized() {
+  if (FDeferDepth > 0)
+    FBitmapPending = true;
+  else
+    SizeDataBitmap();
+}
+
 void TCustomVexplot::SetMargin(int& margin, int value) {
   margin = value;
-  SizeDataBitmap();
+  DataAreaResized();
   AdjustIsometricAll();
   GeometryChanged();
   RepaintIfAutomatic();
@@ -60,7 +67,7 @@ void TCustomVexplot::SetMarginBottom(int value) { SetMargin(FMarginBottom, value
 
 void TCustomVexplot::SetShadowWidth(int value) {
   FShadowWidth = std::clamp(value, 0, MaxShadowWidth);
-  SizeDataBitmap();
+  DataAreaResized();
   GeometryChanged();
   RepaintIfAutomatic();
 }

@@ -13,12 +13,8 @@ void TVexplot::CreateWnd() {
 }
 
 void TVexplot::ResetOverlays() {
-  const TNotifyEvent changed = [alive = std::weak_ptr<TVexplot*>(FAlive)](TObject*) {
-    if (const std::shared_ptr<TVexplot*> chart = alive.lock()) (*chart)->RepaintIfAutomatic();
-  };
   for (int i = 1; i <= CrossHairCount; ++i) {
     TCrossHair& c = FCrossHairs[static_cast<std::size_t>(i - 1)];
-    c.SetOnChange(changed);
     c.SetPosX(0);
     c.SetPosY(0);
     c.SetLayer(i);
@@ -28,7 +24,6 @@ void TVexplot::ResetOverlays() {
     c.SetLineWid(1);
   }
   for (TTextLabel& label : FTextLabels) {
-    label.SetOnChange(changed);
     label.SetPosX(0);
     label.SetPosY(0);
     label.SetLayer(1);
@@ -46,6 +41,13 @@ void TVexplot::ResetOverlays() {
     label.SetVisible(false);
     label.SetMode(TTxtLblMode::tlOff);
   }
+  // The handlers come last: the chart cannot paint while it is made, so notifying it of each default
+  // would only cost time.
+  const TNotifyEvent changed = [alive = std::weak_ptr<TVexplot*>(FAlive)](TObject*) {
+    if (const std::shared_ptr<TVexplot*> chart = alive.lock()) (*chart)->RepaintIfAutomatic();
+  };
+  for (TCrossHair& c : FCrossHairs) c.SetOnChange(changed);
+  for (TTextLabel& label : FTextLabels) label.SetOnChange(changed);
 }
 
 void TVexplot::Assign(const TPersistent& source) {

@@ -50,6 +50,7 @@ void TScale::ResetDefaults() {
   FShiftY = 0;
   FLogarithmic = false;
   FMap = {};
+  FMapped = false;
   FRangeHigh = 100;
   FRangeLow = 0;
   FShortTicks = true;
@@ -110,6 +111,7 @@ void TScale::Assign(const TPersistent& source) {
   OnBeforeTickLabel = other->OnBeforeTickLabel;
   FLogarithmic = other->FLogarithmic;
   FMap = other->FMap;
+  FMapped = false;
   FRangeHigh = other->FRangeHigh;
   FRangeLow = other->FRangeLow;
   FShortTicks = other->FShortTicks;
@@ -363,7 +365,10 @@ void TScale::UpdateMapping() {
   extent.RangeLow = FRangeLow;
   extent.RangeHigh = FRangeHigh;
   extent.Logarithmic = FLogarithmic;
+  if (FMapped && extent == FMappedExtent) return;
   FMap = ComputeScaleMap(extent, FMap);
+  FMappedExtent = extent;
+  FMapped = true;
 }
 
 void TScale::Loaded() {

@@ -29,6 +29,8 @@ struct TScaleExtent {
   double RangeLow = 0;
   double RangeHigh = 1;
   bool Logarithmic = false;
+
+  friend bool operator==(const TScaleExtent&, const TScaleExtent&) = default;
 };
 
 struct TScaleMap {
