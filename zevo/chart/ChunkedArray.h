@@ -63,18 +63,17 @@ class TChunkedArray {
 
   // Appends; a full array first gets a chunk of about `step` slots.
   void Push(const T& value, int step) {
-    if (FSize == FSlots) AddChunk(step);
-    // After removals the next slot may lie in an earlier chunk than the last one.
-    while (FSize >= FChunks[FWriteChunk].First + FChunks[FWriteChunk].Length) ++FWriteChunk;
-    TChunk& chunk = FChunks[FWriteChunk];
-    chunk.Data[static_cast<std::size_t>(FSize - chunk.First)] = value;
+    if (FNext == FNextEnd) [[unlikely]]
+      NextChunk(step);
+    *FNext++ = value;
     ++FSize;
   }
   // Drops the last value; the chunks stay.
   void Pop() {
     if (FSize == 0) return;
     --FSize;
-    if (FWriteChunk > 0 && FSize < FChunks[FWriteChunk].First) --FWriteChunk;
+    if (FSize < FChunks[FWriteChunk].First) --FWriteChunk;
+    SetNext();
   }
   // Drops everything and frees the memory.
   void Clear() {
@@ -82,12 +81,26 @@ class TChunkedArray {
     FSize = 0;
     FSlots = 0;
     FWriteChunk = 0;
+    FNext = FNextEnd = nullptr;
   }
 
  private:
   const T& Slot(int index) const {
     const TChunk& c = FChunks[ChunkOf(index)];
     return c.Data[static_cast<std::size_t>(index - c.First)];
+  }
+
+  // Where the next value goes: slot FSize, in chunk FWriteChunk.
+  void SetNext() {
+    const TChunk& chunk = FChunks[FWriteChunk];
+    FNext = chunk.Data.get() + (FSize - chunk.First);
+    FNextEnd = chunk.Data.get() + chunk.Length;
+  }
+  // The write chunk is full: move on to the next chunk, making one when there is none.
+  void NextChunk(int step) {
+    if (FSize == FSlots) AddChunk(step);
+    while (FSize >= FChunks[FWriteChunk].First + FChunks[FWriteChunk].Length) ++FWriteChunk;
+    SetNext();
   }
 
   void AddChunk(int step) {
@@ -111,12 +124,16 @@ class TChunkedArray {
     }
     FSize = other.FSize;
     FWriteChunk = FChunks.empty() ? 0 : FChunks.size() - 1;
+    FNext = FNextEnd = nullptr;
+    if (!FChunks.empty()) SetNext();
   }
 
   std::vector<TChunk> FChunks;
   int FSize = 0;
   int FSlots = 0;  // allocated slots of all chunks
   std::size_t FWriteChunk = 0;  // the chunk of slot FSize (or the last chunk when all are full)
+  T* FNext = nullptr;           // slot FSize, unless it lies beyond FNextEnd
+  T* FNextEnd = nullptr;        // the end of the write chunk
 };
 
 }  // namespace zevo

@@ -50,6 +50,7 @@ void TCustomVexplot::ResetDefaults() {
   FWindColor = clBtnFace;
   FGridColor = clBlack;
   FLineWidth = 1;
+  ++FStampVersion;
 
   FCaption.clear();
   FCaptionTrim = 100;
@@ -105,16 +106,23 @@ void TCustomVexplot::SetPaintSuppressed(bool value) {
 
 // ---- Item attributes --------------------------------------------------------------------------------
 
-void TCustomVexplot::SetCurrentLayer(int layer) { FCurrentLayer = ClampLayerNumber(layer); }
+void TCustomVexplot::SetCurrentLayer(int layer) {
+  FCurrentLayer = ClampLayerNumber(layer);
+  ++FStampVersion;
+}
 
 void TCustomVexplot::SetAllocSize(int value) {
   if (value >= 1 && value <= MaxAllocSize) FAllocSize = value;
 }
 
-void TCustomVexplot::SetLineWidth(int value) { FLineWidth = static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
+void TCustomVexplot::SetLineWidth(int value) {
+  FLineWidth = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+  ++FStampVersion;
+}
 
 void TCustomVexplot::SetClassDefault(int value) {
   if (value >= 0 && value < 255) FClassDefault = static_cast<std::uint8_t>(value);
+  ++FStampVersion;
 }
 
 void TCustomVexplot::SetTextAlignment(TAlignment value) {
@@ -270,9 +278,13 @@ void TCustomVexplot::SetUseDataOf(TCustomVexplot* chart) {
   }
 }
 
-void TCustomVexplot::KeepOwnCopyOfData() { FData = std::make_shared<TVxItemContainer>(*FData); }
+void TCustomVexplot::KeepOwnCopyOfData() {
+  FData = std::make_shared<TVxItemContainer>(*FData);
+  FAppendCache = {};
+}
 
 void TCustomVexplot::PropagateData() {
+  if (FSharing.Alone()) return;  // nobody to hand the list to: every append comes here
   FSharing.ForEachGroupMember([this](TCustomVexplot& member) { member.TakeData(*this); });
 }
 

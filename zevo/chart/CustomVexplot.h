@@ -126,11 +126,20 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   int AllocSize() const { return FAllocSize; }
   void SetAllocSize(int value);
   TColor DataColor() const { return FDataColor; }
-  void SetDataColor(TColor value) { FDataColor = value; }
+  void SetDataColor(TColor value) {
+    FDataColor = value;
+    ++FStampVersion;
+  }
   TColor FillColor() const { return FFillColor; }
-  void SetFillColor(TColor value) { FFillColor = value; }
+  void SetFillColor(TColor value) {
+    FFillColor = value;
+    ++FStampVersion;
+  }
   TPenStyle PenStyle() const { return FPenStyle; }
-  void SetPenStyle(TPenStyle value) { FPenStyle = value; }
+  void SetPenStyle(TPenStyle value) {
+    FPenStyle = value;
+    ++FStampVersion;
+  }
   // 0..255; values outside are clamped.
   int LineWidth() const { return FLineWidth; }
   void SetLineWidth(int value);
@@ -364,18 +373,33 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   TvxChartItem NewItem(TvxItemKind kind, double x1, double y1, double x2, double y2) const;
   // Appends to the target list and hands the data list on to the group.
   void AppendItem(const TvxChartItem& item);
-  void AppendPoint(TvxItemKind kind, double x, double y, std::uint8_t coordMode);
   void AppendMark(double x, double y, std::uint8_t mark, std::uint8_t coordMode);
+  // Point items appended one after another with unchanged attributes take the attribute set the first
+  // of them found: no set is made and compared for each.  Valid for one list while its epoch lasts
+  // and the stamping attributes (FStampVersion) are unchanged.
+  struct TAppendCache {
+    const TVxItemContainer* List = nullptr;
+    std::uint32_t Epoch = 0;
+    std::uint32_t StampVersion = 0;
+    std::uint64_t Key = 0;  // kind, coordinate mode and shape
+    std::uint32_t Attributes = 0;
+  };
+  void AppendPointItem(double x, double y, TvxItemKind kind, std::int32_t param3, std::uint8_t coordMode);
   // Arrows with one or two heads; an invalid coordinate mode raises and appends nothing.
   void AppendArrow(TvxItemKind kind, double x1, double y1, double x2, double y2, int headLength, bool openHeads,
                    std::uint8_t coordMode);
   void AppendText(TvxItemKind kind, double x, double y, double dx, double dy, std::string_view text,
                   int longTextIndex, int fontSize, std::uint8_t coordMode);
-  void AfterAppend();
+  void AfterAppend() {
+    if (!FAnnotationMode && !FSharing.Alone()) PropagateData();
+  }
   void PropagateData();
   void RepaintGroup();
   // Takes another chart's shared data (used by propagation and joining).
-  void TakeData(const TCustomVexplot& from) { FData = from.FData; }
+  void TakeData(const TCustomVexplot& from) {
+    if (FData != from.FData) FAppendCache = {};
+    FData = from.FData;
+  }
   // Gives the chart a private copy of the items it shows (leaving a group).
   void KeepOwnCopyOfData();
   void LeaveGroupOnDestruction();
@@ -439,7 +463,9 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   TLongTextArray FAnnotTexts;
   TDataSharing FSharing{*this};
 
-  // Attributes of new items.
+  // Attributes of new items; FStampVersion counts their changes.
+  std::uint32_t FStampVersion = 0;
+  TAppendCache FAppendCache;
   bool FAnnotationMode = false;
   int FCurrentLayer = 1;
   int FAllocSize = 1000;

@@ -2,7 +2,9 @@
 // Everything of a display-list record except its coordinates and its inline text: the part that long
 // runs of items share (colour, pen, layer, class, kind, parameters).  The item store keeps one copy of
 // each distinct set and lets its items refer to it by number.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "zevo/chart/ChartItem.h"
 
@@ -26,9 +28,16 @@ struct TItemAttributes {
   TFrameStyle FrameStyle = TFrameStyle::fsNone;
   std::uint8_t CoordMode = 0;
 
-  friend bool operator==(const TItemAttributes&, const TItemAttributes&) = default;
+  // Appends compare the new item's set with the last one: the ten 32-bit fields in one block, the six
+  // bytes in another.
+  friend bool operator==(const TItemAttributes& a, const TItemAttributes& b) {
+    return std::memcmp(&a, &b, WideBytes) == 0 && std::memcmp(&a.PenStyle, &b.PenStyle, ByteFields) == 0;
+  }
 
   // The shared part of a record, and a record made of a shared part (coordinates 0, no text).
+  static constexpr std::size_t WideBytes = 10 * sizeof(std::int32_t);
+  static constexpr std::size_t ByteFields = 6;
+
   static TItemAttributes Of(const TvxChartItem& item) {
     return {item.Color,  item.FillColor, item.FrameColor1, item.FrameColor2, item.Reserved,    item.LineWidth,
             item.Layer,  item.Param1,    item.Param2,      item.Param3,      item.PenStyle,    item.ItemClass,
@@ -55,5 +64,8 @@ struct TItemAttributes {
     return item;
   }
 };
+static_assert(sizeof(TColor) == sizeof(std::int32_t) && offsetof(TItemAttributes, PenStyle) == TItemAttributes::WideBytes &&
+                  offsetof(TItemAttributes, CoordMode) == TItemAttributes::WideBytes + TItemAttributes::ByteFields - 1,
+              "the fields lie in the two blocks that operator== compares");
 
 }  // namespace zevo

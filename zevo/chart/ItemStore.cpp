@@ -52,6 +52,7 @@ void TVxItemContainer::FreeStorage() {
   FEntries.Clear();
   FExtras.Clear();
   FAttributes.Clear();
+  ++FEpoch;
   FCapacity = 0;
   FKindCount.fill(0);
 }
@@ -62,6 +63,7 @@ void TVxItemContainer::CopyFrom(const TVxItemContainer& source, int allocSize) {
   FEntries = source.FEntries;
   FExtras = source.FExtras;
   FAttributes = source.FAttributes;
+  ++FEpoch;
   FCapacity = step * (source.Count() / step + 1);
   FShownPosition = source.FShownPosition;
   FKindCount = source.FKindCount;

@@ -70,8 +70,15 @@ class TVxItemContainer {
   void Append(const TvxChartItem& item, int allocSize);
   // The same for an item with no second point and no text, given as its point and attribute set.
   void AppendPoint(double x, double y, const TItemAttributes& attributes, int allocSize) {
-    FEntries.Push({x, y, FAttributes.Intern(attributes), NoExtra}, allocSize);
-    Appended(attributes.Kind, allocSize);
+    AppendPoint(x, y, Intern(attributes), allocSize);
+  }
+  // The number of an attribute set in this list, for appends that give the number instead of the set.
+  // Numbers stay valid while Epoch() stays the same.
+  std::uint32_t Intern(const TItemAttributes& attributes) { return FAttributes.Intern(attributes); }
+  std::uint32_t Epoch() const { return FEpoch; }
+  void AppendPoint(double x, double y, std::uint32_t attributes, int allocSize) {
+    FEntries.Push({x, y, attributes, NoExtra}, allocSize);
+    Appended(FAttributes[attributes].Kind, allocSize);
   }
 
   // Drops the last item; removing the only item frees the storage and zeroes the kind counters.
@@ -96,6 +103,7 @@ class TVxItemContainer {
   TChunkedArray<TExtra> FExtras;
   TAttributeTable FAttributes;
   int FCapacity = 0;
+  std::uint32_t FEpoch = 0;  // counts the times the attribute sets were dropped
   int FShownPosition = 0;
   std::array<int, ItemKindCount> FKindCount{};
 };

@@ -45,11 +45,24 @@ void TCustomVexplot::PlaceMark(int x, int y, std::uint8_t mark) {
 }
 
 void TCustomVexplot::AppendMark(double x, double y, std::uint8_t mark, std::uint8_t coordMode) {
-  TItemAttributes attributes = Stamped(TvxItemKind::ikMark);
-  attributes.FillColor = TItemAttributes{}.FillColor;  // a mark takes no fill colour
-  attributes.Param3 = mark;
-  attributes.CoordMode = coordMode;
-  TargetList().AppendPoint(x, y, attributes, FAllocSize);
+  AppendPointItem(x, y, TvxItemKind::ikMark, mark, coordMode);
+}
+
+void TCustomVexplot::AppendPointItem(double x, double y, TvxItemKind kind, std::int32_t param3,
+                                     std::uint8_t coordMode) {
+  TVxItemContainer& list = TargetList();
+  const std::uint64_t key = std::uint64_t{static_cast<std::uint8_t>(kind)} << 40 |
+                            std::uint64_t{coordMode} << 32 | static_cast<std::uint32_t>(param3);
+  TAppendCache& cache = FAppendCache;
+  if (cache.List != &list || cache.Epoch != list.Epoch() || cache.StampVersion != FStampVersion ||
+      cache.Key != key) {
+    TItemAttributes attributes = Stamped(kind);
+    if (kind == TvxItemKind::ikMark) attributes.FillColor = TItemAttributes{}.FillColor;  // a mark takes no fill colour
+    attributes.Param3 = param3;
+    attributes.CoordMode = coordMode;
+    cache = {&list, list.Epoch(), FStampVersion, key, list.Intern(attributes)};
+  }
+  list.AppendPoint(x, y, cache.Attributes, FAllocSize);
   AfterAppend();
 }
 
@@ -124,30 +137,19 @@ void TCustomVexplot::AppendItem(const TvxChartItem& item) {
   AfterAppend();
 }
 
-void TCustomVexplot::AppendPoint(TvxItemKind kind, double x, double y, std::uint8_t coordMode) {
-  TItemAttributes attributes = Stamped(kind);
-  attributes.CoordMode = coordMode;
-  TargetList().AppendPoint(x, y, attributes, FAllocSize);
-  AfterAppend();
-}
-
-void TCustomVexplot::AfterAppend() {
-  if (!FAnnotationMode) PropagateData();
-}
-
 void TCustomVexplot::MoveTo(double x, double y, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, OnePointModes);
-  AppendPoint(TvxItemKind::ikMoveTo, x, y, coordMode);
+  AppendPointItem(x, y, TvxItemKind::ikMoveTo, 0, coordMode);
 }
 
 void TCustomVexplot::LineTo(double x, double y, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, OnePointModes);
-  AppendPoint(TvxItemKind::ikLineTo, x, y, coordMode);
+  AppendPointItem(x, y, TvxItemKind::ikLineTo, 0, coordMode);
 }
 
-void TCustomVexplot::MoveRel(int dx, int dy) { AppendPoint(TvxItemKind::ikMoveRel, dx, dy, 0); }
+void TCustomVexplot::MoveRel(int dx, int dy) { AppendPointItem(dx, dy, TvxItemKind::ikMoveRel, 0, 0); }
 
-void TCustomVexplot::LineRel(int dx, int dy) { AppendPoint(TvxItemKind::ikLineRel, dx, dy, 0); }
+void TCustomVexplot::LineRel(int dx, int dy) { AppendPointItem(dx, dy, TvxItemKind::ikLineRel, 0, 0); }
 
 void TCustomVexplot::Line(double x1, double y1, double x2, double y2, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, TwoPointModes);
@@ -275,12 +277,12 @@ void TCustomVexplot::LineOffset(double x, double y, double dx, double dy) {
 
 void TCustomVexplot::VertLine(double x, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, EdgeLineModes);
-  AppendPoint(TvxItemKind::ikVertLine, x, 0, coordMode);
+  AppendPointItem(x, 0, TvxItemKind::ikVertLine, 0, coordMode);
 }
 
 void TCustomVexplot::HorizLine(double y, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, EdgeLineModes);
-  AppendPoint(TvxItemKind::ikHorizLine, 0, y, coordMode);
+  AppendPointItem(0, y, TvxItemKind::ikHorizLine, 0, coordMode);
 }
 
 void TCustomVexplot::Cross(double x, double y, double hx, double hy, std::uint8_t coordMode) {

@@ -169,6 +169,7 @@ void TCustomVexplot::Assign(const TPersistent& source) {
   FWindColor = o.FWindColor;
   FStandardLayout = o.FStandardLayout;
   FLineWidth = o.FLineWidth;
+  ++FStampVersion;
   FCaption = o.FCaption;
   FCaptionTrim = o.FCaptionTrim;
   FCaptionPosX = o.FCaptionPosX;
