@@ -13,6 +13,19 @@ function(zevo_layer name folder)
   zevo_warnings(${name})
 endfunction()
 
+# The font substitutes file: its text is compiled into `target` (FontSubstitutes.h), and the file is
+# installed for programs that want the same faces from their own fontconfig setup.
+function(zevo_font_substitutes target file)
+  set(path "${CMAKE_SOURCE_DIR}/${file}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${path}")
+  file(READ "${path}" ZEVO_FONT_SUBSTITUTES)
+  set(generated "${CMAKE_BINARY_DIR}/generated/FontSubstitutes.cpp")
+  configure_file("${CMAKE_SOURCE_DIR}/cmake/FontSubstitutes.cpp.in" "${generated}" @ONLY)
+  target_sources(${target} PRIVATE "${generated}")
+  include(GNUInstallDirs)
+  install(FILES "${path}" DESTINATION "${CMAKE_INSTALL_DATADIR}/zevo/fontconfig")
+endfunction()
+
 # One GoogleTest executable per folder of tests/, registered with CTest.
 function(zevo_test_folder name folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})

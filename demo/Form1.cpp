@@ -5,6 +5,7 @@
 
 #include "demo/CurvePoint.h"
 #include "demo/DoneGlyph.h"
+#include "zevo/platform/qt/Conversions.h"
 #include "zevo/platform/qt/Screen.h"
 
 namespace zevo::demo {
@@ -27,7 +28,7 @@ TFont MakeFont(const char* name, int height, TColor color) {
 // the working directory, so the demo names the file with its full path (keeping the path) to find it
 // wherever it is started from.
 std::string BackgroundImagePath() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath("testbakg.bmp").toStdString();
+  return FromQString(QDir(QCoreApplication::applicationDirPath()).filePath("testbakg.bmp"));
 }
 
 // What the four stored axes share; the rest differs between layer 1 and layer 2.

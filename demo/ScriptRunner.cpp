@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <charconv>
 
+#include "zevo/platform/qt/Conversions.h"
 #include "zevo/platform/qt/ModalHook.h"
 
 namespace zevo::demo {
@@ -78,7 +79,7 @@ bool TScriptRunner::Execute(const TScriptCommand& command, int& status) {
       }
       break;
     case TScriptVerb::svSaveWindow:
-      if (!FForm.Window().grab().save(QString::fromStdString(command.Text), "PNG")) {
+      if (!FForm.Window().grab().save(ToQString(command.Text), "PNG")) {
         FErr << "save-window " << command.Text << ": cannot write the file\n";
         status = 1;
       }

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "zevo/interaction/Vexplot.h"
 #include "zevo/support/Errors.h"
@@ -192,7 +194,7 @@ TEST_F(AppendTest, EveryKindIsAppendedStampedAndCounted) {
       {"Text", [](auto& c) { c.Text(1, 2, "a text longer than seventeen", 9, 1); }, TvxItemKind::ikText,
        [](const auto& i) {
          EXPECT_EQ(i.ShortText.View(), "a text longer tha");
-         EXPECT_EQ(i.LineWidth, 0);
+         EXPECT_EQ(i.LineWidth, 1);  // the whole text went to the first free long text
          EXPECT_EQ(i.Param1, 9);
          EXPECT_EQ(i.Param2, 1);  // the fixture's text background is solid
          EXPECT_EQ(i.Param3, 1);  // right aligned
@@ -352,6 +354,138 @@ TEST_F(AppendTest, LongTextsGoToTheListOfTheCurrentMode) {
   chart.ClearLongTexts();
   EXPECT_EQ(chart.AnnotTexts()[1], "");
   EXPECT_EQ(chart.DataTexts()[1], "first");
+}
+
+// ---- Texts longer than the inline limit ---------------------------------------------------------------
+
+// The inline text holds up to 17 bytes of UTF-8 and is never cut inside a character.
+TEST(ShortText, IsCutAtACharacterBoundary) {
+  struct TCase {
+    std::string Text;
+    std::string Kept;
+  };
+  const std::string sixteen(16, 'x');
+  const TCase cases[] = {
+      {"", ""},
+      {std::string(17, 'x'), std::string(17, 'x')},
+      {std::string(18, 'x'), std::string(17, 'x')},
+      {sixteen + "\xC3\xA4", sixteen},                      // ä would end at byte 18
+      {"x" + sixteen + "\xC3\xA4", "x" + sixteen},
+      {"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC",  // six €, 18 bytes
+       "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+      {"\xC2\xB5s \xC2\xB0" "C \xCE\xA9 \xC3\xA4\xC3\xB6\xC3\xBC",  // 17 bytes: whole
+       "\xC2\xB5s \xC2\xB0" "C \xCE\xA9 \xC3\xA4\xC3\xB6\xC3\xBC"},
+      {std::string(15, 'x') + "\xF0\x9F\x98\x80", std::string(15, 'x')},
+      {std::string(16, 'x') + "\xFF\xFF", std::string(16, 'x') + "\xFF"},  // a malformed byte is a character
+  };
+  for (const TCase& c : cases) {
+    const TShortText text(c.Text);
+    EXPECT_EQ(text.View(), c.Kept) << c.Text;
+    EXPECT_LE(text.View().size(), TShortText::MaxLength);
+  }
+}
+
+TEST_F(AppendTest, TextsThatFitStayInlineAndLeaveTheLongTextsAlone) {
+  const std::string seventeen = "\xC3\xA4\xC3\xB6\xC3\xBC \xC2\xB5s \xC2\xB0" "C \xCE\xA9";  // 17 bytes
+  ASSERT_EQ(seventeen.size(), 17u);
+  chart.Text(1, 2, seventeen, 8);
+  chart.TextOffset(1, 2, 3, 4, "short", 8);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(chart.DataItems()[i].LineWidth, 0);
+  }
+  EXPECT_EQ(chart.DataItems()[0].ShortText.View(), seventeen);
+  EXPECT_EQ(chart.DataTexts(), TLongTextArray{});
+}
+
+// A text over 17 bytes goes whole to a free long text; the item refers to it and keeps the text's
+// beginning inline.
+TEST_F(AppendTest, ALongerTextGoesWholeToAFreeLongText) {
+  const std::string caption = "Temperatures in \xC2\xB0" "C over time";
+  chart.Text(1, 2, caption, 8);
+  EXPECT_EQ(LastData().Kind, TvxItemKind::ikText);
+  EXPECT_EQ(LastData().LineWidth, 1);
+  EXPECT_EQ(chart.DataTexts()[1], caption);
+  EXPECT_EQ(LastData().ShortText.View(), "Temperatures in ");  // ° would end at byte 18
+
+  // The same text again shares its entry; another one takes the next.
+  chart.TextOffset(1, 2, 0, 0, caption, 8);
+  EXPECT_EQ(LastData().LineWidth, 1);
+  chart.Text(1, 2, caption + "!", 8);
+  EXPECT_EQ(LastData().LineWidth, 2);
+
+  // Entries the caller set, and empty ones that items already refer to, are not taken.
+  chart.SetLongText(3, "the caller's");
+  chart.TextLong(0, 0, 4, 8);
+  chart.Text(1, 2, "yet another long text", 8);
+  EXPECT_EQ(LastData().LineWidth, 5);
+  EXPECT_EQ(chart.DataTexts()[3], "the caller's");
+  EXPECT_EQ(chart.DataTexts()[4], "");
+
+  // Annotations have a table of their own.
+  chart.SetAnnotationMode(true);
+  chart.Text(1, 2, caption, 8);
+  EXPECT_EQ(LastAnnot().LineWidth, 1);
+  EXPECT_EQ(chart.AnnotTexts()[1], caption);
+}
+
+// With all 50 entries taken the append raises and changes nothing; entries that only appends filled
+// become free again once no item refers to them.
+TEST_F(AppendTest, WithoutAFreeLongTextTheAppendRaises) {
+  for (int i = 1; i <= 50; ++i) chart.Text(0, 0, "long text number " + std::to_string(i), 8);
+  EXPECT_EQ(LastData().LineWidth, 50);
+  const TLongTextArray before = chart.DataTexts();
+  const int count = chart.DataCount();
+  for (const auto& append : std::vector<std::function<void()>>{
+           [&] { chart.Text(0, 0, "one long text too many", 8); },
+           [&] { chart.TextOffset(0, 0, 1, 1, "one long text too many", 8); }}) {
+    try {
+      append();
+      ADD_FAILURE() << "no error";
+    } catch (const EZevoVexplotError& error) {
+      EXPECT_NE(std::string(error.what()).find("long text"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(chart.DataCount(), count);
+    EXPECT_EQ(chart.DataTexts(), before);
+  }
+  // A text already in the table still fits, and short texts are never refused.
+  chart.Text(0, 0, "long text number 7", 8);
+  EXPECT_EQ(LastData().LineWidth, 7);
+  chart.Text(0, 0, "short", 8);
+
+  chart.ClearItems();
+  chart.Text(0, 0, "one long text too many", 8);
+  EXPECT_EQ(LastData().LineWidth, 1);
+
+  // Entries the caller set are never reclaimed.
+  chart.ClearItems();
+  chart.ClearLongTexts();
+  for (int i = 1; i <= 50; ++i) chart.SetLongText(i, "set by the caller");
+  EXPECT_THROW(chart.Text(0, 0, "one long text too many", 8), EZevoVexplotError);
+  EXPECT_EQ(chart.DataCount(), 0);
+}
+
+// A text appended through Text draws as the same text placed by hand in a long text.
+TEST(LongTextAppend, DrawsAsTheWholeText) {
+  const std::string text = "Application of Method \xC3\x84nderung";
+  TBitmap byAppend(200, 60), byHand(200, 60);
+  for (TBitmap* bitmap : {&byAppend, &byHand}) {
+    TVexplot chart;
+    chart.SetBounds(0, 0, 200, 60);
+    chart.SetTextAlignment(TAlignment::taLeftJustify);
+    if (bitmap == &byAppend) {
+      chart.Text(5, 30, text, 10, 1);
+    } else {
+      chart.SetLongText(9, text);
+      chart.TextLong(5, 30, 9, 10, 1);
+    }
+    bitmap->Canvas().Brush().Color = clWhite;
+    bitmap->Canvas().FillRect({0, 0, 200, 60});
+    chart.RenderToBitmap(*bitmap, 0, 0, false, 0);
+  }
+  EXPECT_EQ(byAppend.Pixels(), byHand.Pixels());
+  int ink = 0;
+  for (const std::uint32_t p : byAppend.Pixels()) ink += p != 0xFFFFFFFFu;
+  EXPECT_GT(ink, 100);
 }
 
 }  // namespace

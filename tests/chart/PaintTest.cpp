@@ -541,6 +541,27 @@ TEST_F(CaptionTest, ALongCaptionIsCutWithAnEllipsis) {
   ExpectCaptionAt(text, text, 50, 4);
 }
 
+// The cut counts characters, not bytes, so it never splits one; a malformed byte counts as the one
+// replacement character it draws.
+TEST_F(CaptionTest, ALongCaptionIsCutBetweenCharacters) {
+  chart.SetCaptionAnchorHoriz(TCaptionAnchorHoriz::cahChartLeft);
+  chart.SetCaptionAlignment(TAlignment::taLeftJustify);
+  chart.SetCaptionPosX(0);
+  chart.SetCaptionPosY(-16);
+  chart.SetCaptionTrim(50);
+  for (const std::string character : {"\xCE\xA9", "\xE2\x82\xAC", "\xFF"}) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += character;
+    const int w = Width(text);
+    ASSERT_GT(w, 126) << "the test needs a caption wider than the room";
+    const int keep = static_cast<int>(std::nearbyint(40.0 * 63 / w)) - 2;
+    ASSERT_GT(keep, 0);
+    std::string expected;
+    for (int i = 0; i < keep; ++i) expected += character;
+    ExpectCaptionAt(text, expected + "...", 50, 4);
+  }
+}
+
 TEST_F(CaptionTest, NoRoomLeavesOnlyTheEllipsis) {
   chart.SetCaptionAnchorHoriz(TCaptionAnchorHoriz::cahChartLeft);
   chart.SetCaptionAlignment(TAlignment::taLeftJustify);

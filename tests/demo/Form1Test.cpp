@@ -9,10 +9,12 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QTimer>
 
 #include "demo/CurvePoint.h"
 #include "demo/LogWarnForm.h"
+#include "zevo/platform/FontEngine.h"
 #include "zevo/platform/qt/Screen.h"
 #include "qt/QtTestSupport.h"
 
@@ -270,6 +272,34 @@ TEST_F(Form1Test, WarningDialogClosesWithItsOkButton) {
   const TModalHook showForReal(nullptr);
   EXPECT_EQ(warning->ShowModal(), mrOk);
   EXPECT_FALSE(warning->Visible());
+}
+
+// The forms were laid out for the classic faces.  Their substitutes keep the main form's captions
+// inside their declared widths, so no check box has to widen; the dialog's larger labels widen the few
+// pixels the substitute needs; every caption shows whole.
+TEST_F(Form1Test, CaptionsFitTheirDeclaredWidths) {
+  const std::vector<TWidgetControl*> declaredWidth = {&form->ButDone, &form->ButStart, &form->ButStop,
+                                                      &form->CBLogX, &form->CBLogY, &warning->Button1};
+  const std::vector<TWidgetControl*> labels = {&warning->Label1, &warning->Label2, &warning->Label3,
+                                               &warning->Label4};
+  for (const auto* group : {&declaredWidth, &labels}) {
+    for (TWidgetControl* control : *group) {
+      const QWidget& widget = control->Widget();
+      const int needed = QFontMetrics(widget.font()).horizontalAdvance(QString::fromUtf8(control->Caption()));
+      EXPECT_GE(widget.geometry().width(), needed) << control->Caption();
+      EXPECT_GE(widget.geometry().width(), control->Width()) << control->Caption();
+      if (group == &declaredWidth) {
+        EXPECT_EQ(widget.geometry().width(), control->Width()) << control->Caption();
+        EXPECT_LE(widget.sizeHint().width(), control->Width()) << control->Caption();
+      } else {
+        EXPECT_LE(widget.geometry().width(), control->Width() * 105 / 100) << control->Caption();
+      }
+    }
+  }
+  // Forms and chart show the same faces.
+  EXPECT_EQ(form->ButStart.Widget().font().family().toStdString(), FaceFamily(form->Font()));
+  EXPECT_EQ(FaceFamily(form->Font()), "Liberation Sans");
+  EXPECT_EQ(FaceFamily(form->Vexplot1.Font()), "Liberation Sans");
 }
 
 TEST_F(Form1Test, MovingOverTheFormRestoresTheDefaultCursor) {

@@ -290,14 +290,14 @@ TEST(RenderText, UnknownNamesFallBackToTheSansSerifFace) {
   }
 }
 
-// Bytes are characters of Windows-1252: 0x80 is the euro sign, 0x81 and 0x8D are unassigned and
-// show the same missing-character shape.
-TEST(RenderText, HighBytesAreWindowsCodePageCharacters) {
+// Text is UTF-8: the euro sign is drawn, the control characters U+0081 and U+008D, which no face
+// has, show the same missing-character shape.
+TEST(RenderText, Utf8CharactersAreDrawnAsThemselves) {
   const TFont font = FontNamed("DejaVu Sans", -20);
-  const TTextPicture euro(30, 30, font, "\x80");
-  const TTextPicture unassigned(30, 30, font, "\x81");
-  const TTextPicture otherUnassigned(30, 30, font, "\x8D");
-  const TTextPicture eAcute(30, 30, font, "\xE9");
+  const TTextPicture euro(30, 30, font, "\xE2\x82\xAC");
+  const TTextPicture unassigned(30, 30, font, "\xC2\x81");
+  const TTextPicture otherUnassigned(30, 30, font, "\xC2\x8D");
+  const TTextPicture eAcute(30, 30, font, "\xC3\xA9");
   const TTextPicture e(30, 30, font, "e");
   EXPECT_GT(euro.Darkness(), 0);
   EXPECT_NE(euro.Bitmap.Pixels(), unassigned.Bitmap.Pixels());

@@ -114,6 +114,24 @@ TEST_F(StandInControlsTest, CheckBoxWidensToShowItsCaptionWithinTheForm) {
   EXPECT_EQ(box.Widget().width(), 200);
 }
 
+// Labels size themselves to their caption in the same way, in their own font.
+TEST_F(StandInControlsTest, LabelWidensToShowItsCaptionWithinTheForm) {
+  form.SetBounds(0, 0, 300, 200);
+  TLabel label(form);
+  label.SetBounds(10, 5, 40, 17);
+  label.SetCaption("Sorry, you must not switch");
+  const int needed = label.Widget().sizeHint().width();
+  ASSERT_GT(needed, 40);
+  EXPECT_EQ(label.Widget().width(), needed);
+  EXPECT_EQ(label.Width(), 40);
+  TFont larger;
+  larger.SetHeight(-24);
+  label.SetFont(larger);
+  EXPECT_GT(label.Widget().width(), needed);
+  label.SetBounds(280, 5, 40, 17);  // beyond the form already: the declared width
+  EXPECT_EQ(label.Widget().width(), 40);
+}
+
 TEST_F(StandInControlsTest, LabelShowsMarkupAsWritten) {
   TLabel label(form);
   label.SetCaption("<b>bold?</b>");

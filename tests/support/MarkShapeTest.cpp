@@ -808,9 +808,10 @@ TEST_F(CharacterMarkTest, DigitsLettersAndOtherCodes) {
     std::string text;
     bool visible;  // a glyph every face has; the others depend on the font and code page
   };
-  const Case cases[] = {{200, "0", true},      {209, "9", true},       {205, "5", true},
-                        {52, "4", true},       {65, "A", true},        {199, "\xC7", false},
-                        {210, "\xD2", false}, {255, "\xFF", false}};
+  // Above 127 the marks are the Windows-1252 characters of their numbers, written here in UTF-8.
+  const Case cases[] = {{200, "0", true},          {209, "9", true},          {205, "5", true},
+                        {52, "4", true},           {65, "A", true},           {199, "\xC3\x87", false},
+                        {210, "\xC3\x92", false}, {255, "\xC3\xBF", false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.mark);
     Reset(bitmap);
@@ -835,6 +836,58 @@ TEST_F(CharacterMarkTest, DigitsLettersAndOtherCodes) {
       EXPECT_NE(drawn.find('r'), std::string::npos) << "no ink";
     }
   }
+}
+
+// Marks 128..255 draw the Windows-1252 character of their number, on the screen and on the printer:
+// 210 is "Ò", not a replacement for the lone byte 210.
+TEST_F(CharacterMarkTest, HighNumbersAreTheCodePageCharactersOnScreenAndPrinter) {
+  struct Case {
+    int mark;
+    const char* utf8;
+  };
+  const Case cases[] = {{210, "\xC3\x92"}, {128, "\xE2\x82\xAC"}, {181, "\xC2\xB5"}, {176, "\xC2\xB0"},
+                        {228, "\xC3\xA4"}, {159, "\xC5\xB8"}};
+  TBitmap& page = Printer().Page();
+  page.SetSize(40, 30);
+  for (TBitmap* target : {&bitmap, &page}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(::testing::Message() << k.mark << (target == &page ? " printer" : " screen"));
+      Reset(*target);
+      target->Canvas().Pen().Color = clRed;
+      DrawMarkShape(target->Canvas(), static_cast<std::uint8_t>(k.mark), 20, 15);
+      const std::vector<std::uint32_t> drawn = target->Pixels();
+      EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](std::uint32_t p) { return p != 0xFFFFFFFFu; }))
+          << "no ink";
+
+      Reset(reference);
+      TCanvas& r = reference.Canvas();
+      r.Font().SetColor(clRed);
+      r.Brush().Style = TBrushStyle::bsClear;
+      const int w = r.TextWidth(k.utf8), h = r.TextHeight(k.utf8);
+      r.TextOut(20 - w / 2, 15 - h / 2, k.utf8);
+      EXPECT_EQ(drawn, reference.Pixels());
+
+      // Not what the lone code-page byte would draw.
+      Reset(reference);
+      const std::string lone(1, static_cast<char>(k.mark));
+      r.TextOut(20 - r.TextWidth(lone) / 2, 15 - r.TextHeight(lone) / 2, lone);
+      EXPECT_NE(drawn, reference.Pixels());
+    }
+  }
+  // Ò is an O with an accent above it.
+  Reset(bitmap);
+  bitmap.Canvas().Pen().Color = clRed;
+  DrawMarkShape(bitmap.Canvas(), 'O', 20, 15);
+  Reset(reference);
+  reference.Canvas().Pen().Color = clRed;
+  DrawMarkShape(reference.Canvas(), 210, 20, 15);
+  const auto topInk = [](const TBitmap& b) {
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x)
+        if (b.PixelColor(x, y) != clWhite) return y;
+    return b.Height();
+  };
+  EXPECT_LT(topInk(reference), topInk(bitmap));
 }
 
 TEST_F(CharacterMarkTest, AFilledShapeAfterACharacterIsUnfilledUntilTheBrushIsReset) {

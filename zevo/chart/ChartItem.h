@@ -8,6 +8,7 @@
 
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Pen.h"
+#include "zevo/platform/Utf8.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
@@ -19,15 +20,16 @@ enum class TvxItemKind : std::uint8_t {
 };
 inline constexpr int ItemKindCount = 25;
 
-// Inline text of text items: at most 17 single-byte characters.
+// Inline text of text items: at most 17 bytes of UTF-8.
 class TShortText {
  public:
   static constexpr std::size_t MaxLength = 17;
   TShortText() = default;
   TShortText(std::string_view text) { Assign(text); }  // NOLINT: converts like the string it holds
-  // Longer texts are cut to 17 characters.
+  // Longer texts are cut to their longest prefix of at most 17 bytes that ends between characters.
   void Assign(std::string_view text) {
-    FLength = static_cast<std::uint8_t>(text.size() < MaxLength ? text.size() : MaxLength);
+    text = CutAtCharBoundary(text, MaxLength);
+    FLength = static_cast<std::uint8_t>(text.size());
     for (std::size_t i = 0; i < FLength; ++i) FChars[i] = text[i];
   }
   std::string_view View() const { return {FChars.data(), FLength}; }

@@ -61,6 +61,8 @@ void TCustomVexplot::ResetDefaults() {
   FCaptionAnchorVert = TCaptionAnchorVert::cavChartTop;
   FDataTexts = {};
   FAnnotTexts = {};
+  FDataTextsAppended.reset();
+  FAnnotTextsAppended.reset();
 
   const TNotifyEvent changeHandler = [this](TObject*) { RepaintIfAutomatic(); };
   FBackGroundImg->SetOnChange(changeHandler);

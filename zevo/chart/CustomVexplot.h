@@ -10,6 +10,7 @@
 //   VexplotAxes.cpp   the 32 axes: settings copied into the internal scales, layer ranges, drawing
 //   VexplotLayout.cpp margins, shadow width, bounds, isometric scaling, standard layouts, Assign
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -73,7 +74,14 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   // A rectangle of 2 x halfWidth by 2 x halfHeight pixels about a world point.
   void CenteredRect(double x, double y, int halfWidth, int halfHeight, bool transparent = false);
   void Bar3D(double x1, double y1, double x2, double y2, int angleDegrees, int depthPixels);
-  // Text items: `text` is kept inline (up to 17 characters); TextLong refers to long text 1..50.
+  // Text items (UTF-8).  Text and TextOffset keep a text of up to 17 bytes inline.  A longer one is
+  // never cut: it goes to the long-text table of the list (AnnotationMode), and the item refers to it:
+  //   - to the entry that an earlier Text or TextOffset of the same text filled, if there is one;
+  //   - else to the lowest entry that no item of the list refers to and that is empty or was filled
+  //     by such an append (never to one written by SetLongText);
+  //   - else EZevoVexplotError is raised and nothing is appended.
+  // The item's inline text then holds the text's first 17 bytes, cut between characters.
+  // TextLong and TextOffsetLong refer to long text 1..50 explicitly.
   void Text(double x, double y, std::string_view text, int fontSize, std::uint8_t coordMode = 0);
   void TextLong(double x, double y, int longTextIndex, int fontSize, std::uint8_t coordMode = 0);
   // Text placed (dx, dy) pixels away from a world point.
@@ -99,7 +107,8 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   // A cross about (x, y) with half sizes (hx, hy): 0 all world, 1 all pixels, 2 world centre with pixel sizes.
   void Cross(double x, double y, double hx, double hy, std::uint8_t coordMode = 0);
 
-  // Long texts 1..50 of the list AnnotationMode selects; other numbers are ignored (false).
+  // Long texts 1..50 of the list AnnotationMode selects; other numbers are ignored (false).  An entry
+  // set here is the caller's: Text and TextOffset never reuse it.
   bool SetLongText(int index, std::string text);
   void ClearLongTexts();
   const TLongTextArray& DataTexts() const { return FDataTexts; }
@@ -390,6 +399,9 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
                    std::uint8_t coordMode);
   void AppendText(TvxItemKind kind, double x, double y, double dx, double dy, std::string_view text,
                   int longTextIndex, int fontSize, std::uint8_t coordMode);
+  // The long text a Text or TextOffset refers to: 0 for a text that fits inline, else the entry
+  // chosen by the rule at Text (and filled); raises when none is left.
+  int LongTextFor(std::string_view text);
   void AfterAppend() {
     if (!FAnnotationMode && !FSharing.Alone()) PropagateData();
   }
@@ -461,6 +473,9 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   TVxItemContainer FAnnot;
   TLongTextArray FDataTexts;
   TLongTextArray FAnnotTexts;
+  // Entries that Text and TextOffset filled, which they may reuse.
+  std::bitset<LongTextCount + 1> FDataTextsAppended;
+  std::bitset<LongTextCount + 1> FAnnotTextsAppended;
   TDataSharing FSharing{*this};
 
   // Attributes of new items; FStampVersion counts their changes.

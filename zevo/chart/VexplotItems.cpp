@@ -102,10 +102,14 @@ int TCustomVexplot::KindCount(int kind) const {
 bool TCustomVexplot::SetLongText(int index, std::string text) {
   if (index < 1 || index > LongTextCount) return false;
   (FAnnotationMode ? FAnnotTexts : FDataTexts)[static_cast<std::size_t>(index)] = std::move(text);
+  (FAnnotationMode ? FAnnotTextsAppended : FDataTextsAppended).reset(static_cast<std::size_t>(index));
   return true;
 }
 
-void TCustomVexplot::ClearLongTexts() { (FAnnotationMode ? FAnnotTexts : FDataTexts) = {}; }
+void TCustomVexplot::ClearLongTexts() {
+  (FAnnotationMode ? FAnnotTexts : FDataTexts) = {};
+  (FAnnotationMode ? FAnnotTextsAppended : FDataTextsAppended).reset();
+}
 
 // ---- Appends ----------------------------------------------------------------------------------------
 
@@ -204,9 +208,36 @@ void TCustomVexplot::AppendText(TvxItemKind kind, double x, double y, double dx,
   AppendItem(item);
 }
 
+int TCustomVexplot::LongTextFor(std::string_view text) {
+  if (text.size() <= TShortText::MaxLength) return 0;
+  TLongTextArray& texts = FAnnotationMode ? FAnnotTexts : FDataTexts;
+  std::bitset<LongTextCount + 1>& appended = FAnnotationMode ? FAnnotTextsAppended : FDataTextsAppended;
+  for (std::size_t i = 1; i <= LongTextCount; ++i)
+    if (appended[i] && texts[i] == text) return static_cast<int>(i);
+  // Entries that items of the list refer to are taken, whatever they hold.
+  const TVxItemContainer& list = FAnnotationMode ? FAnnot : *FData;
+  std::bitset<LongTextCount + 1> referred;
+  const TChunkedArray<TVxItemContainer::TEntry>& entries = list.Entries();
+  for (std::size_t chunk = 0; chunk < entries.ChunkCount(); ++chunk) {
+    for (const TVxItemContainer::TEntry& entry : entries.Used(chunk)) {
+      const TItemAttributes& item = list.AttributesOf(entry);
+      const bool textKind = item.Kind == TvxItemKind::ikText || item.Kind == TvxItemKind::ikTextOffset;
+      if (textKind && item.LineWidth >= 1 && item.LineWidth <= LongTextCount)
+        referred.set(static_cast<std::size_t>(item.LineWidth));
+    }
+  }
+  for (std::size_t i = 1; i <= LongTextCount; ++i) {
+    if (referred[i] || !(texts[i].empty() || appended[i])) continue;
+    texts[i] = text;
+    appended.set(i);
+    return static_cast<int>(i);
+  }
+  throw EZevoVexplotError("No long text is free for a text of more than 17 bytes: all 50 are in use.");
+}
+
 void TCustomVexplot::Text(double x, double y, std::string_view text, int fontSize, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, OnePointModes);
-  AppendText(TvxItemKind::ikText, x, y, 0, 0, text, 0, fontSize, coordMode);
+  AppendText(TvxItemKind::ikText, x, y, 0, 0, text, LongTextFor(text), fontSize, coordMode);
 }
 
 void TCustomVexplot::TextLong(double x, double y, int longTextIndex, int fontSize, std::uint8_t coordMode) {
@@ -216,7 +247,7 @@ void TCustomVexplot::TextLong(double x, double y, int longTextIndex, int fontSiz
 }
 
 void TCustomVexplot::TextOffset(double x, double y, double dx, double dy, std::string_view text, int fontSize) {
-  AppendText(TvxItemKind::ikTextOffset, x, y, dx, dy, text, 0, fontSize, 0);
+  AppendText(TvxItemKind::ikTextOffset, x, y, dx, dy, text, LongTextFor(text), fontSize, 0);
 }
 
 void TCustomVexplot::TextOffsetLong(double x, double y, double dx, double dy, int longTextIndex, int fontSize) {

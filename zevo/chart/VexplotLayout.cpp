@@ -192,6 +192,8 @@ void TCustomVexplot::Assign(const TPersistent& source) {
   FAnnot.CopyFrom(o.FAnnot, FAllocSize);
   FDataTexts = o.FDataTexts;
   FAnnotTexts = o.FAnnotTexts;
+  FDataTextsAppended = o.FDataTextsAppended;
+  FAnnotTextsAppended = o.FAnnotTextsAppended;
   // FPaintSuppressed stays this chart's own: it tells whether this control's window exists, and a
   // flag copied from a chart without one would keep this chart from ever painting again.
   FDataClassVisible = o.FDataClassVisible;

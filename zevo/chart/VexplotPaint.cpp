@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "zevo/chart/CustomVexplot.h"
+#include "zevo/platform/Utf8.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
@@ -113,11 +114,12 @@ void TCustomVexplot::DrawCaption(TCanvas& canvas) {
     const int limit = RoundEven(room * 0.01 * FCaptionTrim);
     // An empty caption never needs trimming (and would divide by its zero width).
     if (textWidth > limit && textWidth > 0) {
-      // Kept inside the text's length before converting, whatever the sizes.
-      const double share = std::clamp(static_cast<double>(text.size()) * limit / textWidth, 0.0,
-                                      static_cast<double>(text.size()));
+      // Counted in characters, so that a cut never splits one.  Kept inside the text's length before
+      // converting, whatever the sizes.
+      const auto length = static_cast<double>(CharCount(text));
+      const double share = std::clamp(length * limit / textWidth, 0.0, length);
       const int keep = RoundEven(share) - 2;
-      text = keep <= 0 ? std::string("...") : text.substr(0, static_cast<std::size_t>(keep)) + "...";
+      text = keep <= 0 ? std::string("...") : std::string(FirstChars(text, static_cast<std::size_t>(keep))) + "...";
       textWidth = canvas.TextWidth(text);
     }
   }

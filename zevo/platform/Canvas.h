@@ -68,8 +68,9 @@ class TCanvas {
   // through (x4, y4).
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 
-  // Text with its cell's top-left corner at (x, y).  The cell is filled with the brush colour while
-  // the brush is solid.  Moves the pen position to the end of the text, as the framework does.
+  // Text (UTF-8; a malformed sequence draws U+FFFD) with its cell's top-left corner at (x, y).  The
+  // cell is filled with the brush colour while the brush is solid.  Moves the pen position to the end
+  // of the text, as the framework does.
   void TextOut(int x, int y, std::string_view text);
   int TextWidth(std::string_view text);
   int TextHeight(std::string_view text);

@@ -8,13 +8,14 @@
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/CoverageBlend.h"
 #include "zevo/platform/GlyphCache.h"
+#include "zevo/platform/Utf8.h"
 
 namespace zevo {
 
 namespace {
 int TextAdvance(TSizedFace& face, std::string_view text) {
   std::int64_t width = 0;
-  for (const char c : text) width += face.Advance(static_cast<std::uint8_t>(c));
+  ForEachChar(text, [&](char32_t c) { width += face.Advance(c); });
   return static_cast<int>(std::min<std::int64_t>(width, INT_MAX));
 }
 
@@ -91,6 +92,8 @@ TTextExtent MeasureText(const TFont& font, std::string_view text) {
   return {TextAdvance(face, text), face.Metrics().Cell};
 }
 
+std::string FaceFamily(const TFont& font) { return TGlyphCache::Instance().FamilyOf(font); }
+
 int CharacterHeightForCell(const TFont& font) { return TGlyphCache::Instance().Face(font).Metrics().EmPixels; }
 
 void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font, unsigned rgb,
@@ -108,14 +111,15 @@ void RenderText(TBitmap& target, const TRect& clip, int x, int y, const TFont& f
   static thread_local TMemoBlender blend;
   blend.Start(rgb, target.ScanLine(cornerY)[cornerX]);
   std::int64_t pen = x;
-  for (const char c : text) {
-    const auto byte = static_cast<std::uint8_t>(c);
+  for (std::size_t pos = 0; pos < text.size();) {
+    const TDecodedChar c = DecodeUtf8At(text, pos);
+    pos = c.Next;
     // Glyphs may reach a little beyond their advance on either side (italics, negative bearings); a
     // cell's height is the margin.
     if (pen - metrics.Cell >= area.Right) break;
-    const int advance = face.Advance(byte);
+    const int advance = face.Advance(c.Char);
     if (pen + advance + metrics.Cell > area.Left) {
-      if (const TGlyph* glyph = face.Glyph(byte))
+      if (const TGlyph* glyph = face.Glyph(c.Char))
         DrawGlyph(target, area, pen + glyph->Left, baseline - glyph->Top, *glyph, blend);
     }
     pen += advance;

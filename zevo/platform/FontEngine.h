@@ -1,6 +1,8 @@
 #pragma once
 // Glyph rendering for the canvas: faces found by name through fontconfig (an unknown name falls back
 // to a sans-serif face), rasterised with FreeType.  Output is deterministic for a given font file.
+// Text is UTF-8; each malformed sequence is measured and drawn as U+FFFD.
+#include <string>
 #include <string_view>
 
 #include "zevo/platform/Font.h"
@@ -16,6 +18,10 @@ struct TTextExtent {
 };
 
 TTextExtent MeasureText(const TFont& font, std::string_view text);
+
+// The family of the installed face that draws `font` (classic names resolve to their substitutes),
+// for a toolkit that should show the same face; empty when no face could be loaded.
+std::string FaceFamily(const TFont& font);
 
 // The character (em) height in pixels that gives a font of positive Height (a cell height) that cell.
 int CharacterHeightForCell(const TFont& font);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "zevo/platform/Font.h"
 #include "zevo/platform/FontFace.h"
@@ -79,56 +80,80 @@ TCellMetrics CellLayout(int height, const TFaceUnits& u) {
 }
 }  // namespace
 
-char32_t CodePageToUnicode(std::uint8_t byte) {
-  static constexpr std::array<char16_t, 32> kHighControls = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+TSizedFace::TSizedFace(TFontFace* face, int height, TFallback fallback)
+    : FFace(face),
+      FFallback(std::move(fallback)),
+      FMetrics(CellLayout(height, face ? UnitsOf(face->Face()) : kBoxUnits)) {}
+
+int TSizedFace::NewAdvance(char32_t c) {
+  if (c < kDirect) {
+    FHasAdvance[c] = true;
+    FAdvance[c] = LoadAdvance(c);
+    return FAdvance[c];
+  }
+  TWideChar& wide = Wide(c);
+  if (!wide.HasAdvance) {
+    wide.HasAdvance = true;
+    wide.Advance = LoadAdvance(c);
+  }
+  return wide.Advance;
 }
 
-TSizedFace::TSizedFace(TFontFace* face, int height)
-    : FFace(face), FMetrics(CellLayout(height, face ? UnitsOf(face->Face()) : kBoxUnits)) {}
+int TSizedFace::LoadAdvance(char32_t c) {
+  if (!FFace) return RoundDiv(static_cast<std::int64_t>(FMetrics.EmPixels) * kBoxAdvance, 100);
+  const TLoadedGlyph loaded = LoadGlyph(c);
+  return loaded.Slot ? static_cast<int>((loaded.Slot->advance.x + 32) >> 6) : 0;
+}
 
-int TSizedFace::Advance(std::uint8_t byte) {
-  if (!FHasAdvance[byte]) {
-    FHasAdvance[byte] = true;
-    if (!FFace) {
-      FAdvance[byte] = RoundDiv(static_cast<std::int64_t>(FMetrics.EmPixels) * kBoxAdvance, 100);
-    } else {
-      const FT_GlyphSlot slot = LoadGlyph(byte);
-      FAdvance[byte] = slot ? static_cast<int>((slot->advance.x + 32) >> 6) : 0;
+TSizedFace::TWideChar& TSizedFace::Wide(char32_t c) {
+  // Text in many scripts would otherwise grow the map without end; it starts afresh instead.
+  if (FWide.size() >= kMaxWideChars && !FWide.contains(c)) FWide.clear();
+  return FWide[c];
+}
+
+// Loads a character's outline at this size into its face's slot, emboldened when bold is imitated.  A
+// character the face lacks comes from a fallback face where one has it; control characters keep the
+// face's own answer.
+TSizedFace::TLoadedGlyph TSizedFace::LoadGlyph(char32_t c) {
+  const TFontFace* face = FFace;
+  FT_UInt index = FT_Get_Char_Index(face->Face(), c);
+  const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+  if (index == 0 && !control && FFallback) {
+    if (const TFontFace* other = FFallback(c)) {
+      face = other;
+      index = FT_Get_Char_Index(other->Face(), c);
     }
   }
-  return FAdvance[byte];
-}
-
-// Loads a character's outline at this size into the face's slot, emboldened when bold is imitated.
-FT_GlyphSlot TSizedFace::LoadGlyph(std::uint8_t byte) {
-  const FT_Face f = FFace->Face();
+  const FT_Face f = face->Face();
   if (FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(FMetrics.EmPixels)) != 0 ||
-      FT_Load_Glyph(f, FT_Get_Char_Index(f, CodePageToUnicode(byte)), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
-    return nullptr;
-  if (FFace->EmboldenGlyphs()) FT_GlyphSlot_Embolden(f->glyph);
-  return f->glyph;
+      FT_Load_Glyph(f, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
+    return {};
+  if (face->EmboldenGlyphs()) FT_GlyphSlot_Embolden(f->glyph);
+  return {f->glyph, face};
 }
 
-const TGlyph* TSizedFace::Glyph(std::uint8_t byte) {
+const TGlyph* TSizedFace::NewGlyph(char32_t c) {
   if (!FFace) return nullptr;
-  if (FMetrics.EmPixels > kMaxCachedEmPixels) return Rasterise(byte, FScratch) ? &FScratch : nullptr;
-  if (FGlyphs.empty()) FGlyphs.resize(256);
-  auto& slot = FGlyphs[byte];
+  if (FMetrics.EmPixels > kMaxCachedEmPixels) return Rasterise(c, FScratch) ? &FScratch : nullptr;
+  std::unique_ptr<TGlyph>& slot = GlyphSlot(c);
   if (!slot) {
     slot = std::make_unique<TGlyph>();
-    if (!Rasterise(byte, *slot)) *slot = TGlyph{};
+    if (!Rasterise(c, *slot)) *slot = TGlyph{};
   }
   return slot->Coverage.empty() ? nullptr : slot.get();
 }
 
-bool TSizedFace::Rasterise(std::uint8_t byte, TGlyph& glyph) {
-  const FT_GlyphSlot slot = LoadGlyph(byte);
+std::unique_ptr<TGlyph>& TSizedFace::GlyphSlot(char32_t c) {
+  if (c >= kDirect) return Wide(c).Glyph;
+  if (FGlyphs.empty()) FGlyphs.resize(kDirect);
+  return FGlyphs[c];
+}
+
+bool TSizedFace::Rasterise(char32_t c, TGlyph& glyph) {
+  const TLoadedGlyph loaded = LoadGlyph(c);
+  const FT_GlyphSlot slot = loaded.Slot;
   if (!slot) return false;
-  if (FFace->ShearGlyphs()) FT_GlyphSlot_Oblique(slot);
+  if (loaded.Face->ShearGlyphs()) FT_GlyphSlot_Oblique(slot);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
   const FT_Bitmap& bitmap = slot->bitmap;
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "zevo/platform/Printer.h"
+#include "zevo/platform/Utf8.h"
 
 namespace zevo {
 
@@ -251,7 +252,9 @@ void DrawShape(TMarkPainter& m, int shape) {
 
 void DrawCharacterMark(TCanvas& canvas, std::uint8_t mark, int x, int y) {
   const bool digit = mark >= 200 && mark <= 209;
-  const std::string text(1, static_cast<char>(digit ? '0' + (mark - 200) : mark));
+  // Marks are numbered in Windows-1252; text is UTF-8.
+  std::string text;
+  AppendUtf8(text, digit ? U'0' + (mark - 200) : CodePageToUnicode(mark));
   const int w = canvas.TextWidth(text);
   const int h = canvas.TextHeight(text);
   canvas.Font().SetColor(canvas.Pen().Color);

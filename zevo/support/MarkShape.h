@@ -1,7 +1,8 @@
 #pragma once
 // Marks: small symbols centred on a pixel.  Numbers 0..51 are fixed shapes within 4 pixels of the
 // centre (shape 37 reaches 7 pixels above it); 52..255 are single characters centred on the position
-// (200..209 the digits "0".."9", every other number the character with that code).
+// (200..209 the digits "0".."9", every other number the character with that code in Windows-1252:
+// 65 is "A", 210 is "Ò", 128 is "€").
 //
 // The caller prepares the pen (its colour is the mark's colour) and, for characters, the font.
 // Afterwards: shapes keep the brush colour; hollow shapes and shapes 50 and 51 leave the brush style

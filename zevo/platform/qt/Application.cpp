@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "zevo/platform/qt/Conversions.h"
+
 namespace zevo {
 
 TApplication::TApplication(int& argc, char** argv) {
@@ -13,7 +15,7 @@ TApplication::~TApplication() { FForms.clear(); }
 
 void TApplication::SetTitle(std::string title) {
   FTitle = std::move(title);
-  QCoreApplication::setApplicationName(QString::fromStdString(FTitle));
+  QCoreApplication::setApplicationName(ToQString(FTitle));
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) { FForms.push_back(std::move(form)); }

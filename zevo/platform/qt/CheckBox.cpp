@@ -1,7 +1,5 @@
 #include "zevo/platform/qt/CheckBox.h"
 
-#include <algorithm>
-
 #include "zevo/platform/qt/Form.h"
 #include "zevo/platform/qt/GuardedCall.h"
 
@@ -20,9 +18,6 @@ void TCheckBox::SetChecked(bool checked) { Box().setChecked(checked); }
 
 void TCheckBox::ShowCaption(const QString& caption) { Box().setText(caption); }
 
-int TCheckBox::ShownWidth(int declared) const {
-  const int room = std::max(declared, Owner().Width() - Left());
-  return std::clamp(Box().sizeHint().width(), declared, room);
-}
+int TCheckBox::ShownWidth(int declared) const { return WidenedWidth(declared, Box().sizeHint().width()); }
 
 }  // namespace zevo

@@ -105,7 +105,7 @@ bool TControlWidget::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   if (FControl != nullptr && FControl->ShowHint() && !FControl->Hint().empty()) {
-    QToolTip::showText(help->globalPos(), QString::fromStdString(FControl->Hint()), this);
+    QToolTip::showText(help->globalPos(), ToQString(FControl->Hint()), this);
   } else {
     QToolTip::hideText();
     event->ignore();

@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "zevo/platform/FontEngine.h"
+#include "zevo/platform/Utf8.h"
+
 namespace zevo {
+
+QString ToQString(std::string_view text) {
+  const std::string valid = ValidUtf8(text);
+  return QString::fromUtf8(valid.data(), static_cast<qsizetype>(valid.size()));
+}
+
+std::string FromQString(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 
 QColor ToQColor(TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);
@@ -11,7 +24,8 @@ QColor ToQColor(TColor color) {
 }
 
 QFont ToQFont(const TFont& font) {
-  QFont result(QString::fromStdString(font.Name()));
+  const std::string family = FaceFamily(font);
+  QFont result(ToQString(family.empty() ? font.Name() : family));
   result.setPixelSize(std::max(1, std::abs(font.Height())));
   const TFontStyles style = font.Style();
   result.setBold((style & fsBold) != 0);

@@ -23,7 +23,7 @@ TForm::~TForm() = default;
 
 void TForm::SetCaption(std::string caption) {
   FCaption = std::move(caption);
-  FWindow->setWindowTitle(QString::fromStdString(FCaption));
+  FWindow->setWindowTitle(ToQString(FCaption));
 }
 
 void TForm::SetColor(TColor color) {
@@ -100,7 +100,7 @@ std::vector<std::string> TForm::TextLines() const {
     return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
   });
   std::vector<std::string> lines;
-  for (const QLabel* label : labels) lines.push_back(label->text().toStdString());
+  for (const QLabel* label : labels) lines.push_back(FromQString(label->text()));
   return lines;
 }
 

@@ -9,4 +9,6 @@ TLabel::TLabel(TForm& owner) : TWidgetControl(owner, std::make_unique<QLabel>())
 
 void TLabel::ShowCaption(const QString& caption) { static_cast<QLabel&>(Widget()).setText(caption); }
 
+int TLabel::ShownWidth(int declared) const { return WidenedWidth(declared, Widget().sizeHint().width()); }
+
 }  // namespace zevo

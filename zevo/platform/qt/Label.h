@@ -1,5 +1,7 @@
 #pragma once
-// The stand-in for the framework's label: one line of plain text.
+// The stand-in for the framework's label: one line of plain text.  Like the framework's label, which
+// sizes itself to its caption, it widens where the face shows the caption wider than declared, as far
+// as the form allows.
 #include <QLabel>
 
 #include "zevo/platform/qt/WidgetControl.h"
@@ -13,6 +15,7 @@ class TLabel : public TWidgetControl {
 
  protected:
   void ShowCaption(const QString& caption) override;
+  int ShownWidth(int declared) const override;
 };
 
 }  // namespace zevo

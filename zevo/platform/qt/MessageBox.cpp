@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <sstream>
 
+#include "zevo/platform/qt/Conversions.h"
+
 namespace zevo {
 
 namespace {
@@ -19,8 +21,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 TModalResult ShowInformationBox(const std::string& text, QWidget* parent) {
   const QString caption = QCoreApplication::applicationName();
-  if (const TModalHandler* hook = TModalHook::Current()) return (*hook)({caption.toStdString(), SplitLines(text)});
-  QMessageBox box(QMessageBox::Information, caption, QString::fromStdString(text), QMessageBox::Ok, parent);
+  if (const TModalHandler* hook = TModalHook::Current()) return (*hook)({FromQString(caption), SplitLines(text)});
+  QMessageBox box(QMessageBox::Information, caption, ToQString(text), QMessageBox::Ok, parent);
   return box.exec() == QMessageBox::Ok ? mrOk : mrCancel;
 }
 

@@ -26,9 +26,14 @@ void TWidgetControl::Place() {
   FWidget->setGeometry(FBounds.Left, FBounds.Top, ShownWidth(FBounds.Width()), FBounds.Height());
 }
 
+int TWidgetControl::WidenedWidth(int declared, int needed) const {
+  const int room = std::max(declared, FOwner.Width() - Left());
+  return std::clamp(needed, declared, room);
+}
+
 void TWidgetControl::SetCaption(std::string caption) {
   FCaption = std::move(caption);
-  ShowCaption(QString::fromStdString(FCaption));
+  ShowCaption(ToQString(FCaption));
   Place();
 }
 

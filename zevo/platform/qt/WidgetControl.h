@@ -53,6 +53,8 @@ class TWidgetControl : public TComponent {
   virtual void ShowCaption(const QString& caption) = 0;
   // The width the widget shows with: the declared one, unless this kind widens itself for its text.
   virtual int ShownWidth(int declared) const { return declared; }
+  // For kinds that widen: the declared width, or as much more as `needed`, up to the form's right edge.
+  int WidenedWidth(int declared, int needed) const;
   // Puts the widget at the declared bounds, with ShownWidth; after anything that changes that width.
   void Place();
   // Runs OnClick.
