@@ -455,9 +455,15 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   void AdjustIsometric(int layer);
   void AdjustIsometricAll();
   TChartGeometry Geometry() const;
+  // Where the data bitmap lies on the chart bitmap: DataArea one pixel wider and higher, never of
+  // negative size.
+  TRect DataBitmapRect() const;
   void SizeDataBitmap();
   void RenderChart();
   void DrawChartFrame(TCanvas& canvas);
+  // The wind colour under everything of the chart bitmap but the data area (under all of it while a
+  // handler could look).
+  void FillChartBackground(TCanvas& canvas);
   void DrawShadow(TCanvas& canvas);
   void DrawCaption(TCanvas& canvas);
   // Which kinds of a list one pass draws: everything, everything but texts, or texts only.

@@ -27,9 +27,14 @@ TRect TCustomVexplot::DataArea() const {
   return {FMarginLeft, FMarginTop, Width() - FMarginRight - FShadowWidth, Height() - FMarginBottom - FShadowWidth};
 }
 
+TRect TCustomVexplot::DataBitmapRect() const {
+  return {FMarginLeft, FMarginTop, FMarginLeft + std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1),
+          FMarginTop + std::max(0, Height() - FMarginTop - FMarginBottom - FShadowWidth + 1)};
+}
+
 void TCustomVexplot::SizeDataBitmap() {
-  FDataBitmap.SetSize(std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1),
-                      std::max(0, Height() - FMarginTop - FMarginBottom - FShadowWidth + 1));
+  const TRect data = DataBitmapRect();
+  FDataBitmap.SetSize(data.Right - data.Left, data.Bottom - data.Top);
 }
 
 // ---- Margins and shadow -----------------------------------------------------------------------------

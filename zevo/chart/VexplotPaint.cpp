@@ -64,7 +64,7 @@ void TCustomVexplot::DrawChartFrame(TCanvas& canvas) {
   pen.Color = FWindColor;
   brush.Color = FWindColor;
   brush.Style = TBrushStyle::bsSolid;
-  canvas.Rectangle(0, 0, Width(), Height());
+  FillChartBackground(canvas);
   if (FShadowWidth > 0) DrawShadow(canvas);
   pen.Color = FChartFrameColor;
   brush.Style = TBrushStyle::bsClear;
@@ -73,6 +73,21 @@ void TCustomVexplot::DrawChartFrame(TCanvas& canvas) {
   UpdateLayerMapping();
   DrawAxes(canvas);
   if (OnScalesRendered) OnScalesRendered(this, canvas, 0, 0);
+}
+
+void TCustomVexplot::FillChartBackground(TCanvas& canvas) {
+  // RenderChart covers the data area with the data bitmap at the end, so filling it here is wasted,
+  // unless a handler gets to see the canvas (or the chart) in between: then the whole chart is filled
+  // as the straightforward way does.
+  const TRect data = DataBitmapRect();
+  if (OnScalesRendered || OnScaleTickDrawn || OnBeforeTickLabel || data.IsEmpty()) {
+    canvas.Rectangle(0, 0, Width(), Height());
+    return;
+  }
+  canvas.FillRect({0, 0, Width(), data.Top});
+  canvas.FillRect({0, data.Bottom, Width(), Height()});
+  canvas.FillRect({0, data.Top, data.Left, data.Bottom});
+  canvas.FillRect({data.Right, data.Top, Width(), data.Bottom});
 }
 
 void TCustomVexplot::DrawShadow(TCanvas& canvas) {

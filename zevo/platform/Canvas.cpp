@@ -112,8 +112,7 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 
 void TCanvas::FillRect(const TRect& r) {
   TRasterSpans spans(*FTarget, ClipRect(), TPenMode::pmCopy, 0, ColorToRGB(FBrush.Color));
-  const TRect c = spans.Clip();
-  for (int y = std::max(r.Top, c.Top); y < std::min(r.Bottom, c.Bottom); ++y) spans.Add(y, r.Left, r.Right, TInk::Brush);
+  spans.AddRows(r.Top, r.Bottom, r.Left, r.Right, TInk::Brush);
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
