@@ -121,6 +121,7 @@ TScriptParseResult ParseScript(std::string_view script) {
     }
     result.Commands.push_back(std::move(command));
   }
+  if (result.Commands.empty()) result.Error = "the script holds no commands";
   return result;
 }
 

@@ -25,7 +25,8 @@ struct TScriptParseResult {
   bool Ok() const { return Error.empty(); }
 };
 
-// Commands are separated by ';'; empty ones are skipped.
+// Commands are separated by ';'; empty ones are skipped.  A script without any command is refused:
+// a run that would do nothing is a mistake in how it was called.
 TScriptParseResult ParseScript(std::string_view script);
 
 }  // namespace zevo::demo

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "zevo/interaction/Vexplot.h"
+#include <zevo/Zevo.h>
 
 namespace zevo::gallery {
 

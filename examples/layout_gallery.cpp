@@ -8,8 +8,9 @@
 #include <numbers>
 #include <string>
 
+#include <zevo/Zevo.h>
+
 #include "Gallery.h"
-#include "zevo/interaction/Vexplot.h"
 
 using namespace zevo;
 namespace fs = std::filesystem;

@@ -1,14 +1,10 @@
-// mark_sheet FILE.png: every mark shape 0..51 and some character marks, each drawn on a small
+// mark_sheet FILE.png: every mark shape 0..51 and a few character marks, each drawn on a small
 // bitmap, enlarged so single pixels show, and labelled with its number.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/ImageFile.h"
-#include "zevo/platform/Utf8.h"
-#include "zevo/support/MarkShape.h"
-#include "zevo/support/StyledFrame.h"
+#include <zevo/Zevo.h>
 
 using namespace zevo;
 
@@ -25,7 +21,7 @@ constexpr int TitleHeight = 34, Margin = 12;
 std::vector<int> SheetMarks() {
   std::vector<int> marks;
   for (int mark = 0; mark < 52; ++mark) marks.push_back(mark);
-  for (int mark : {52, 65, 200, 209, 128, 181, 210}) marks.push_back(mark);
+  for (int mark : {52, 65, 200, 209}) marks.push_back(mark);
   return marks;
 }
 
@@ -49,11 +45,8 @@ void DrawCell(TCanvas& sheet, TBitmap& small, int mark, int left, int top) {
 
   std::string label = std::to_string(mark);
   if (mark >= 52) {
-    // The mark's character, in UTF-8 as all text (numbers above 127 are Windows-1252 codes).
-    label += " '";
-    const bool digit = mark >= 200 && mark <= 209;
-    AppendUtf8(label, digit ? U'0' + (mark - 200) : CodePageToUnicode(static_cast<unsigned char>(mark)));
-    label += "'";
+    const char shown = mark >= 200 && mark <= 209 ? static_cast<char>('0' + mark - 200) : static_cast<char>(mark);
+    label += std::string(" '") + shown + "'";
   }
   sheet.Brush().Style = TBrushStyle::bsClear;
   sheet.Font().SetColor(clBlack);

@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/ImageFile.h"
-#include "zevo/scales/DTLabel.h"
-#include "zevo/scales/DateTimeText.h"
-#include "zevo/scales/Scale.h"
+#include <zevo/Zevo.h>
 
 using namespace zevo;
 

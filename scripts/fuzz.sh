@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for the given number of seconds (default 300).
+# Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers, every report
+# fatal) and runs each for the given number of seconds (default 300), with its dictionary
+# fuzz/NAME.dict when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"
@@ -12,6 +14,8 @@ for target in build/fuzz/fuzz/*; do
   corpus="build/fuzz/corpus/$name"
   mkdir -p "$corpus"
   seeds="fuzz/seeds/$name"
+  dict="fuzz/$name.dict"
   echo "Fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 5
+  "$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 $( [ -f "$dict" ] && echo "-dict=$dict" ) \
+    "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 5
 done

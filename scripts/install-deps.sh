@@ -6,7 +6,7 @@ packages=(
   libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev doxygen
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,17 +5,11 @@ set -euo pipefail
 here="$(pwd)"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
-(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default)
+(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target moving_objects)
 demo="$root/build/default/demo/moving_objects"
-if [ -x "$demo" ]; then
-  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec "$demo"
-  fi
-  cd "$here"
-  "$demo" --offscreen --script "start; step 100; save-window moving_objects.png"
-  echo "$here/moving_objects.png"
-else
-  # Until the demo is built: the mark sheet sheet.
-  "$root/build/default/examples/mark_sheet" "$here/mark_sheet.png"
-  echo "$here/mark_sheet.png"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$demo"
 fi
+cd "$here"
+"$demo" --offscreen --script "start; step 100; save-window moving_objects.png"
+echo "$here/moving_objects.png"

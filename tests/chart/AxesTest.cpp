@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ struct TLineCase {
   bool Far;  // above or right of the data area
   int Expected;  // y of an x axis line, x of a y axis line
 };
+
+void PrintTo(const TLineCase& c, std::ostream* os) { *os << c.Name; }
 
 class AxisLineTest : public AxesTest, public ::testing::WithParamInterface<TLineCase> {};
 

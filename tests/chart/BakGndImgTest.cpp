@@ -161,7 +161,7 @@ TEST(BakGndImgProperties, EverySetterNotifiesEvenWithoutAChange) {
   EXPECT_EQ(calls, 9);
 }
 
-TEST(BakGndImgProperties, AssignCopiesSettingsAndNotificationWithoutNotifying) {
+TEST(BakGndImgProperties, AssignCopiesSettingsWithoutNotifyingAndKeepsItsNotification) {
   TBakGndImg source;
   int sourceCalls = 0;
   source.SetIncludePath(true);
@@ -190,9 +190,9 @@ TEST(BakGndImgProperties, AssignCopiesSettingsAndNotificationWithoutNotifying) {
   EXPECT_EQ(dest.AreaRight(), 4);
   EXPECT_EQ(dest.AreaTop(), 5);
   EXPECT_EQ(dest.AreaBottom(), -6);
-  dest.SetAreaColor(clRed);  // the copied notification is the source's
-  EXPECT_EQ(sourceCalls, 1);
-  EXPECT_EQ(destCalls, 0);
+  dest.SetAreaColor(clRed);  // the notification stayed the destination's own
+  EXPECT_EQ(sourceCalls, 0);
+  EXPECT_EQ(destCalls, 1);
 
   TBakGndImg other;
   source.AssignTo(other);

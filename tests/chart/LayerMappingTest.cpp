@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
+#include "ParamNames.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
@@ -29,6 +31,8 @@ struct TMapCase {
   double WorldY;
   TPoint Expected;
 };
+
+void PrintTo(const TMapCase& c, std::ostream* os) { *os << c.Name; }
 
 class WorldToPixelCases : public ::testing::TestWithParam<TMapCase> {};
 
@@ -59,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         TMapCase{"huge values are clamped", Lin0To250, Lin10To600, 1e300, -1e300, {2147483647, 2147483647}},
         TMapCase{"huge negative values are clamped", Lin0To250, Lin10To600, -1e300, 1e300, {-2147483647, -2147483647}},
         TMapCase{"not a number becomes the upper limit", Lin0To250, Lin10To600, Nan, Nan, {2147483647, 2147483647}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    testing::PrintedName());
 
 TEST(LayerMapping, RoundsHalvesToTheEvenNeighbour) {
   // Factor 1 and offset 0 on both axes: the pixel is the world value.

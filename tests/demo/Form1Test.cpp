@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QTimer>
 
@@ -346,6 +348,29 @@ TEST_F(Form1Test, ComponentsArePlacedAsDescribed) {
   EXPECT_EQ(form->ButDone.Glyph().Width(), 21);
   EXPECT_EQ(form->ButDone.Glyph().Height(), 21);
   EXPECT_EQ(form->Timer1.Interval(), 20);
+}
+
+// The timer's handler, the buttons' and the boxes' capture the form: a form that goes while its
+// timer runs on the clock must take every one of them along.
+TEST(Form1Lifetime, AFormGoesWithItsTimerRunning) {
+  zevo::testing::QtApp();
+  auto form = std::make_unique<TForm1>();
+  form->Show();
+  static_cast<QAbstractButton&>(form->ButStart.Widget()).click();
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (form->RedIndex() >= 2) loop.quit();
+  });
+  poll.start(1);
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+  poll.stop();
+  ASSERT_GE(form->RedIndex(), 2) << "the timer runs on the clock";
+  form.reset();
+  QEventLoop after;
+  QTimer::singleShot(60, &after, &QEventLoop::quit);
+  after.exec();
 }
 
 }  // namespace

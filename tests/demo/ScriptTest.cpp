@@ -35,12 +35,14 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
   EXPECT_EQ(result.Commands, expected);
 }
 
-TEST(ScriptParserTest, EmptyScriptHasNoCommands) {
-  for (const char* script : {"", " ", ";;", " ; \t; "}) {
+TEST(ScriptParserTest, AScriptWithoutCommandsIsRefused) {
+  for (const char* script : {"", " ", ";;", ";;;", " ; \t; "}) {
     const TScriptParseResult result = ParseScript(script);
-    EXPECT_TRUE(result.Ok()) << script;
+    EXPECT_FALSE(result.Ok()) << script;
+    EXPECT_NE(result.Error.find("no commands"), std::string::npos) << script;
     EXPECT_TRUE(result.Commands.empty()) << script;
   }
+  EXPECT_TRUE(ParseScript(";; print-state ;;").Ok());
 }
 
 TEST(ScriptParserTest, RefusesTheWholeScriptNamingTheMistake) {
@@ -165,6 +167,8 @@ TEST(ScriptRunTest, MistakesEndWithStatusTwoBeforeAnythingRuns) {
       {{"--script", "print-state; step many"}, "'many'"},
       {{"--script", "print-state; save-chart"}, "'save-chart'"},
       {{"--script", "print-state", "--verbose"}, "'--verbose'"},
+      {{"--script", ""}, "no commands"},
+      {{"--script", ";;;"}, "no commands"},
   };
   for (const TCase& c : cases) {
     const TRun run = RunProgram(c.Args);

@@ -66,7 +66,7 @@ TEST(CrossHairSettings, PublishedByName) {
   EXPECT_THROW(set("Mode", "chNothing"), EConvertError);
 }
 
-TEST(CrossHairSettings, AssignCopiesFieldsAndNotificationWithoutNotifying) {
+TEST(CrossHairSettings, AssignCopiesFieldsWithoutNotifyingAndKeepsItsNotification) {
   TCrossHair source;
   int sourceChanges = 0;
   source.SetPosX(3);
@@ -91,9 +91,9 @@ TEST(CrossHairSettings, AssignCopiesFieldsAndNotificationWithoutNotifying) {
   EXPECT_EQ(dest.LineType(), TPenStyle::psDash);
   EXPECT_EQ(dest.LineWid(), 2);
   EXPECT_EQ(dest.Layer(), 5);
-  dest.SetPosX(1);  // now reports to the source's owner
-  EXPECT_EQ(sourceChanges, 1);
-  EXPECT_EQ(destChanges, 0);
+  dest.SetPosX(1);  // reports to its own owner, never to the source's
+  EXPECT_EQ(sourceChanges, 0);
+  EXPECT_EQ(destChanges, 1);
 
   TCrossHair target;
   source.AssignTo(target);
@@ -259,7 +259,7 @@ TEST_F(CrossHairPaint, ChangesRepaintUnderTheChartsRule) {
   EXPECT_EQ(&chart.CrossHair3(), chart.CrossHair(3));
 }
 
-TEST_F(CrossHairPaint, AssignedFromAnotherChartRepaintsThatChart) {
+TEST_F(CrossHairPaint, AssignedFromAnotherChartKeepsRepaintingItsOwnChart) {
   THeadlessHost otherHost;
   auto other = std::make_unique<TVexplot>();
   other->AttachHost(&otherHost);
@@ -268,19 +268,19 @@ TEST_F(CrossHairPaint, AssignedFromAnotherChartRepaintsThatChart) {
   chart.SetCrossHair1(other->CrossHair1());
   host.ClearRecords();
   chart.CrossHair1().SetPosX(7);
-  EXPECT_EQ(FullPaints(), 0);
-  EXPECT_EQ(otherHost.Presented().size(), 1u);
+  EXPECT_EQ(FullPaints(), 1);
+  EXPECT_TRUE(otherHost.Presented().empty());
 }
 
-TEST_F(CrossHairPaint, NotificationOfAChartThatIsGoneDoesNothing) {
+TEST_F(CrossHairPaint, CopiedFromAChartThatIsGoneItRepaintsItsOwnChart) {
   {
     TVexplot other;
     chart.SetCrossHair2(other.CrossHair2());
   }
   host.ClearRecords();
-  chart.CrossHair2().SetMode(TCrossHMode::chBoth);  // would reach the destroyed chart
+  chart.CrossHair2().SetMode(TCrossHMode::chBoth);
   EXPECT_EQ(chart.CrossHair2().Mode(), TCrossHMode::chBoth);
-  EXPECT_EQ(FullPaints(), 0);
+  EXPECT_EQ(FullPaints(), 1);
 }
 
 TEST_F(CrossHairPaint, ChartAssignCopiesCrossHairsAndLabelsAndPaintsOnce) {

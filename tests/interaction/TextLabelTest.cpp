@@ -93,7 +93,7 @@ TEST(TextLabelSettings, PublishedByName) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST(TextLabelSettings, AssignCopiesEverythingWithoutNotifying) {
+TEST(TextLabelSettings, AssignCopiesEverythingButTheNotificationWithoutNotifying) {
   TTextLabel source;
   int sourceChanges = 0;
   source.SetPosX(1);
@@ -135,8 +135,9 @@ TEST(TextLabelSettings, AssignCopiesEverythingWithoutNotifying) {
   EXPECT_EQ(dest.Caption(), "two\nlines");
   EXPECT_EQ(dest.Mode(), TTxtLblMode::tlUnderline);
   EXPECT_FALSE(dest.Visible());
-  dest.SetPosX(9);
-  EXPECT_EQ(sourceChanges, 1);
+  dest.SetPosX(9);  // reports to its own owner, never to the source's
+  EXPECT_EQ(sourceChanges, 0);
+  EXPECT_EQ(destChanges, 1);
   // The font is a copy, not shared.
   dest.Font().SetName("Third");
   EXPECT_EQ(source.Font().Name(), "Other");

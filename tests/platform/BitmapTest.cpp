@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <ostream>
+#include <utility>
+
+#include "ParamNames.h"
 #include "PixelArt.h"
 
 namespace zevo {
@@ -17,6 +22,21 @@ TEST(BitmapTest, DefaultBitmapIsEmpty) {
   EXPECT_TRUE(bitmap.Pixels().empty());
   EXPECT_EQ(bitmap.Pixels().capacity(), 0u);
   EXPECT_EQ(bitmap.PixelColor(0, 0), clNone);
+}
+
+// Beyond MaxPixels (8192 x 8192) a size is refused with the framework's error instead of an attempt
+// to allocate it; the bitmap keeps its size and pixels.
+TEST(BitmapTest, SizesBeyondTheCeilingRaiseAndLeaveTheBitmapAsItWas) {
+  TBitmap bitmap(3, 2);
+  bitmap.Canvas().SetPixel(1, 1, clRed);
+  for (const auto& [width, height] : {std::pair{8193, 8192}, std::pair{100000, 100000}, std::pair{INT_MAX, 2}}) {
+    EXPECT_THROW(bitmap.SetSize(width, height), EOutOfResources) << width << " x " << height;
+    EXPECT_EQ(bitmap.Width(), 3);
+    EXPECT_EQ(bitmap.Height(), 2);
+    EXPECT_EQ(bitmap.PixelColor(1, 1), clRed);
+  }
+  bitmap.SetSize(8192, 1);  // within the ceiling
+  EXPECT_EQ(bitmap.Width(), 8192);
 }
 
 TEST(BitmapTest, NewPixelsAreOpaqueWhite) {
@@ -45,6 +65,8 @@ struct TResizeCase {
   std::string Picture;
 };
 
+void PrintTo(const TResizeCase& c, std::ostream* os) { *os << c.Width << " x " << c.Height; }
+
 class BitmapResizeTest : public ::testing::TestWithParam<TResizeCase> {};
 
 // A 3 x 3 bitmap with a black diagonal is resized; pixels that stay inside keep their colour.
@@ -63,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BitmapResizeTest,
                                            TResizeCase{4, 2, Art({"#...", ".#.."})},
                                            TResizeCase{1, 4, Art({"#", ".", ".", "."})},
                                            TResizeCase{3, 3, Art({"#..", ".#.", "..#"})},
-                                           TResizeCase{0, 5, Art({"", "", "", "", ""})}, TResizeCase{-3, -1, ""}));
+                                           TResizeCase{0, 5, Art({"", "", "", "", ""})}, TResizeCase{-3, -1, ""}),
+                         testing::PrintedName());
 
 TEST(BitmapTest, ShrinkingToNothingAndGrowingAgainGivesWhite) {
   TBitmap bitmap(2, 2);

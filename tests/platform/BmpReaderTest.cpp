@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,13 @@ namespace {
 using zevo::testing::Art;
 using zevo::testing::PixelArt;
 using TBytes = std::vector<std::uint8_t>;
+
+// The process's peak resident memory so far.
+long PeakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
 
 void Put16(TBytes& out, std::uint32_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
@@ -141,6 +150,8 @@ struct TDecodeCase {
   std::string Expected;  // Picture() of the result
   TPixelFormat Format;
 };
+
+void PrintTo(const TDecodeCase& c, std::ostream* os) { *os << c.Name; }
 
 class BmpDecodes : public ::testing::TestWithParam<TDecodeCase> {};
 
@@ -285,6 +296,8 @@ struct TMalformedCase {
   std::string ErrorMentions;
 };
 
+void PrintTo(const TMalformedCase& c, std::ostream* os) { *os << c.Name; }
+
 class BmpRefuses : public ::testing::TestWithParam<TMalformedCase> {};
 
 TEST_P(BmpRefuses, WithAClearErrorAndTheTargetUnchanged) {
@@ -392,7 +405,12 @@ INSTANTIATE_TEST_SUITE_P(
         TMalformedCase{"ScatteredMask", Raw(Direct(32, 1, 1, {{0}}, {0x00FF00FF, 0x0000FF00, 0x000000FF}).Bytes()),
                        "contiguous"},
         TMalformedCase{"SixteenBitMaskTooWide", Raw(Direct(16, 2, 1, {{0, 0}}, {0x1F0000, 0x07E0, 0x001F}).Bytes()),
-                       "16 bits"}),
+                       "16 bits"},
+        // 72 bytes of compressed data cannot end 8192 rows; the image is refused before it exists.
+        TMalformedCase{"RleClaimsMoreRowsThanItsDataCanEnd", Raw(Rle(kRle8, 8192, 8192, TBytes(72, 0)).Bytes()),
+                       "cannot hold 8192 rows"},
+        TMalformedCase{"Rle4ClaimsMoreRowsThanItsDataCanEnd", Raw(Rle(kRle4, 300, 300, TBytes(298, 0)).Bytes()),
+                       "cannot hold 300 rows"}),
     [](const auto& info) { return info.param.Name; });
 
 // Every shortened copy of an uncompressed file is refused and leaves the target alone.
@@ -429,6 +447,32 @@ TEST(BmpDecoder, ACallerMayLowerThePixelLimitButNotRaiseIt) {
   EXPECT_EQ(TBmpDecoder(sixPixels, 6).Decode().Error, "");
   TBmpFile huge = Rle(kRle8, 16384, 8192, {0, 1});  // 128 Mi pixels
   EXPECT_NE(TBmpDecoder(huge.Bytes(), std::int64_t{1} << 40).Decode().Error.find("exceeds"), std::string::npos);
+}
+
+// Small compressed images need no data for every row; larger ones need an end-of-line marker's two
+// bytes per row.
+TEST(BmpDecoder, CompressedDataMustBeAbleToEndEveryRowOfALargeImage) {
+  EXPECT_EQ(TBmpDecoder(Rle(kRle8, 256, 256, {0, 1}).Bytes()).Decode().Error, "");
+  TBytes rows(2 * 300, 0);  // 300 end-of-line markers
+  EXPECT_EQ(TBmpDecoder(Rle(kRle8, 300, 300, rows).Bytes()).Decode().Error, "");
+  rows.resize(rows.size() - 2);
+  EXPECT_NE(TBmpDecoder(Rle(kRle8, 300, 300, rows).Bytes()).Decode().Error.find("cannot hold"), std::string::npos);
+}
+
+// A compressed file found malformed is refused before its image is allocated: reading a claimed
+// 8192 x 8192 image (256 MiB) with a bad first run leaves the process's peak memory where it was.
+TEST(BmpDecoder, AMalformedCompressedImageIsRefusedBeforeItIsAllocated) {
+  TBytes data = {2, 7};  // a run of palette index 7, beyond the palette of 4 colours
+  for (int row = 1; row < 8192; ++row) data.insert(data.end(), {0, 0});
+  data.insert(data.end(), {0, 1});
+  TBmpFile file = Rle(kRle8, 8192, 8192, data);
+  file.ColorsUsed = 4;
+  file.Palette.resize(4);
+  const TBytes bytes = file.Bytes();
+  const long before = PeakResidentKiB();
+  const TDecodedImage image = TBmpDecoder(bytes).Decode();
+  EXPECT_NE(image.Error.find("Palette index 7"), std::string::npos) << image.Error;
+  EXPECT_LT(PeakResidentKiB() - before, 64 * 1024);
 }
 
 TEST(BmpReader, ReplacesSizeAndPixelsOfTheTarget) {

@@ -1,6 +1,7 @@
 // Filling, single pixels, copying bitmaps and text cells.
 #include <gtest/gtest.h>
 
+#include "ParamNames.h"
 #include "PixelArt.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/FontEngine.h"
@@ -60,6 +61,8 @@ struct TDrawCase {
   std::string Picture;
 };
 
+void PrintTo(const TDrawCase& c, std::ostream* os) { *os << "at (" << c.At.X << ", " << c.At.Y << ")"; }
+
 class CanvasDrawTest : public ::testing::TestWithParam<TDrawCase> {};
 
 TEST_P(CanvasDrawTest, CopiesTheBitmapClipped) {
@@ -77,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Offsets, CanvasDrawTest,
                                            TDrawCase{{4, 2}, Art({".....", ".....", "....r"})},
                                            TDrawCase{{5, 0}, Art({".....", ".....", "....."})},
                                            TDrawCase{{-3, 0}, Art({".....", ".....", "....."})},
-                                           TDrawCase{{INT32_MAX, INT32_MIN}, Art({".....", ".....", "....."})}));
+                                           TDrawCase{{INT32_MAX, INT32_MIN}, Art({".....", ".....", "....."})}),
+                         testing::PrintedName());
 
 TEST(CanvasCopyTest, DrawOntoItselfReadsTheOriginalPixels) {
   TBitmap bitmap(4, 1);
@@ -91,6 +95,10 @@ struct TStretchCase {
   TRect Dest;
   std::string Picture;
 };
+
+void PrintTo(const TStretchCase& c, std::ostream* os) {
+  *os << "into (" << c.Dest.Left << ", " << c.Dest.Top << ")-(" << c.Dest.Right << ", " << c.Dest.Bottom << ")";
+}
 
 class CanvasStretchDrawTest : public ::testing::TestWithParam<TStretchCase> {};
 
@@ -110,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TStretchCase{{-3, 0, 3, 4}, Art({"b##....", "b##....", "grr....", "grr...."})},
                       TStretchCase{{4, 3, 10, 7}, Art({".......", ".......", ".......", "....rrb"})},
                       TStretchCase{{3, 3, 1, 1}, Art({".......", ".......", ".......", "......."})},
-                      TStretchCase{{2, 2, 2, 4}, Art({".......", ".......", ".......", "......."})}));
+                      TStretchCase{{2, 2, 2, 4}, Art({".......", ".......", ".......", "......."})}),
+    testing::PrintedName());
 
 TEST(CanvasCopyTest, StretchDrawOfAnEmptyBitmapDrawsNothing) {
   const TBitmap empty;

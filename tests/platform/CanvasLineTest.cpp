@@ -3,9 +3,11 @@
 
 #include <climits>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <vector>
 
+#include "ParamNames.h"
 #include "PixelArt.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/RasterLine.h"
@@ -59,6 +61,8 @@ struct TOctantCase {
   int Dy;
 };
 
+void PrintTo(const TOctantCase& c, std::ostream* os) { *os << "towards (" << c.Dx << ", " << c.Dy << ")"; }
+
 class CanvasOctantTest : public ::testing::TestWithParam<TOctantCase> {};
 
 // From the centre of a 13 x 13 bitmap in every direction: one pixel per step along the major axis,
@@ -91,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Directions, CanvasOctantTest,
                                            TOctantCase{-6, -2}, TOctantCase{-2, -6}, TOctantCase{2, -6},
                                            TOctantCase{6, -2}, TOctantCase{5, 5}, TOctantCase{-5, 5},
                                            TOctantCase{6, 0}, TOctantCase{0, -6}, TOctantCase{6, 3},
-                                           TOctantCase{-1, 6}));
+                                           TOctantCase{-1, 6}),
+                         testing::PrintedName());
 
 // Horizontal and vertical solid lines go out as one run.  They must cover what any line covers: the
 // start up to but not including the end, inside the clip rectangle, each pixel changed once in XOR mode.
@@ -168,6 +173,8 @@ struct TDashCase {
   std::string SolidBrush;  // 'r' marks gap pixels in the brush colour
 };
 
+void PrintTo(const TDashCase& c, std::ostream* os) { *os << EnumToText(c.Style); }
+
 class CanvasDashTest : public ::testing::TestWithParam<TDashCase> {};
 
 TEST_P(CanvasDashTest, GapsTakeTheBrushColourOnlyWhileTheBrushIsSolid) {
@@ -199,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TDashCase{TPenStyle::psDashDot, "#########rrrrrr###rrrrrr#########"},
                       TDashCase{TPenStyle::psDashDotDot, "#########rrr###rrr###rrr#####"},
                       TDashCase{TPenStyle::psSolid, "##########"}, TDashCase{TPenStyle::psInsideFrame, "#####"},
-                      TDashCase{TPenStyle::psClear, "......"}));
+                      TDashCase{TPenStyle::psClear, "......"}),
+    testing::PrintedName());
 
 TEST(CanvasLineTest, DashPatternRunsOnAcrossLineToUntilMoveTo) {
   TBitmap joined(16, 2);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iomanip>
 #include <ostream>
 #include <random>
 
+#include "ParamNames.h"
 #include "PixelArt.h"
 #include "zevo/platform/Bitmap.h"
 
@@ -148,6 +150,10 @@ struct TXorPixelCase {
   std::uint32_t After;
 };
 
+void PrintTo(const TXorPixelCase& c, std::ostream* os) {
+  *os << ColorText(c.Pen) << " on " << std::hex << std::setw(8) << std::setfill('0') << c.Before;
+}
+
 class CanvasXorPixelTest : public ::testing::TestWithParam<TXorPixelCase> {};
 
 TEST_P(CanvasXorPixelTest, CombinesPenRgbWithThePixel) {
@@ -167,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Colours, CanvasXorPixelTest,
                                            TXorPixelCase{RGB(0x12, 0x34, 0x56), 0xFF123456u, 0xFF000000u},
                                            TXorPixelCase{clRed, 0xFF00FF00u, 0xFFFFFF00u},
                                            TXorPixelCase{clHighlight, 0xFFFFFFFFu, 0xFFFF8728u},
-                                           TXorPixelCase{clBlack, 0xFFABCDEFu, 0xFFABCDEFu}));
+                                           TXorPixelCase{clBlack, 0xFFABCDEFu, 0xFFABCDEFu}),
+                         testing::PrintedName());
 
 // Random figures of every kind, width and brush: XOR with inverted colours on white equals copy mode.
 TEST(CanvasModeTest, RandomFiguresChangeEachPixelOnceInXorMode) {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "ParamNames.h"
 #include "PixelArt.h"
 #include "zevo/platform/Bitmap.h"
 
@@ -29,6 +31,10 @@ struct TCorners {
   int X1, Y1, X2, Y2;
 };
 
+void PrintTo(const TCorners& c, std::ostream* os) {
+  *os << "(" << c.X1 << ", " << c.Y1 << ")-(" << c.X2 << ", " << c.Y2 << ")";
+}
+
 class CanvasRectangleCornersTest : public ::testing::TestWithParam<TCorners> {};
 
 TEST_P(CanvasRectangleCornersTest, CoversTheBoxWithoutItsRightAndBottomEdge) {
@@ -42,7 +48,8 @@ TEST_P(CanvasRectangleCornersTest, CoversTheBoxWithoutItsRightAndBottomEdge) {
 
 INSTANTIATE_TEST_SUITE_P(AnyCornerOrder, CanvasRectangleCornersTest,
                          ::testing::Values(TCorners{2, 1, 7, 5}, TCorners{7, 1, 2, 5}, TCorners{2, 5, 7, 1},
-                                           TCorners{7, 5, 2, 1}));
+                                           TCorners{7, 5, 2, 1}),
+                         testing::PrintedName());
 
 TEST(CanvasShapeTest, RectangleWithClearBrushLeavesTheInside) {
   TBitmap bitmap(5, 4);
@@ -58,6 +65,8 @@ struct TThinBoxCase {
   TCorners Box;
   std::string Picture;
 };
+
+void PrintTo(const TThinBoxCase& c, std::ostream* os) { PrintTo(c.Box, os); }
 
 class CanvasThinRectangleTest : public ::testing::TestWithParam<TThinBoxCase> {};
 
@@ -81,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TThinBoxCase{{1, 1, 3, 3}, Art({"......", ".##...", ".##...", "......"})},
                       TThinBoxCase{{0, 0, 6, 4}, Art({"######", "#....#", "#....#", "######"})},
                       TThinBoxCase{{2, 0, 2, 4}, Art({"......", "......", "......", "......"})},
-                      TThinBoxCase{{0, 3, 6, 3}, Art({"......", "......", "......", "......"})}));
+                      TThinBoxCase{{0, 3, 6, 3}, Art({"......", "......", "......", "......"})}),
+    testing::PrintedName());
 
 TEST(CanvasShapeTest, WidePenFramesAreCentredOnTheBorder) {
   TBitmap bitmap(10, 9);
@@ -133,6 +143,8 @@ struct TPicture {
   std::function<void(TCanvas&)> Draw;
   std::string Expected;
 };
+
+void PrintTo(const TPicture& c, std::ostream* os) { *os << c.Name; }
 
 class CanvasMarkShapeTest : public ::testing::TestWithParam<TPicture> {};
 
@@ -304,6 +316,8 @@ struct TArcCase {
   TPoint To;
   std::function<bool(int dx, int dy)> Inside;  // offsets from the centre, y down
 };
+
+void PrintTo(const TArcCase& c, std::ostream* os) { *os << c.Name; }
 
 class CanvasArcTest : public ::testing::TestWithParam<TArcCase> {};
 

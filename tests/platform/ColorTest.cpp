@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "ParamNames.h"
+#include "zevo/platform/Published.h"
+
 namespace zevo {
 namespace {
 
@@ -9,6 +14,8 @@ struct TColorCase {
   TColor Color;
   std::uint32_t Rgb;
 };
+
+void PrintTo(const TColorCase& c, std::ostream* os) { *os << ColorText(c.Color); }
 
 class ColorToRGBTest : public ::testing::TestWithParam<TColorCase> {};
 
@@ -22,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TColorCase{clLime, 0x00FF00}, TColorCase{clBlue, 0x0000FF}, TColorCase{clNavy, 0x000080},
                       TColorCase{clCream, 0xFFFBF0}, TColorCase{RGB(0x12, 0x34, 0x56), 0x123456},
                       // Flags in the high byte other than the system marker leave the colour itself.
-                      TColorCase{0x02000000 | RGB(1, 2, 3), 0x010203}));
+                      TColorCase{0x02000000 | RGB(1, 2, 3), 0x010203}),
+    testing::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     SystemColours, ColorToRGBTest,
@@ -32,10 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TColorCase{clHighlightText, 0xFFFFFF}, TColorCase{clBtnHighlight, 0xFFFFFF},
                       TColorCase{clInfoBk, 0xFFFFE1},
                       // An index past the palette has no colour of its own and reads as black.
-                      TColorCase{clSystemColor | 0xFE, 0x000000}));
+                      TColorCase{clSystemColor | 0xFE, 0x000000}),
+    testing::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(Markers, ColorToRGBTest,
-                         ::testing::Values(TColorCase{clNone, 0xFFFFFF}, TColorCase{clDefault, 0x000000}));
+                         ::testing::Values(TColorCase{clNone, 0xFFFFFF}, TColorCase{clDefault, 0x000000}),
+                         testing::PrintedName());
 
 TEST(ColorTest, RGBKeepsOnlyTheLowByteOfEachComponent) {
   EXPECT_EQ(RGB(0x101, 0x2FF, -1), 0xFFFF01);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,11 +99,15 @@ TEST(ControlWithoutHost, MessageGoesToStandardError) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "No host here\n");
 }
 
+// Sizes beyond MaxControlSide are clamped, so that no setting makes a control's surface exceed what a
+// bitmap may hold.
 TEST(ControlWithoutHost, BoundsResizeTheSurfaceAndNegativeSizesCountAsZero) {
   struct Case {
     int width, height, expectWidth, expectHeight;
   };
-  for (const Case k : {Case{7, 3, 7, 3}, Case{-5, 2, 0, 2}, Case{4, -1, 4, 0}, Case{0, 0, 0, 0}}) {
+  for (const Case k : {Case{7, 3, 7, 3}, Case{-5, 2, 0, 2}, Case{4, -1, 4, 0}, Case{0, 0, 0, 0},
+                       Case{30000, 2, MaxControlSide, 2}, Case{3, INT_MAX, 3, MaxControlSide},
+                       Case{INT_MIN, INT_MAX, 0, MaxControlSide}}) {
     TProbeControl c;
     c.SetBounds(10, 20, k.width, k.height);
     EXPECT_EQ(c.Left(), 10);
@@ -386,6 +391,27 @@ TEST_F(ControlTest, WheelGoesToTheGeneralEventFirstThenByDirection) {
 }
 
 TEST_F(ControlTest, WheelWithoutHandlersIsNotHandled) { EXPECT_FALSE(control.WMMouseWheel(0, 120, 0, 0)); }
+
+// A host that goes first detaches its controls: they never call into it again.
+TEST(ControlWithoutHost, ADestroyedHostIsForgottenByItsControls) {
+  TProbeControl first;
+  TProbeControl second;
+  auto host = std::make_unique<THeadlessHost>();
+  first.AttachHost(host.get());
+  second.AttachHost(host.get());
+  second.AttachHost(nullptr);
+  second.AttachHost(host.get());
+  first.WMMouseDown(TMouseButton::mbLeft, ssLeft, 0, 0);
+  host.reset();
+  EXPECT_EQ(first.Host(), nullptr);
+  EXPECT_EQ(second.Host(), nullptr);
+  EXPECT_FALSE(first.MouseCapture());
+  first.SetBounds(0, 0, 5, 5);
+  first.PresentAll();
+  first.Invalidate();
+  first.SetCursor(crCross);
+  first.WMMouseUp(TMouseButton::mbLeft, ssLeft, 0, 0);
+}
 
 TEST_F(ControlTest, DestroyedControlIsForgottenByItsHost) {
   auto doomed = std::make_unique<TProbeControl>();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 
+#include "ParamNames.h"
 #include "zevo/platform/FontEngine.h"
 #include "zevo/platform/Printer.h"
 
@@ -15,6 +17,10 @@ struct TSizeCase {
   int Points;
   int Height;
 };
+
+void PrintTo(const TSizeCase& c, std::ostream* os) {
+  *os << c.Points << " pt at " << c.PixelsPerInch << " ppi, height " << c.Height;
+}
 
 class FontSizeToHeight : public ::testing::TestWithParam<TSizeCase> {};
 
@@ -33,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FontSizeToHeight,
                                          // 3 * 12 / 72 is exactly one half
                                          TSizeCase{12, 3, -1}, TSizeCase{12, -3, 1},
                                          // saturates instead of wrapping
-                                         TSizeCase{96, INT_MAX, -INT_MAX}, TSizeCase{96, INT_MIN, INT_MAX}));
+                                         TSizeCase{96, INT_MAX, -INT_MAX}, TSizeCase{96, INT_MIN, INT_MAX}),
+                         testing::PrintedName());
 
 class FontHeightToSize : public ::testing::TestWithParam<TSizeCase> {};
 
@@ -49,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FontHeightToSize,
                          ::testing::Values(TSizeCase{96, 8, -11}, TSizeCase{96, 10, -13}, TSizeCase{96, 9, -12},
                                          TSizeCase{96, 12, -16}, TSizeCase{600, 8, -67}, TSizeCase{96, 0, 0},
                                          // 1 * 72 / 144 is exactly one half
-                                         TSizeCase{144, 1, -1}, TSizeCase{96, 1610612736, INT_MIN}));
+                                         TSizeCase{144, 1, -1}, TSizeCase{96, 1610612736, INT_MIN}),
+                         testing::PrintedName());
 
 TEST(FontStyles, WrittenAsSetsAndReadBack) {
   const std::pair<TFontStyles, const char*> written[] = {

@@ -8,6 +8,9 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <vector>
+
+#include "zevo/platform/SettingsObject.h"
 
 namespace zevo {
 namespace {
@@ -189,25 +192,33 @@ TEST(FindProperty, BadTextRaisesAndKeepsTheValue) {
   EXPECT_EQ(sample.Color(), clBtnFace);
 }
 
-// Settings that hold settings: a node with a value and up to one child node.  A node logs its depth
-// when it hears of a change inside its child.
-class TNode : public TPersistent {
+// Settings that hold settings: a node with a value and up to one child node.  A node reports a change
+// of its value to its owner, and logs its depth (and reports on) when it hears of a change inside its
+// child.
+class TNode : public TSettingsObject {
  public:
   TNode(int depth, std::vector<int>& log)
-      : FDepth(depth), FLog(log), FChild(depth > 0 ? std::make_unique<TNode>(depth - 1, log) : nullptr) {}
+      : FDepth(depth), FLog(log), FChild(depth > 0 ? std::make_unique<TNode>(depth - 1, log) : nullptr) {
+    if (FChild) FChild->SetOnChange([this](TObject*) { ChildChanged(); });
+  }
   std::string_view ClassName() const override { return "TNode"; }
   std::span<const TPropertyInfo> PublishedProperties() const override {
     static const std::array<TPropertyInfo, 2> withChild = {
-        Property<&TNode::Count, &TNode::SetCount>("Count"),
-        NotifyingOwner<TNode, &TNode::ChildChanged>(ObjectProperty<TNode, TNode, &TNode::Child>("Child", "TNode"))};
+        Property<&TNode::Count, &TNode::SetCount>("Count"), ObjectProperty<TNode, TNode, &TNode::Child>("Child", "TNode")};
     return FChild ? std::span<const TPropertyInfo>(withChild) : std::span<const TPropertyInfo>(withChild).first(1);
   }
   int Count() const { return FCount; }
-  void SetCount(int v) { FCount = v; }
+  void SetCount(int v) {
+    FCount = v;
+    Changed();
+  }
   TNode& Child() { return *FChild; }
 
  private:
-  void ChildChanged() { FLog.push_back(FDepth); }
+  void ChildChanged() {
+    FLog.push_back(FDepth);
+    Changed();
+  }
 
   int FCount = 0;
   int FDepth;

@@ -81,7 +81,7 @@ TEST(DTLabel, SettersWithoutHandlerJustStore) {
   EXPECT_EQ(label.DateSeparator(), '.');
 }
 
-TEST(DTLabel, AssignCopiesSettingsAndHandlerWithoutNotifying) {
+TEST(DTLabel, AssignCopiesSettingsWithoutNotifyingAndKeepsItsHandler) {
   TCountingLabel source;
   source.Label.SetTimeFormat(TTimeFormat::tfAMPM);
   source.Label.SetDateSeparator('/');
@@ -105,11 +105,11 @@ TEST(DTLabel, AssignCopiesSettingsAndHandlerWithoutNotifying) {
   EXPECT_EQ(destination.Label.DateOrder(), TDateOrder::doYYMMDD);
   EXPECT_EQ(destination.Label.DateForTime(), TDateForTime::dtOnePerChart);
 
-  // The handler came along: a later change of the copy reaches the source's owner.
+  // The handler stayed the copy's own: a later change of the copy reaches its own owner only.
   destination.Label.SetTimeFormat(TTimeFormat::tfHHMMSS);
-  EXPECT_TRUE(destination.Senders.empty());
-  ASSERT_EQ(source.Senders.size(), 1u);
-  EXPECT_EQ(source.Senders[0], &destination.Label);
+  EXPECT_TRUE(source.Senders.empty());
+  ASSERT_EQ(destination.Senders.size(), 1u);
+  EXPECT_EQ(destination.Senders[0], &destination.Label);
 }
 
 class TOtherSettings : public TPersistent {

@@ -50,6 +50,12 @@ std::vector<std::string> LongTexts(const std::vector<TDateTick>& ticks) {
   return texts;
 }
 
+// How far before the range start a tick may lie: the representation error of the unit drawn.
+double StartSlack(double low, double high, int minTicks) {
+  const int level = ClockLevelOf(ChooseDateTimeUnit(low, high, minTicks));
+  return TickSlack(low, level == 0 ? 1.0 : ClockLevels[static_cast<std::size_t>(level - 1)].UnitsPerDay);
+}
+
 std::vector<double> LongValues(const std::vector<TDateTick>& ticks) {
   std::vector<double> values;
   for (const TDateTick& t : ticks)
@@ -155,6 +161,68 @@ TEST_F(DateTimeTicks, ClockTicksBeforeDayZeroStartAtTheRangeStart) {
   EXPECT_EQ(LongTexts(ticks), (std::vector<std::string>{"00:00", "02:00", "04:00", "06:00"}));
   ASSERT_FALSE(ticks.empty());
   EXPECT_EQ(ticks.front().Value, -3.0);
+}
+
+// A range starting at a whole hour, minute, second or hundredth keeps its first tick: 08:00 is a third
+// of a day and not exact in binary, so f x U comes out a hair off a whole unit.  Two units per step
+// (q = 2 units), four long ticks from the start, on both sides of day 0, with and without short ticks.
+TEST_F(DateTimeTicks, WholeUnitStartsKeepTheirFirstTickAtEveryClockLevel) {
+  struct TLevel {
+    int Level;
+    double UnitsPerDay;
+    int Start;  // units after midnight: an even count, so the start is a long tick
+  };
+  const TLevel levels[] = {{1, 24, 8}, {2, 1440, 8 * 60 + 2}, {3, 86400, 8 * 3600 + 2}, {4, 8640000, 8 * 360000 + 2}};
+  for (const TLevel& l : levels) {
+    for (const double day : {Day(2024, 5, 17), -700.0}) {
+      for (const bool shortTicks : {false, true}) {
+        const double low = day + l.Start / l.UnitsPerDay;
+        const TCalendarRange range{low, low + 6 / l.UnitsPerDay, 3, shortTicks};
+        SCOPED_TRACE("level " + std::to_string(l.Level) + ", day " + std::to_string(day) +
+                     (shortTicks ? ", short ticks" : ""));
+        const std::vector<TDateTick> ticks = ClockTicks(l.Level, range, Format);
+        const std::vector<double> longs = LongValues(ticks);
+        ASSERT_EQ(longs.size(), 4u);
+        for (std::size_t i = 0; i < longs.size(); ++i)
+          EXPECT_NEAR(longs[i], low + 2.0 * static_cast<double>(i) / l.UnitsPerDay, 1e-3 / l.UnitsPerDay);
+        EXPECT_NEAR(ticks.front().Value, low, 1e-3 / l.UnitsPerDay) << "the first tick is the start";
+      }
+    }
+  }
+}
+
+// The example of a whole-hour start: 17 May 2024 08:00 to 14:00 with three intervals.
+TEST_F(DateTimeTicks, EightToTwoLabelsEveryTwoHoursFromEight) {
+  const double day = Day(2024, 5, 17);
+  EXPECT_EQ(LongTexts(Ticks(day + 8 / 24.0, day + 14 / 24.0, 3, false)),
+            (std::vector<std::string>{"08:00", "10:00", "12:00", "14:00"}));
+  EXPECT_EQ(LongTexts(Ticks(day + 8 / 24.0, day + 14 / 24.0, 3, true)),
+            (std::vector<std::string>{"08:00", "10:00", "12:00", "14:00"}));
+}
+
+// Days, months and years: a range start a hair after a whole unit, as arithmetic on day numbers leaves
+// it, still gets the tick at that unit.
+TEST_F(DateTimeTicks, CalendarStartsAHairAfterAWholeUnitKeepTheirFirstTick) {
+  struct TCase {
+    const char* Name;
+    double Start;
+    double Span;
+    std::string FirstLabel;
+  };
+  const TCase cases[] = {
+      {"days", Day(2024, 5, 17), 5, "17-May-2024"},
+      {"months", Day(2024, 5, 1), 120, "May-2024"},
+      {"years", Day(2020, 1, 1), 3653, "2020"},
+  };
+  for (const TCase& c : cases) {
+    for (const bool shortTicks : {false, true}) {
+      SCOPED_TRACE(std::string(c.Name) + (shortTicks ? ", short ticks" : ""));
+      const double low = std::nextafter(c.Start, 1e300);
+      const std::vector<std::string> labels = LongTexts(Ticks(low, low + c.Span, 3, shortTicks));
+      ASSERT_FALSE(labels.empty());
+      EXPECT_EQ(labels.front(), c.FirstLabel);
+    }
+  }
 }
 
 TEST_F(DateTimeTicks, TwelveHourClockLabels) {
@@ -308,6 +376,31 @@ TEST(TimeTicks, NoStepFitsOutsideTheTable) {
   EXPECT_FALSE(TimeTicks(5, 5, 3));
 }
 
+// Elapsed times starting at a whole step that binary cannot hold exactly, forwards and reversed.
+TEST(TimeTicks, WholeStepStartsKeepTheirFirstTickBothWays) {
+  struct TCase {
+    double Low, High;
+    std::vector<std::string> Labels;
+  };
+  const std::vector<TCase> cases = {
+      {0.7, 1.0, {" 00:00:00.700", " 00:00:00.800", " 00:00:00.900", " 00:00:01.000"}},
+      {1.0, 0.7, {" 00:00:01.000", " 00:00:00.900", " 00:00:00.800", " 00:00:00.700"}},
+      {0.03, 0.06, {" 00:00:00.030", " 00:00:00.040", " 00:00:00.050", " 00:00:00.060"}},
+      {0.06, 0.03, {" 00:00:00.060", " 00:00:00.050", " 00:00:00.040", " 00:00:00.030"}},
+      {-0.9, -0.6, {"-00:00:00.900", "-00:00:00.800", "-00:00:00.700", "-00:00:00.600"}},
+      {-0.6, -0.9, {"-00:00:00.600", "-00:00:00.700", "-00:00:00.800", "-00:00:00.900"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Low) + ".." + std::to_string(c.High));
+    const auto ticks = TimeTicks(c.Low, c.High, 3);
+    ASSERT_TRUE(ticks);
+    const TTimeView view = TimeView(*ticks);
+    EXPECT_EQ(view.Labels, c.Labels);
+    ASSERT_FALSE(view.Short.empty());
+    EXPECT_NEAR(view.Short.front(), c.Low, 1e-12);
+  }
+}
+
 TEST(TimeTicks, NegativeRangesAndReversedScales) {
   struct TCase {
     double Low, High;
@@ -333,8 +426,9 @@ TEST(TimeTicks, NegativeRangesAndReversedScales) {
   }
 }
 
-// Random ranges and settings: every list ends, stays inside its range (within the end tolerance),
-// runs in the scale's direction, and stays small.
+// Random ranges and settings: every list ends, stays inside its range (within the end tolerance, and
+// at the start within the representation error of its unit), runs in the scale's direction, and stays
+// small.
 TEST_F(DateTimeTicks, RandomRangesTerminateInsideTheirRange) {
   std::mt19937_64 random(20241217);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -352,7 +446,7 @@ TEST_F(DateTimeTicks, RandomRangesTerminateInsideTheirRange) {
     SCOPED_TRACE(std::to_string(low) + " + " + std::to_string(width) + " / " + std::to_string(minTicks));
     ASSERT_LE(ticks.size(), 2000u);
     for (std::size_t k = 0; k < ticks.size(); ++k) {
-      ASSERT_GE(ticks[k].Value, low);
+      ASSERT_GE(ticks[k].Value, low - StartSlack(low, high, minTicks));
       ASSERT_LT(ticks[k].Value - high, 1e-8);
       if (k > 0) {
         ASSERT_GT(ticks[k].Value, ticks[k - 1].Value);

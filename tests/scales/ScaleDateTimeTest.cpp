@@ -397,8 +397,12 @@ TEST_F(ScaleDateTime, RandomRangesSizesAndSettings) {
     const double lo = std::min(low, high);
     const double hi = std::max(low, high);
     const double slack = calendar ? 1e-8 : 1e-9 * std::max(std::fabs(lo), std::fabs(hi));
+    // A calendar tick may lie before the start by the representation error of its unit.
+    const int level = ClockLevelOf(ChooseDateTimeUnit(lo, hi, scale.MinTicks()));
+    const double startSlack =
+        calendar ? TickSlack(lo, level == 0 ? 1.0 : ClockLevels[static_cast<std::size_t>(level - 1)].UnitsPerDay) : slack;
     for (const double v : Recorded()) {
-      ASSERT_GE(v, lo - (calendar ? 0 : slack));
+      ASSERT_GE(v, lo - startSlack);
       ASSERT_LE(v, hi + slack);
     }
   }

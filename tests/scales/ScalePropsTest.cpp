@@ -89,7 +89,7 @@ TEST(ScaleProps, DateLabelsSwitchLogarithmicOff) {
   EXPECT_FALSE(props.Logarithmic());
 }
 
-TEST(ScaleProps, AssignCopiesSettingsAndTargetWithoutNotifying) {
+TEST(ScaleProps, AssignCopiesSettingsWithoutNotifyingAndKeepsItsTarget) {
   TWatched source;
   source.Props.StoreRange(2, 8);
   source.Props.SetMinRange(0.5);
@@ -106,10 +106,10 @@ TEST(ScaleProps, AssignCopiesSettingsAndTargetWithoutNotifying) {
   EXPECT_EQ(copy.MinRange(), 0.5);
   EXPECT_FALSE(copy.Loading());
   EXPECT_TRUE(copy.Visible());
-  // The notification target came along.
+  // The notification target stayed the copy's own.
   copy.SetRangeLow(3);
-  EXPECT_EQ(source.Changes, 1);
-  EXPECT_EQ(copyChanges, 0);
+  EXPECT_EQ(source.Changes, 0);
+  EXPECT_EQ(copyChanges, 1);
 }
 
 TEST(ScaleProps, AssignFromAnotherClassRaises) {

@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/chart/ItemAttributes.h"
 
 namespace zevo {
 
-class TAttributeTable {
+class ZEVO_EXPORT TAttributeTable {
  public:
   // The number of `attributes`, adding them if they are new.
   std::uint32_t Intern(const TItemAttributes& attributes) {

@@ -39,10 +39,6 @@ struct TBakGndImg::TImageCache {
 TBakGndImg::TBakGndImg() = default;
 TBakGndImg::~TBakGndImg() = default;
 
-void TBakGndImg::Changed() {
-  if (FOnChange) FOnChange(this);
-}
-
 void TBakGndImg::SetName(const std::string& name) {
   FName = FIncludePath ? name : FileNamePart(name);
   Changed();
@@ -102,7 +98,6 @@ void TBakGndImg::Assign(const TPersistent& source) {
   FAreaRight = other->FAreaRight;
   FAreaTop = other->FAreaTop;
   FAreaBottom = other->FAreaBottom;
-  FOnChange = other->FOnChange;
 }
 
 void TBakGndImg::AssignTo(TPersistent& dest) const {

@@ -6,10 +6,12 @@
 #include <span>
 #include <string>
 
+#include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Published.h"
+#include "zevo/platform/SettingsObject.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
@@ -17,7 +19,7 @@ namespace zevo {
 class TBitmap;
 
 // What the chart tells the background about itself at each fill.
-struct TBackgroundFill {
+struct ZEVO_EXPORT TBackgroundFill {
   TColor ChartColor = clWhite;
   TColor ChartFrameColor = clBlack;
   int Layer = 1;  // the chart's current drawing layer: maps the area bounds
@@ -26,7 +28,8 @@ struct TBackgroundFill {
   int MarginTop = 0;
 };
 
-class TBakGndImg : public TPersistent {
+// Every property change is reported through OnChange.
+class ZEVO_EXPORT TBakGndImg : public TSettingsObject {
  public:
   TBakGndImg();
   ~TBakGndImg() override;
@@ -56,12 +59,8 @@ class TBakGndImg : public TPersistent {
   double AreaBottom() const { return FAreaBottom; }
   void SetAreaBottom(double value);
 
-  // Called after every property change with this object as sender.
-  const TNotifyEvent& OnChange() const { return FOnChange; }
-  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
-
-  // Copies the settings and the change notification of another TBakGndImg without notifying; any
-  // other class raises the framework's assignment error.
+  // Copies the settings of another TBakGndImg without notifying (the change notification stays this
+  // object's own); any other class raises the framework's assignment error.
   void Assign(const TPersistent& source) override;
   void AssignTo(TPersistent& dest) const;
 
@@ -72,7 +71,6 @@ class TBakGndImg : public TPersistent {
   void Fill(TCanvas& canvas, const TRect& area, const TLayerMapping& mapping, const TBackgroundFill& chart);
 
  private:
-  void Changed();
   void FillPlain(TCanvas& canvas, const TRect& area, const TBackgroundFill& chart) const;
   void FillAreas(TCanvas& canvas, const TRect& area, const TLayerMapping& mapping, const TBackgroundFill& chart) const;
   void FillImage(TCanvas& canvas, const TRect& area, const TBackgroundFill& chart, const TBitmap& image) const;
@@ -81,7 +79,6 @@ class TBakGndImg : public TPersistent {
   const TBitmap* LoadImage();
 
   std::string FName;
-  TNotifyEvent FOnChange;
   bool FIncludePath = false;
   TBkgFill FFillMode = TBkgFill::bfStretch;
   TBGAreaMode FAreaMode = TBGAreaMode::bamNone;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Pen.h"
 #include "zevo/platform/Utf8.h"
@@ -21,7 +22,7 @@ enum class TvxItemKind : std::uint8_t {
 inline constexpr int ItemKindCount = 25;
 
 // Inline text of text items: at most 17 bytes of UTF-8.
-class TShortText {
+class ZEVO_EXPORT TShortText {
  public:
   static constexpr std::size_t MaxLength = 17;
   TShortText() = default;
@@ -41,7 +42,7 @@ class TShortText {
   std::array<char, MaxLength> FChars{};
 };
 
-struct TvxChartItem {
+struct ZEVO_EXPORT TvxChartItem {
   double X = 0;
   double Y = 0;
   double X2 = 0;

@@ -10,10 +10,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "zevo/Export.h"
+
 namespace zevo {
 
 template <class T>
-class TChunkedArray {
+class ZEVO_EXPORT TChunkedArray {
   static_assert(std::is_trivially_copyable_v<T>, "chunks are filled and copied as plain memory");
 
  public:

@@ -64,7 +64,10 @@ void TCustomVexplot::ResetDefaults() {
   FDataTextsAppended.reset();
   FAnnotTextsAppended.reset();
 
+  // The owned settings objects report to this chart; each keeps its handler whatever it copies later.
   const TNotifyEvent changeHandler = [this](TObject*) { RepaintIfAutomatic(); };
+  Font().SetOnChange(changeHandler);
+  FTextFont.SetOnChange(changeHandler);
   FBackGroundImg->SetOnChange(changeHandler);
   FBackGroundImg->SetName("");
   FAutoRedraw = false;
@@ -125,6 +128,13 @@ void TCustomVexplot::SetLineWidth(int value) {
 void TCustomVexplot::SetClassDefault(int value) {
   if (value >= 0 && value < 255) FClassDefault = static_cast<std::uint8_t>(value);
   ++FStampVersion;
+}
+
+void TCustomVexplot::SetTextFontStyle(int style) {
+  // Through a copy, which the font does not report: this setter stores only.
+  TFont font = FTextFont;
+  font.SetStyle(static_cast<TFontStyles>(style & 0x0F));
+  FTextFont = font;
 }
 
 void TCustomVexplot::SetTextAlignment(TAlignment value) {
@@ -327,8 +337,7 @@ std::span<const TPropertyInfo> TCustomVexplot::PublishedProperties() const {
       Property<&C::ClassDefault, &C::SetClassDefault>("ClassDefault"),
       ColorProperty<&C::DataColor, &C::SetDataColor>("DataColor"),
       ColorProperty<&C::FillColor, &C::SetFillColor>("FillColor"),
-      NotifyingOwner<C, &C::RepaintIfAutomatic>(
-          ObjectProperty<TCustomControl, TFont, &TCustomControl::Font>("Font", "TFont")),
+      ObjectProperty<TCustomControl, TFont, &TCustomControl::Font>("Font", "TFont"),
       ColorProperty<&C::GridColor, &C::SetGridColor>("GridColor"),
       Property<&C::GridDx, &C::SetGridDx>("GridDx"),
       Property<&C::GridDy, &C::SetGridDy>("GridDy"),

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 
+#include "zevo/Export.h"
 #include "zevo/chart/BakGndImg.h"
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/DataSharing.h"
@@ -37,7 +38,7 @@ namespace zevo {
 
 inline constexpr int ClassCount = 256;
 
-class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
+class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost {
  public:
   TCustomVexplot();
   ~TCustomVexplot() override;
@@ -159,9 +160,11 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   void SetTextBkStyle(TTextBkg value) { FTextBkStyle = value; }
   TAlignment TextAlignment() const { return FTextAlignment; }
   void SetTextAlignment(TAlignment value);
+  // The name and style of every text item; a change made in place repaints if automatic.
   TFont& TextFont() { return FTextFont; }
   int TextFontStyle() const { return FTextFont.Style(); }
-  void SetTextFontStyle(int style) { FTextFont.SetStyle(static_cast<TFontStyles>(style & 0x0F)); }
+  // A drawing attribute: stored without a repaint.
+  void SetTextFontStyle(int style);
   bool AvoidDuplicateMarks() const { return FAvoidDuplicateMarks; }
   void SetAvoidDuplicateMarks(bool value);
   // 1..3; values outside are clamped.
@@ -227,8 +230,10 @@ class TCustomVexplot : public TCustomControl, public TLayerRangeHost {
   void SetBackGroundImg(const TBakGndImg& value);
 
   // ---- Layout (VexplotLayout.cpp) ------------------------------------------------------------------
-  // Margins are not clamped: margins that leave no room give an empty data area.  Each moves the
-  // internal scales with the data area, maps the layers anew and repaints if automatic.
+  // Margins are held within 0..MaxControlSide: a negative margin would make the data area, and the
+  // bitmap it is drawn into, larger than the control.  Margins that leave no room give an empty data
+  // area.  Each moves the internal scales with the data area, maps the layers anew and repaints if
+  // automatic.
   int MarginLeft() const { return FMarginLeft; }
   void SetMarginLeft(int value);
   int MarginRight() const { return FMarginRight; }

@@ -5,11 +5,13 @@
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
+
 namespace zevo {
 
 class TCustomVexplot;
 
-class TDataSharing {
+class ZEVO_EXPORT TDataSharing {
  public:
   static constexpr int MaxUsers = 4;
 
@@ -57,6 +59,6 @@ class TDataSharing {
 };
 
 // The information text shown for a refusal; empty for the other actions.
-std::string_view ShareRefusalText(TDataSharing::TShareAction action);
+ZEVO_EXPORT std::string_view ShareRefusalText(TDataSharing::TShareAction action);
 
 }  // namespace zevo

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "zevo/Export.h"
 #include "zevo/chart/ChartItem.h"
 
 namespace zevo {
 
-struct TItemAttributes {
+struct ZEVO_EXPORT TItemAttributes {
   TColor Color = clBlack;
   TColor FillColor = clBlack;
   TColor FrameColor1 = clBlack;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/ItemStore.h"
 #include "zevo/chart/LayerMapping.h"
@@ -22,7 +23,7 @@ namespace zevo {
 class TCanvasMapper;
 
 // What the chart hands the renderer for one run over its lists.
-struct TItemRenderSettings {
+struct ZEVO_EXPORT TItemRenderSettings {
   // Control size and margins: the pixel-mode visibility test of marks, the extent of vertical and
   // horizontal lines, the size of the duplicate-mark grid and the shift from control to output pixels.
   TChartGeometry Geometry;
@@ -47,7 +48,7 @@ struct TItemRenderSettings {
 // The attributes last sent to the canvas, so that unchanged ones are not sent again.  Every change the
 // renderer makes (also the font colour a character mark leaves and the pen of frames and text boxes)
 // is recorded, so an item never inherits a colour it did not ask for.
-struct TPenCache {
+struct ZEVO_EXPORT TPenCache {
   TColor PenColor = clBlack;
   TPenStyle PenStyle = TPenStyle::psSolid;
   TColor BrushColor = clWhite;
@@ -55,14 +56,14 @@ struct TPenCache {
   int PenWidth = 1;
 };
 
-struct TTextMeasure {
+struct ZEVO_EXPORT TTextMeasure {
   int LineCount = 1;
   int LineHeight = 0;   // height of the text plus one pixel
   int TotalHeight = 0;  // LineCount x LineHeight
   int MaxWidth = 0;     // width of the widest line
 };
 
-class TItemRenderer {
+class ZEVO_EXPORT TItemRenderer {
  public:
   static constexpr int PolylineCapacity = 200;
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "zevo/Export.h"
 #include "zevo/chart/AttributeTable.h"
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/ChunkedArray.h"
@@ -18,7 +19,7 @@
 
 namespace zevo {
 
-class TVxItemContainer {
+class ZEVO_EXPORT TVxItemContainer {
  public:
   struct TEntry {
     double X;

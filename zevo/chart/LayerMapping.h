@@ -3,19 +3,20 @@
 // recomputed only when ranges, margins or size change.
 #include <array>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Geometry.h"
 #include "zevo/scales/ChartGeometry.h"
 
 namespace zevo {
 
 // What one axis contributes to the mapping.
-struct TAxisRange {
+struct ZEVO_EXPORT TAxisRange {
   double RangeLow = 0;
   double RangeHigh = 1;
   bool Logarithmic = false;
 };
 
-class TLayerMapping {
+class ZEVO_EXPORT TLayerMapping {
  public:
   // Pixel coordinates are clamped to +-CanvasLimit before drawing; logarithmic axes map values at or
   // below LogLimit to the edge.
@@ -55,6 +56,6 @@ class TLayerMapping {
 };
 
 // Clamps both values to -30000..30000; true if either changed.
-bool ClampToCanvas(int& px, int& py);
+ZEVO_EXPORT bool ClampToCanvas(int& px, int& py);
 
 }  // namespace zevo

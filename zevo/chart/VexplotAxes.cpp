@@ -30,14 +30,14 @@ void TCustomVexplot::ApplyAxisSettings(TScale& scale, const TScaleProps& setting
 }
 
 void TCustomVexplot::SetLayerXSettings(int layer, const TScaleProps& value) {
-  TChartAxes::AssignSettings(LayerXSettings(layer), value);
+  LayerXSettings(layer).Assign(value);
   FAxes.ApplyAll(Geometry());
   UpdateLayerMapping();
   if (IsDesigning()) Paint();
 }
 
 void TCustomVexplot::SetLayerYSettings(int layer, const TScaleProps& value) {
-  TChartAxes::AssignSettings(LayerYSettings(layer), value);
+  LayerYSettings(layer).Assign(value);
   FAxes.ApplyAll(Geometry());
   UpdateLayerMapping();
   if (IsDesigning()) Paint();

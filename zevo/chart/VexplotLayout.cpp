@@ -58,7 +58,7 @@ void TCustomVexplot::DataAreaResized() {
 }
 
 void TCustomVexplot::SetMargin(int& margin, int value) {
-  margin = value;
+  margin = std::clamp(value, 0, MaxControlSide);
   DataAreaResized();
   AdjustIsometricAll();
   GeometryChanged();
@@ -104,11 +104,14 @@ void TCustomVexplot::AdjustIsometricAll() {
 
 // The y range keeps its centre and gets the height that the x range's units per pixel give the data
 // area, corrected by the pixel ratio.  Through the range setters, so their rules and refusals hold.
+// While the data area has no room across or down there is no such height: the ranges stay as they
+// are, and the next adjustment with room fits them again.
 void TCustomVexplot::AdjustIsometric(int layer) {
   TScalePropsHoriz& x = LayerXSettings(layer);
   TScalePropsVert& y = LayerYSettings(layer);
   const double pixelsHigh = Height() - FMarginTop - FMarginBottom - FShadowWidth + 1;
   const double pixelsWide = Width() - FMarginLeft - FMarginRight - FShadowWidth + 1;
+  if (pixelsWide <= 0 || pixelsHigh <= 0) return;
   const auto half = [&] {
     return (x.RangeHigh() - x.RangeLow()) * pixelsHigh / pixelsWide * FPixelRatioY / FPixelRatioX / 2;
   };

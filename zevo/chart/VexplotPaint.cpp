@@ -5,6 +5,7 @@
 
 #include "zevo/chart/CustomVexplot.h"
 #include "zevo/platform/Utf8.h"
+#include "zevo/scales/ScaleMap.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
@@ -138,7 +139,8 @@ void TCustomVexplot::DrawCaption(TCanvas& canvas) {
       textWidth = canvas.TextWidth(text);
     }
   }
-  int x = FCaptionPosX;
+  // In 64 bits: the caption's offsets may be anything an int holds.
+  long long x = FCaptionPosX;
   switch (FCaptionAnchorHoriz) {
     case TCaptionAnchorHoriz::cahControlLeft: break;
     case TCaptionAnchorHoriz::cahChartLeft: x += FMarginLeft; break;
@@ -146,7 +148,7 @@ void TCustomVexplot::DrawCaption(TCanvas& canvas) {
     case TCaptionAnchorHoriz::cahChartRight: x += Width() - FMarginRight - sw; break;
     case TCaptionAnchorHoriz::cahControlRight: x += Width(); break;
   }
-  int y = FCaptionPosY;
+  long long y = FCaptionPosY;
   switch (FCaptionAnchorVert) {
     case TCaptionAnchorVert::cavControlTop: break;
     case TCaptionAnchorVert::cavChartTop: y += FMarginTop; break;
@@ -159,7 +161,7 @@ void TCustomVexplot::DrawCaption(TCanvas& canvas) {
     case TAlignment::taRightJustify: x -= textWidth; break;
     case TAlignment::taCenter: x -= textWidth / 2; break;
   }
-  canvas.TextOut(x, y, text);
+  canvas.TextOut(ClampedPixel(x), ClampedPixel(y), text);
 }
 
 // ---- Data area --------------------------------------------------------------------------------------

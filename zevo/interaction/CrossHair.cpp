@@ -7,10 +7,6 @@
 
 namespace zevo {
 
-void TCrossHair::Changed() {
-  if (FOnChange) FOnChange(this);
-}
-
 void TCrossHair::SetPosX(double value) {
   FPosX = value;
   Changed();
@@ -57,7 +53,6 @@ void TCrossHair::Assign(const TPersistent& source) {
   FLineType = other->FLineType;
   FLineWid = other->FLineWid;
   FLayer = other->FLayer;
-  FOnChange = other->FOnChange;
 }
 
 void TCrossHair::AssignTo(TPersistent& dest) const {

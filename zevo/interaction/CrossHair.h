@@ -4,16 +4,18 @@
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Published.h"
+#include "zevo/platform/SettingsObject.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
 
 // Where the data area lies in the control, and which control pixel the target's pixel (0, 0) is.
-struct TCrossHairFrame {
+struct ZEVO_EXPORT TCrossHairFrame {
   int MarginLeft = 0;
   int MarginTop = 0;
   int Right = 0;   // Width - MarginRight - ShadowWidth
@@ -23,7 +25,7 @@ struct TCrossHairFrame {
   TColor ChartColor = clWhite;
 };
 
-class TCrossHair : public TPersistent {
+class ZEVO_EXPORT TCrossHair : public TSettingsObject {
  public:
   std::string_view ClassName() const override { return "TCrossHair"; }
 
@@ -44,11 +46,8 @@ class TCrossHair : public TPersistent {
   int LineWid() const { return FLineWid; }
   void SetLineWid(int value);
 
-  const TNotifyEvent& OnChange() const { return FOnChange; }
-  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
-
-  // Copies every field and the change notification of another crosshair without clamping or
-  // notifying; any other class raises the framework's assignment error.
+  // Copies every field of another crosshair without clamping or notifying (the change notification
+  // stays this crosshair's own); any other class raises the framework's assignment error.
   void Assign(const TPersistent& source) override;
   void AssignTo(TPersistent& dest) const;
 
@@ -61,8 +60,6 @@ class TCrossHair : public TPersistent {
   void Draw(TCanvas& canvas, const TLayerMapping& mapping, const TCrossHairFrame& frame) const;
 
  private:
-  void Changed();
-
   double FPosX = 0;
   double FPosY = 0;
   TColor FColor = clBlack;
@@ -70,7 +67,6 @@ class TCrossHair : public TPersistent {
   TPenStyle FLineType = TPenStyle::psSolid;
   int FLineWid = 0;
   int FLayer = 0;
-  TNotifyEvent FOnChange;
 };
 
 }  // namespace zevo

@@ -4,6 +4,7 @@
 // A piece owned by the chart, which hands it every mouse message after the framework's handling.
 #include <array>
 
+#include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/interaction/MouseTrace.h"
 #include "zevo/platform/Control.h"
@@ -13,7 +14,7 @@ namespace zevo {
 
 class TVexplot;
 
-class TMouseActions {
+class ZEVO_EXPORT TMouseActions {
  public:
   // Puts the chart's cursors into the process's cursor list.
   explicit TMouseActions(TVexplot& chart);

@@ -4,19 +4,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Canvas.h"
 
 namespace zevo {
 
-struct TMouseTracePoint {
+struct ZEVO_EXPORT TMouseTracePoint {
   double X = 0;
   double Y = 0;
   std::uint16_t Flags = 0;  // bit 0: last point of a stroke; bit 1: drawn with the XOR pen
   TColor Color = clBlack;
 };
 
-class TMouseTrace {
+class ZEVO_EXPORT TMouseTrace {
  public:
   static constexpr int Capacity = 5000;
   static constexpr std::uint16_t EndsStroke = 1;

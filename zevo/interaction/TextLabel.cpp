@@ -29,8 +29,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 }  // namespace
 
-void TCustomTextLabel::Changed() {
-  if (FOnChange) FOnChange(this);
+TCustomTextLabel::TCustomTextLabel() {
+  FFont.SetOnChange([this](TObject*) { Changed(); });
 }
 
 void TCustomTextLabel::SetPosX(double value) {
@@ -136,7 +136,6 @@ void TCustomTextLabel::Assign(const TPersistent& source) {
   FCaption = other->FCaption;
   FMode = other->FMode;
   FVisible = other->FVisible;
-  FOnChange = other->FOnChange;
 }
 
 void TCustomTextLabel::AssignTo(TPersistent& dest) const {
@@ -242,9 +241,9 @@ std::span<const TPropertyInfo> TTextLabel::PublishedProperties() const {
       Property<&C::ShadowDx, &C::SetShadowDx>("ShadowDx"),
       Property<&C::ShadowDy, &C::SetShadowDy>("ShadowDy"),
       Property<&C::Transparent, &C::SetTransparent>("Transparent"),
-      NotifyingOwner<C, &C::Changed>(ObjectProperty<C, TFont, &C::Font>("Font", "TFont")),
       Property<&C::Alignment, &C::SetAlignment>("Alignment"),
       Property<&C::VerticalAlignment, &C::SetVerticalAlignment>("VerticalAlignment"),
+      ObjectProperty<C, TFont, &C::Font>("Font", "TFont"),
       Property<&C::Mode, &C::SetMode>("Mode"),
       Property<&C::Caption, &C::SetCaption>("Caption"),
       Property<&C::Visible, &C::SetVisible>("Visible"),

@@ -6,17 +6,23 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Published.h"
+#include "zevo/platform/SettingsObject.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
 
-class TCustomTextLabel : public TPersistent {
+class ZEVO_EXPORT TCustomTextLabel : public TSettingsObject {
  public:
+  TCustomTextLabel();
+  // The owned font reports to this label, so a label is not copied: Assign copies its settings.
+  TCustomTextLabel(const TCustomTextLabel&) = delete;
+  TCustomTextLabel& operator=(const TCustomTextLabel&) = delete;
   std::string_view ClassName() const override { return "TCustomTextLabel"; }
 
   // Every accepted assignment stores and then notifies, also when the value does not change.
@@ -45,11 +51,10 @@ class TCustomTextLabel : public TPersistent {
   void SetAlignment(TAlignment value);
   TVerticalAlignment VerticalAlignment() const { return FVerticalAlignment; }
   void SetVerticalAlignment(TVerticalAlignment value);
-  // The owned font; changing it through this reference notifies only when Changed follows (as writes
-  // by dotted name, "Font.Size", do).
+  // The owned font, whose changes in place this label reports.
   TFont& Font() { return FFont; }
   const TFont& Font() const { return FFont; }
-  // Copies the given font into the owned one.
+  // Copies the given font into the owned one and notifies once.
   void SetFont(const TFont& value);
   TTxtLblMode Mode() const { return FMode; }
   void SetMode(TTxtLblMode value);
@@ -59,11 +64,8 @@ class TCustomTextLabel : public TPersistent {
   bool Visible() const { return FVisible; }
   void SetVisible(bool value);
 
-  const TNotifyEvent& OnChange() const { return FOnChange; }
-  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
-
-  // Copies every field, the font and the change notification of another label without checks or
-  // notification; any other class raises the framework's assignment error.
+  // Copies every field and the font of another label without checks or notification (the change
+  // notification stays this label's own); any other class raises the framework's assignment error.
   void Assign(const TPersistent& source) override;
   void AssignTo(TPersistent& dest) const;
 
@@ -75,11 +77,8 @@ class TCustomTextLabel : public TPersistent {
   // Draws the label (whatever its Mode and visibility: the caller decides) onto a canvas whose pixel
   // (0, 0) is the control pixel `origin`.  Pen width 1; the canvas font becomes the label's.
   void Draw(TCanvas& canvas, const TLayerMapping& mapping, TPoint origin) const;
-  // Calls OnChange: what every setter does after storing, and what follows a change of the font.
-  void Changed();
 
  private:
-
   double FPosX = 100;
   double FPosY = 10;
   int FLayer = 1;
@@ -95,11 +94,10 @@ class TCustomTextLabel : public TPersistent {
   TFont FFont;
   std::string FCaption;
   TTxtLblMode FMode = TTxtLblMode::tlsimple;
-  TNotifyEvent FOnChange;
   bool FVisible = true;
 };
 
-class TTextLabel : public TCustomTextLabel {
+class ZEVO_EXPORT TTextLabel : public TCustomTextLabel {
  public:
   std::string_view ClassName() const override { return "TTextLabel"; }
   std::span<const TPropertyInfo> PublishedProperties() const override;

@@ -1,7 +1,6 @@
 #include "zevo/interaction/Vexplot.h"
 
 #include <cstddef>
-#include <memory>
 
 namespace zevo {
 
@@ -43,9 +42,7 @@ void TVexplot::ResetOverlays() {
   }
   // The handlers come last: the chart cannot paint while it is made, so notifying it of each default
   // would only cost time.
-  const TNotifyEvent changed = [alive = std::weak_ptr<TVexplot*>(FAlive)](TObject*) {
-    if (const std::shared_ptr<TVexplot*> chart = alive.lock()) (*chart)->RepaintIfAutomatic();
-  };
+  const TNotifyEvent changed = [this](TObject*) { RepaintIfAutomatic(); };
   for (TCrossHair& c : FCrossHairs) c.SetOnChange(changed);
   for (TTextLabel& label : FTextLabels) label.SetOnChange(changed);
 }

@@ -2,10 +2,10 @@
 // The chart as placed on forms: the chart core with its four crosshairs and its 50 text labels, which
 // it draws over the data and keeps repainting as they change.
 #include <array>
-#include <memory>
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/chart/CustomVexplot.h"
 #include "zevo/interaction/CrossHair.h"
 #include "zevo/interaction/MouseActions.h"
@@ -14,7 +14,7 @@
 
 namespace zevo {
 
-class TVexplot : public TCustomVexplot {
+class ZEVO_EXPORT TVexplot : public TCustomVexplot {
  public:
   static constexpr int CrossHairCount = 4;
   static constexpr int TextLabelCount = 50;
@@ -22,8 +22,8 @@ class TVexplot : public TCustomVexplot {
   TVexplot();
   std::string_view ClassName() const override { return "TVexplot"; }
 
-  // The published crosshairs.  Setting copies the given crosshair (with its change notification) into
-  // the owned one, which is never replaced, then repaints if automatic.
+  // The published crosshairs.  Setting copies the given crosshair's settings into the owned one, which
+  // is never replaced and keeps reporting to this chart, then repaints if automatic.
   TCrossHair& CrossHair1() { return FCrossHairs[0]; }
   TCrossHair& CrossHair2() { return FCrossHairs[1]; }
   TCrossHair& CrossHair3() { return FCrossHairs[2]; }
@@ -38,8 +38,8 @@ class TVexplot : public TCustomVexplot {
   TTextLabel* TextLabel(int index);
   const TTextLabel* TextLabel(int index) const;
 
-  // Copies another chart (see TCustomVexplot::Assign) and its crosshairs' and labels' settings, which
-  // bring that chart's change notification with them.
+  // Copies another chart (see TCustomVexplot::Assign) and its crosshairs' and labels' settings; they
+  // keep reporting to this chart.
   void Assign(const TPersistent& source) override;
 
   // Fired by the mouse code while a crosshair or a label is dragged.
@@ -108,9 +108,6 @@ class TVexplot : public TCustomVexplot {
   void SetCrossHair(int index, const TCrossHair& value);
   void ResetOverlays();
 
-  // Handed to the change notification of the crosshairs and labels: a crosshair copied into another
-  // chart keeps notifying this one, and must find out when this one is gone.
-  std::shared_ptr<TVexplot*> FAlive = std::make_shared<TVexplot*>(this);
   std::array<TCrossHair, CrossHairCount> FCrossHairs;
   std::array<TTextLabel, TextLabelCount> FTextLabels;
   TMouseActions FMouse{*this};

@@ -1,6 +1,10 @@
 #include "zevo/platform/Bitmap.h"
 
 #include <algorithm>
+#include <new>
+#include <string>
+
+#include "zevo/platform/Object.h"
 
 namespace zevo {
 
@@ -18,9 +22,17 @@ void TBitmap::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == FWidth && height == FHeight) return;
+  const std::int64_t count = std::int64_t{width} * height;
+  const auto size = [&] { return std::to_string(width) + " x " + std::to_string(height) + " pixels"; };
+  if (count > MaxPixels)
+    throw EOutOfResources("A bitmap of " + size() + " exceeds the limit of " + std::to_string(MaxPixels) + " pixels");
   std::vector<std::uint32_t> pixels;
-  if (width > 0 && height > 0) {
-    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), OpaqueWhite);
+  if (count > 0) {
+    try {
+      pixels.assign(static_cast<std::size_t>(count), OpaqueWhite);
+    } catch (const std::bad_alloc&) {
+      throw EOutOfResources("Not enough memory for a bitmap of " + size());
+    }
     const int keepWidth = std::min(width, FWidth);
     const int keepHeight = std::min(height, FHeight);
     for (int y = 0; y < keepHeight; ++y) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Color.h"
 
@@ -10,8 +11,12 @@ namespace zevo {
 
 enum class TPixelFormat : std::uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit };
 
-class TBitmap {
+class ZEVO_EXPORT TBitmap {
  public:
+  // The most pixels a bitmap holds: 64 Mi pixels, 256 MiB (8192 x 8192).  Controls are kept small
+  // enough for their bitmaps (MaxControlSide) and images read from files are refused beyond it.
+  static constexpr std::int64_t MaxPixels = std::int64_t{1} << 26;
+
   TBitmap();
   TBitmap(int width, int height);
   ~TBitmap();
@@ -22,6 +27,8 @@ class TBitmap {
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
   // Resizing keeps the pixels that stay inside and makes new ones white.  Negative sizes count as 0.
+  // A size beyond MaxPixels, or one the system has no memory for, raises EOutOfResources and leaves
+  // the bitmap as it was.
   void SetSize(int width, int height);
   void SetWidth(int width) { SetSize(width, FHeight); }
   void SetHeight(int height) { SetSize(FWidth, height); }

@@ -1,6 +1,7 @@
 #include "zevo/platform/BmpDecoder.h"
 
 #include <bit>
+#include <new>
 
 namespace zevo {
 
@@ -152,10 +153,16 @@ std::uint32_t TBmpDecoder::MaskedColor(std::uint32_t value) const {
   return 0xFF000000u | level(FRed) << 16 | level(FGreen) << 8 | level(FBlue);
 }
 
-// Only after the headers and the data size passed their checks: the image may be large.
-void TBmpDecoder::AllocatePixels() {
-  FImage.Pixels.assign(static_cast<std::size_t>(FImage.Width) * FImage.Height,
-                       FPalette.empty() ? 0xFF000000u : FPalette.front());
+// Only after the headers and the data passed their checks: the image may be large.
+bool TBmpDecoder::AllocatePixels() {
+  try {
+    FImage.Pixels.assign(static_cast<std::size_t>(FImage.Width) * FImage.Height,
+                         FPalette.empty() ? 0xFF000000u : FPalette.front());
+  } catch (const std::bad_alloc&) {
+    return Fail("Not enough memory for a bitmap of " + std::to_string(FImage.Width) + " x " +
+                std::to_string(FImage.Height) + " pixels");
+  }
+  return true;
 }
 
 std::uint32_t& TBmpDecoder::PixelAt(int fileRow, int x) {
@@ -169,7 +176,7 @@ bool TBmpDecoder::DecodeUncompressed() {
   if (needed > FData.size() - FPixelOffset)
     return Fail("Truncated pixel data: " + std::to_string(needed) + " bytes needed, " +
                 std::to_string(FData.size() - FPixelOffset) + " present");
-  AllocatePixels();
+  if (!AllocatePixels()) return false;
   for (int fileRow = 0; fileRow < FImage.Height; ++fileRow) {
     const std::uint8_t* row = FData.data() + FPixelOffset + fileRow * stride;
     for (int x = 0; x < FImage.Width; ++x) {
@@ -202,22 +209,31 @@ bool TBmpDecoder::DecodeUncompressed() {
 }
 
 bool TBmpDecoder::DecodeRle() {
+  const std::size_t bytes = std::min(FData.size() - FPixelOffset, FPixelBytes != 0 ? FPixelBytes : FData.size());
+  const bool small = std::int64_t{FImage.Width} * FImage.Height <= kSmallImagePixels;
+  if (!small && static_cast<std::uint64_t>(FImage.Height) > bytes / 2)
+    return Fail("Compressed data of " + std::to_string(bytes) + " bytes cannot hold " +
+                std::to_string(FImage.Height) + " rows");
+  // The whole stream is checked before the image is allocated.
+  return RunRle(false) && AllocatePixels() && RunRle(true);
+}
+
+bool TBmpDecoder::RunRle(bool paint) {
   const bool rle8 = FCompression == kRle8;
   std::size_t pos = FPixelOffset;
   std::size_t end = FData.size();
   if (FPixelBytes != 0 && FPixelBytes <= end - pos) end = pos + FPixelBytes;
-  AllocatePixels();
   int x = 0, y = 0;  // y counts file rows, the first being the bottom one
-  // Writes `count` pixels whose palette indices `indexAt(i)` gives, checking row and palette.
+  // Takes `count` pixels whose palette indices `indexAt(i)` gives, checking row and palette.
   const auto put = [&](int count, auto indexAt) {
     if (y >= FImage.Height) return Fail("Compressed data continues past the last row");
     if (count > FImage.Width - x) return Fail("Compressed run overruns row " + std::to_string(y));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i, ++x) {
       const std::uint32_t index = indexAt(i);
       if (index >= FPalette.size())
         return Fail("Palette index " + std::to_string(index) + " out of range (palette of " +
                     std::to_string(FPalette.size()) + " colours)");
-      PixelAt(y, x++) = FPalette[index];
+      if (paint) PixelAt(y, x) = FPalette[index];
     }
     return true;
   };

@@ -2,7 +2,10 @@
 // Decoding of Windows bitmap files held in memory.  Files are untrusted: every field is checked
 // against the data and the limits below before it is used, and a failure names what was wrong.
 //
-// Compressed (RLE) data that ends before its end-of-bitmap marker is accepted: the pixels it did not
+// Nothing is allocated before the claimed size has been checked against what the file can hold: the
+// uncompressed rows must all be present; compressed (RLE) data must be valid throughout and, unless
+// the image is small (kSmallImagePixels), hold at least two bytes (an end-of-line marker) for every
+// row.  Compressed data that ends before its end-of-bitmap marker is accepted: the pixels it did not
 // reach, like those skipped by delta escapes, keep the background colour (the first palette entry).
 #include <algorithm>
 #include <cstdint>
@@ -25,7 +28,9 @@ struct TDecodedImage {
 class TBmpDecoder {
  public:
   static constexpr int kMaxSide = 32768;
-  static constexpr std::int64_t kMaxPixels = std::int64_t{64} << 20;
+  static constexpr std::int64_t kMaxPixels = TBitmap::MaxPixels;
+  // Compressed images up to this size (256 KiB of pixels) need no data for every row.
+  static constexpr std::int64_t kSmallImagePixels = std::int64_t{1} << 16;
 
   // `maxPixels` (at most kMaxPixels) lets a caller such as a fuzzer keep images small.
   explicit TBmpDecoder(std::span<const std::uint8_t> data, std::int64_t maxPixels = kMaxPixels)
@@ -42,9 +47,11 @@ class TBmpDecoder {
   bool ReadHeaders();
   bool ReadPalette(std::size_t from, std::size_t entrySize, std::uint32_t colorsUsed);
   bool SetMasks(std::uint32_t red, std::uint32_t green, std::uint32_t blue);
-  void AllocatePixels();
+  bool AllocatePixels();
   bool DecodeUncompressed();
   bool DecodeRle();
+  // Walks the compressed data, checking every command; `paint` also writes the pixels.
+  bool RunRle(bool paint);
   bool Fail(std::string message);
 
   std::uint32_t MaskedColor(std::uint32_t value) const;

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Geometry.h"
@@ -32,7 +33,7 @@ namespace zevo {
 
 class TBitmap;
 
-class TCanvas {
+class ZEVO_EXPORT TCanvas {
  public:
   explicit TCanvas(TBitmap& target) : FTarget(&target) {}
   TCanvas(const TCanvas&) = delete;

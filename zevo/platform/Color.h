@@ -2,12 +2,14 @@
 // Colours as the chart stores them: 0x00BBGGRR for plain colours, negative values for system colours.
 #include <cstdint>
 
+#include "zevo/Export.h"
+
 namespace zevo {
 
 using TColor = std::int32_t;
 
 // The 0x00RRGGBB value of a plain colour (any TColor; system colours resolved through the palette).
-std::uint32_t ColorToRGB(TColor color);
+ZEVO_EXPORT std::uint32_t ColorToRGB(TColor color);
 
 // Builds 0x00BBGGRR from components 0..255.
 constexpr TColor RGB(int r, int g, int b) { return (b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF); }

@@ -25,8 +25,8 @@ TCustomControl::~TCustomControl() {
 }
 
 void TCustomControl::SetBounds(int left, int top, int width, int height) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
+  width = std::clamp(width, 0, MaxControlSide);
+  height = std::clamp(height, 0, MaxControlSide);
   const bool resized = width != FWidth || height != FHeight;
   FLeft = left;
   FTop = top;
@@ -75,6 +75,7 @@ void TCustomControl::AttachHost(IControlHost* host) {
   FMouseCapture = false;
   FHost = host;
   if (FHost == nullptr) return;
+  FHost->ControlAttached(*this);
   if (!FHandleAllocated) {
     FHandleAllocated = true;
     CreateWnd();

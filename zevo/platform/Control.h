@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Geometry.h"
@@ -38,8 +39,13 @@ inline constexpr TCursor crSizeAll = -22;
 
 class TCustomControl;
 
+// The largest width and height of a control, in pixels: larger sizes are clamped, so that what a
+// control draws into (its surface, a chart's bitmaps) stays within TBitmap::MaxPixels.
+inline constexpr int MaxControlSide = 8192;
+static_assert(std::int64_t{MaxControlSide} * MaxControlSide <= TBitmap::MaxPixels);
+
 // What a control needs from the window system.  The Qt host implements it; HeadlessHost records it.
-class IControlHost {
+class ZEVO_EXPORT IControlHost {
  public:
   virtual ~IControlHost() = default;
   // Copy this rectangle of the control's surface to the screen.
@@ -50,8 +56,10 @@ class IControlHost {
   virtual void SetMouseCapture(TCustomControl& control, bool capture) = 0;
   // A modal information box with an OK button.
   virtual void ShowMessage(const std::string& text) = 0;
+  // The control comes to this host.
+  virtual void ControlAttached(TCustomControl& /*control*/) {}
   // The control leaves this host (another host, none, or its destructor is running): forget it and
-  // never call into it again.
+  // never call into it again.  A host that goes first detaches its controls (AttachHost(nullptr)).
   virtual void ControlDetached(TCustomControl& /*control*/) {}
   // The control was shown or hidden.
   virtual void VisibleChanged(TCustomControl& /*control*/, bool /*visible*/) {}
@@ -64,7 +72,7 @@ using TMouseWheelEvent =
     std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
 using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
-class TComponent : public TPersistent {
+class ZEVO_EXPORT TComponent : public TPersistent {
  public:
   std::string_view ClassName() const override { return "TComponent"; }
   const std::string& Name() const { return FName; }
@@ -85,7 +93,7 @@ class TComponent : public TPersistent {
   TComponentState FComponentState = 0;
 };
 
-class TCustomControl : public TComponent {
+class ZEVO_EXPORT TCustomControl : public TComponent {
  public:
   TCustomControl();
   ~TCustomControl() override;
@@ -99,8 +107,8 @@ class TCustomControl : public TComponent {
   void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
   void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
   void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
-  // Moves and resizes; the surface follows the size (negative sizes count as 0) and a new size asks for
-  // a paint.
+  // Moves and resizes; the surface follows the size (held within 0..MaxControlSide) and a new size asks
+  // for a paint.
   virtual void SetBounds(int left, int top, int width, int height);
 
   bool Visible() const { return FVisible; }

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "zevo/Export.h"
+
 namespace zevo {
 
-struct TCursorImage {
+struct ZEVO_EXPORT TCursorImage {
   static constexpr int Size = 32;
 
   std::string Name;

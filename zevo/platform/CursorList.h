@@ -5,12 +5,13 @@
 #include <map>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Control.h"
 #include "zevo/platform/CursorImage.h"
 
 namespace zevo {
 
-class TCursorList {
+class ZEVO_EXPORT TCursorList {
  public:
   // Positive ids only (the stock cursors are negative and crDefault is 0); others are ignored.
   // Registering an id again replaces its image.
@@ -25,6 +26,6 @@ class TCursorList {
   std::map<TCursor, TCursorImage> FImages;
 };
 
-TCursorList& Cursors();
+ZEVO_EXPORT TCursorList& Cursors();
 
 }  // namespace zevo

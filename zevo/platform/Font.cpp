@@ -26,7 +26,12 @@ int TFont::Size() const {
   return MulDiv(CharacterHeightForCell(*this), 72, FPixelsPerInch);
 }
 
-void TFont::SetSize(int points) { FHeight = -MulDiv(points, FPixelsPerInch, 72); }
+void TFont::SetSize(int points) { SetHeight(-MulDiv(points, FPixelsPerInch, 72)); }
+void TFont::SetName(std::string name) { Store(FName, std::move(name)); }
+void TFont::SetHeight(int height) { Store(FHeight, height); }
+void TFont::SetColor(TColor color) { Store(FColor, color); }
+void TFont::SetStyle(TFontStyles style) { Store(FStyle, style); }
+void TFont::SetPixelsPerInch(int ppi) { Store(FPixelsPerInch, ppi > 0 ? ppi : 96); }
 
 void TFont::Assign(const TPersistent& source) {
   const auto* font = dynamic_cast<const TFont*>(&source);

@@ -1,15 +1,16 @@
 #pragma once
 // Integer pixel points and rectangles.  A rectangle covers Left..Right-1 and Top..Bottom-1.
+#include "zevo/Export.h"
 
 namespace zevo {
 
-struct TPoint {
+struct ZEVO_EXPORT TPoint {
   int X = 0;
   int Y = 0;
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-struct TRect {
+struct ZEVO_EXPORT TRect {
   int Left = 0;
   int Top = 0;
   int Right = 0;

@@ -37,7 +37,15 @@ void THeadlessHost::SetMouseCapture(TCustomControl& control, bool capture) {
 
 void THeadlessHost::ShowMessage(const std::string& text) { FMessages.push_back(text); }
 
+THeadlessHost::~THeadlessHost() {
+  // Detaching calls back into ControlDetached, which shortens the list.
+  while (!FAttached.empty()) FAttached.back()->AttachHost(nullptr);
+}
+
+void THeadlessHost::ControlAttached(TCustomControl& control) { FAttached.push_back(&control); }
+
 void THeadlessHost::ControlDetached(TCustomControl& control) {
+  std::erase(FAttached, &control);
   std::erase(FPendingPaints, &control);
   if (FCapture == &control) FCapture = nullptr;
   FScreens.erase(&control);

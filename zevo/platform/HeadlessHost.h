@@ -6,13 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/Control.h"
 
 namespace zevo {
 
-class THeadlessHost : public IControlHost {
+class ZEVO_EXPORT THeadlessHost : public IControlHost {
  public:
+  THeadlessHost() = default;
+  // Detaches the controls still attached, so that none calls into a destroyed host.
+  ~THeadlessHost() override;
+  THeadlessHost(const THeadlessHost&) = delete;
+  THeadlessHost& operator=(const THeadlessHost&) = delete;
+
   struct TPresentRecord {
     const TCustomControl* Control = nullptr;
     TRect Rect;
@@ -27,6 +34,7 @@ class THeadlessHost : public IControlHost {
   void SetCursor(TCustomControl& control, TCursor cursor) override;
   void SetMouseCapture(TCustomControl& control, bool capture) override;
   void ShowMessage(const std::string& text) override;
+  void ControlAttached(TCustomControl& control) override;
   void ControlDetached(TCustomControl& control) override;
 
   // Paints every control with a pending invalidation (in the order they asked) and presents its
@@ -60,6 +68,7 @@ class THeadlessHost : public IControlHost {
   void Drag(TCustomControl& control, TPoint from, TPoint to, int steps = 4, TShiftState shift = 0);
 
  private:
+  std::vector<TCustomControl*> FAttached;
   std::vector<TPresentRecord> FPresented;
   int FInvalidationCount = 0;
   std::vector<TCustomControl*> FPendingPaints;

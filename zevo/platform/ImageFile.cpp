@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/BmpDecoder.h"
+#include "zevo/platform/Object.h"
 
 namespace zevo {
 
@@ -23,7 +25,11 @@ TImageResult Failure(std::string message) { return {false, std::move(message)}; 
 TImageResult ReadBmp(std::span<const std::uint8_t> data, TBitmap& target) {
   TDecodedImage image = TBmpDecoder(data).Decode();
   if (!image.Error.empty()) return Failure(std::move(image.Error));
-  target.SetSize(image.Width, image.Height);
+  try {
+    target.SetSize(image.Width, image.Height);
+  } catch (const EOutOfResources& error) {
+    return Failure(error.what());
+  }
   for (int y = 0; y < image.Height; ++y)
     std::copy_n(image.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.Width, image.Width, target.ScanLine(y));
   target.SetPixelFormat(image.Format);
@@ -37,7 +43,12 @@ TImageResult LoadBmpFile(const std::string& fileName, TBitmap& target) {
   if (size > kMaxFileBytes) return Failure("Bitmap file '" + fileName + "' is larger than 256 MiB");
   std::ifstream in(fileName, std::ios::binary);
   if (!in) return Failure("Cannot open bitmap file '" + fileName + "'");
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    return Failure("Not enough memory to read bitmap file '" + fileName + "'");
+  }
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
     return Failure("Cannot read bitmap file '" + fileName + "'");

@@ -4,21 +4,25 @@
 #include <span>
 #include <string>
 
+#include "zevo/Export.h"
+
 namespace zevo {
 
 class TBitmap;
 
-struct TImageResult {
+struct ZEVO_EXPORT TImageResult {
   bool Ok = false;
   std::string Error;  // empty when Ok
 };
 
 // Decodes a Windows bitmap file held in memory into `target` (1, 4, 8, 24, 32 bits per pixel,
 // uncompressed, RLE8 and RLE4, bottom-up and top-down).  Malformed, truncated or oversized data gives
-// an error and leaves `target` unchanged.
-TImageResult ReadBmp(std::span<const std::uint8_t> data, TBitmap& target);
-TImageResult LoadBmpFile(const std::string& fileName, TBitmap& target);
+// an error and leaves `target` unchanged.  The ceiling: at most 32768 pixels a side and
+// TBitmap::MaxPixels in all (64 Mi pixels), files of at most 256 MiB, and compressed data of at least
+// two bytes per row (BmpDecoder.h); nothing is allocated for the image before these checks pass.
+ZEVO_EXPORT TImageResult ReadBmp(std::span<const std::uint8_t> data, TBitmap& target);
+ZEVO_EXPORT TImageResult LoadBmpFile(const std::string& fileName, TBitmap& target);
 
-TImageResult SavePngFile(const TBitmap& source, const std::string& fileName);
+ZEVO_EXPORT TImageResult SavePngFile(const TBitmap& source, const std::string& fileName);
 
 }  // namespace zevo

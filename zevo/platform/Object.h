@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
+
 namespace zevo {
 
-class TObject {
+class ZEVO_EXPORT TObject {
  public:
   virtual ~TObject() = default;
   // The class name as the framework reports it ("TScaleProps", ...); used in error messages.
@@ -18,13 +20,20 @@ class TObject {
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // The framework's base exception class.
-class Exception : public std::runtime_error {
+class ZEVO_EXPORT Exception : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // Raised for a text that does not name a value, and by Assign between unrelated classes.
-class EConvertError : public Exception {
+class ZEVO_EXPORT EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Raised when memory for an image cannot be had: a size beyond the documented ceiling, or more than
+// the system gives.
+class EOutOfResources : public Exception {
  public:
   using Exception::Exception;
 };
@@ -32,7 +41,7 @@ class EConvertError : public Exception {
 struct TPropertyInfo;
 
 // A settings object that can copy itself from another instance of its class.
-class TPersistent : public TObject {
+class ZEVO_EXPORT TPersistent : public TObject {
  public:
   std::string_view ClassName() const override { return "TPersistent"; }
   // Copies from another instance; the base raises the framework's assignment error.

@@ -2,6 +2,7 @@
 // Pen and brush: plain values that the canvas reads at every drawing call.
 #include <cstdint>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Published.h"
 
@@ -17,7 +18,7 @@ struct TEnumInfo<TPenStyle> {
 
 enum class TPenMode : std::uint8_t { pmCopy, pmXor, pmNot };
 
-struct TPen {
+struct ZEVO_EXPORT TPen {
   TColor Color = clBlack;
   TPenStyle Style = TPenStyle::psSolid;
   int Width = 1;
@@ -39,7 +40,7 @@ struct TEnumInfo<TAlignment> {
   static constexpr std::array<std::string_view, 3> Names = {"taLeftJustify", "taRightJustify", "taCenter"};
 };
 
-struct TBrush {
+struct ZEVO_EXPORT TBrush {
   TColor Color = clWhite;
   TBrushStyle Style = TBrushStyle::bsSolid;
 };

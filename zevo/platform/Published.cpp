@@ -180,32 +180,24 @@ TPropertyPath FindPropertyPath(TPersistent& root, std::string_view path) {
 }
 
 namespace {
-[[noreturn]] void NoValueProperty(const TPersistent& root, std::string_view path) {
-  throw EConvertError("'" + std::string(path) + "' is not a published value property of " +
-                      std::string(root.ClassName()));
-}
-
-// Writes the rest of a dotted name below `object`, then lets `object` hear of a change inside the
-// object property it went through.
-void WriteBelow(TPersistent& object, std::string_view rest, const TPersistent& root, std::string_view path,
-                std::string_view text) {
-  const auto dot = rest.find('.');
-  const TPropertyInfo* info = FindProperty(object.PublishedProperties(), rest.substr(0, dot));
-  if (info == nullptr || (dot == std::string_view::npos) != (info->Object == nullptr)) NoValueProperty(root, path);
-  if (dot == std::string_view::npos) return info->Set(object, text);
-  WriteBelow(*info->Object(object), rest.substr(dot + 1), root, path, text);
-  if (info->ObjectChanged != nullptr) info->ObjectChanged(object);
+// Where a dotted name leads, which must be a value property.
+TPropertyPath ValuePropertyPath(TPersistent& root, std::string_view path) {
+  const TPropertyPath found = FindPropertyPath(root, path);
+  if (found.Info == nullptr || found.Info->Object != nullptr)
+    throw EConvertError("'" + std::string(path) + "' is not a published value property of " +
+                        std::string(root.ClassName()));
+  return found;
 }
 }  // namespace
 
 std::string ReadPropertyText(TPersistent& root, std::string_view path) {
-  const TPropertyPath found = FindPropertyPath(root, path);
-  if (found.Info == nullptr || found.Info->Object != nullptr) NoValueProperty(root, path);
+  const TPropertyPath found = ValuePropertyPath(root, path);
   return found.Info->Get(*found.Object);
 }
 
 void WritePropertyText(TPersistent& root, std::string_view path, std::string_view text) {
-  WriteBelow(root, path, root, path, text);
+  const TPropertyPath found = ValuePropertyPath(root, path);
+  found.Info->Set(*found.Object, text);
 }
 
 }  // namespace zevo

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Object.h"
 
@@ -44,29 +45,27 @@ E EnumFromText(std::string_view text) {
 }
 
 // Text forms of property values, as form descriptions write them.
-std::string PropertyText(bool value);
-std::string PropertyText(int value);
-std::string PropertyText(double value);  // shortest form that reads back exactly
-std::string PropertyText(const std::string& value);
-bool ParseBool(std::string_view text);
-int ParseInt(std::string_view text);
-double ParseDouble(std::string_view text);
+ZEVO_EXPORT std::string PropertyText(bool value);
+ZEVO_EXPORT std::string PropertyText(int value);
+ZEVO_EXPORT std::string PropertyText(double value);  // shortest form that reads back exactly
+ZEVO_EXPORT std::string PropertyText(const std::string& value);
+ZEVO_EXPORT bool ParseBool(std::string_view text);
+ZEVO_EXPORT int ParseInt(std::string_view text);
+ZEVO_EXPORT double ParseDouble(std::string_view text);
 // A colour by name ("clRed", "clBtnFace") or as a number (decimal or $hex).
-TColor ParseColor(std::string_view text);
-std::string ColorText(TColor color);
+ZEVO_EXPORT TColor ParseColor(std::string_view text);
+ZEVO_EXPORT std::string ColorText(TColor color);
 
-struct TPropertyInfo {
+struct ZEVO_EXPORT TPropertyInfo {
   std::string_view Name;
   std::string_view TypeName;
   std::string (*Get)(const TPersistent& object);
   void (*Set)(TPersistent& object, std::string_view text);  // raises EConvertError on bad text
   std::optional<std::string_view> Default;                  // the declared stream default, if any
   // A property holding a settings object (an axis, a font) has no text of its own; its properties are
-  // reached through it by a dotted name, "Scale1X.RangeLow".  Get and Set are null for it.
+  // reached through it by a dotted name, "Scale1X.RangeLow".  Get and Set are null for it.  The held
+  // object reports a change made inside it to its owner itself (SettingsObject.h).
   TPersistent* (*Object)(TPersistent& owner) = nullptr;
-  // For objects that do not report their own changes (fonts): what the owner does after a property
-  // inside was written through a dotted name.
-  void (*ObjectChanged)(TPersistent& owner) = nullptr;
 };
 
 namespace published_detail {
@@ -160,28 +159,20 @@ constexpr TPropertyInfo ObjectProperty(std::string_view name, std::string_view t
                        [](TPersistent& o) -> TPersistent* { return &(static_cast<C&>(o).*Getter)(); }};
 }
 
-// `info`, an object property, with `Changed` run on its owner after a write inside the object.
-template <class C, void (C::*Changed)()>
-constexpr TPropertyInfo NotifyingOwner(TPropertyInfo info) {
-  info.ObjectChanged = [](TPersistent& o) { (static_cast<C&>(o).*Changed)(); };
-  return info;
-}
-
 // Finds a property by name in a class's table; nullptr when there is none.
-const TPropertyInfo* FindProperty(std::span<const TPropertyInfo> table, std::string_view name);
+ZEVO_EXPORT const TPropertyInfo* FindProperty(std::span<const TPropertyInfo> table, std::string_view name);
 
 // Where a dotted name ("Scale1X.RangeLow", "Font.Style") leads from `root`: the object holding the
 // property and its entry; both null when some part of the name does not exist.
-struct TPropertyPath {
+struct ZEVO_EXPORT TPropertyPath {
   TPersistent* Object = nullptr;
   const TPropertyInfo* Info = nullptr;
 };
-TPropertyPath FindPropertyPath(TPersistent& root, std::string_view path);
+ZEVO_EXPORT TPropertyPath FindPropertyPath(TPersistent& root, std::string_view path);
 
-// The text of the value property a dotted name leads to, and writing it through its setter (after
-// which the owners of the objects on the way that ask for it hear of the change, innermost first).  A
-// name that leads nowhere, or to a settings object rather than a value, raises EConvertError.
-std::string ReadPropertyText(TPersistent& root, std::string_view path);
-void WritePropertyText(TPersistent& root, std::string_view path, std::string_view text);
+// The text of the value property a dotted name leads to, and writing it through its setter.  A name
+// that leads nowhere, or to a settings object rather than a value, raises EConvertError.
+ZEVO_EXPORT std::string ReadPropertyText(TPersistent& root, std::string_view path);
+ZEVO_EXPORT void WritePropertyText(TPersistent& root, std::string_view path, std::string_view text);
 
 }  // namespace zevo

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
+
 namespace zevo {
 
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
@@ -18,7 +20,7 @@ struct TDecodedChar {
 };
 
 namespace utf8_detail {
-TDecodedChar DecodeSequenceAt(std::string_view text, std::size_t pos);
+ZEVO_EXPORT TDecodedChar DecodeSequenceAt(std::string_view text, std::size_t pos);
 }
 
 // Inline for ASCII, which is nearly all the text a chart draws.
@@ -39,21 +41,21 @@ void ForEachChar(std::string_view text, Visit&& visit) {
 }
 
 // Appends the UTF-8 form of `c` (U+FFFD for a surrogate or a value above U+10FFFF).
-void AppendUtf8(std::string& out, char32_t c);
+ZEVO_EXPORT void AppendUtf8(std::string& out, char32_t c);
 
 // `text` with every malformed sequence replaced by U+FFFD: valid UTF-8 for libraries that require it.
-std::string ValidUtf8(std::string_view text);
+ZEVO_EXPORT std::string ValidUtf8(std::string_view text);
 
 // The longest prefix of `text` of at most `maxBytes` bytes that does not end inside a character.
-std::string_view CutAtCharBoundary(std::string_view text, std::size_t maxBytes);
+ZEVO_EXPORT std::string_view CutAtCharBoundary(std::string_view text, std::size_t maxBytes);
 
 // The number of characters of `text` (each malformed sequence counts as the one U+FFFD it draws).
-std::size_t CharCount(std::string_view text);
+ZEVO_EXPORT std::size_t CharCount(std::string_view text);
 // The first `count` characters of `text` (all of it when it has fewer).
-std::string_view FirstChars(std::string_view text, std::size_t count);
+ZEVO_EXPORT std::string_view FirstChars(std::string_view text, std::size_t count);
 
 // The character of a byte of the Windows-1252 code page (its five unassigned bytes map to themselves),
 // in which character marks are numbered.
-char32_t CodePageToUnicode(unsigned char byte);
+ZEVO_EXPORT char32_t CodePageToUnicode(unsigned char byte);
 
 }  // namespace zevo

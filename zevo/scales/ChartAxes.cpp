@@ -32,8 +32,7 @@ void ResetSettings(TProps& settings, TLocation location) {
 
 void ResetScale(TScale& scale, const TChartGeometry& frame, TColor background, const TAxesHandlers& handlers) {
   scale.ResetDefaults();
-  scale.OnScaleTickDrawn = handlers.TickDrawn;
-  scale.OnBeforeTickLabel = handlers.BeforeTickLabel;
+  scale.SetOwnerTickEvents(handlers.TickDrawn, handlers.BeforeTickLabel);
   scale.SetMouseAction(TMouseActMode::maZoom);
   scale.OnZoomPan = handlers.Changed;
   scale.SetTransparent(true);
@@ -152,9 +151,7 @@ void TChartAxes::Reset(const TChartGeometry& frame, TCanvas& target, TColor back
   // The handlers come last, so that setting up the defaults does not already re-apply every axis.
   for (std::size_t i = 0; i < LayerCount; ++i) {
     FX[i].SetOnChange(handlers.Changed);
-    FX[i].DateFormat().SetOnChange(handlers.Changed);
     FY[i].SetOnChange(handlers.Changed);
-    FY[i].DateFormat().SetOnChange(handlers.Changed);
   }
 }
 
@@ -219,35 +216,16 @@ void TChartAxes::FinishLoading(const TChartGeometry& frame) {
   }
 }
 
-namespace {
-
-// The scale copies the other chart's scale but keeps reporting to, and drawing for, its own chart.
-void AssignScale(TScale& scale, const TScale& source, TCanvas* target) {
-  TScaleTickDrawnEvent tickDrawn = scale.OnScaleTickDrawn;
-  TBeforeTickLabelEvent beforeTickLabel = scale.OnBeforeTickLabel;
-  scale.Assign(source);
-  scale.OnScaleTickDrawn = std::move(tickDrawn);
-  scale.OnBeforeTickLabel = std::move(beforeTickLabel);
-  scale.SetDrawTarget(target, 0, 0);
-}
-
-}  // namespace
-
-void TChartAxes::AssignSettings(TScaleProps& settings, const TScaleProps& source) {
-  TNotifyEvent own = settings.OnChange();
-  TNotifyEvent ownDate = settings.DateFormat().OnChange();
-  settings.Assign(source);
-  settings.SetOnChange(std::move(own));
-  settings.DateFormat().SetOnChange(std::move(ownDate));
-}
-
 void TChartAxes::Assign(const TChartAxes& source) {
   if (&source == this) return;
   for (std::size_t i = 0; i < LayerCount; ++i) {
-    AssignScale(FXScales[i], source.FXScales[i], FTarget);
-    AssignScale(FYScales[i], source.FYScales[i], FTarget);
-    AssignSettings(FX[i], source.FX[i]);
-    AssignSettings(FY[i], source.FY[i]);
+    // Assign leaves the draw target's canvas out: the scales keep drawing for this chart.
+    FXScales[i].Assign(source.FXScales[i]);
+    FXScales[i].SetDrawTarget(FTarget, 0, 0);
+    FYScales[i].Assign(source.FYScales[i]);
+    FYScales[i].SetDrawTarget(FTarget, 0, 0);
+    FX[i].Assign(source.FX[i]);
+    FY[i].Assign(source.FY[i]);
   }
 }
 

@@ -4,6 +4,7 @@
 // object is copied into its scale; the scales never show as windows of their own.
 #include <array>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Color.h"
 #include "zevo/scales/ChartGeometry.h"
@@ -22,15 +23,16 @@ inline constexpr std::array<TColor, LayerCount> DefaultScaleColors = {
 
 
 // What the chart hands its axes at reset.
-struct TAxesHandlers {
-  // Installed as OnChange of every settings object and its date format and as OnZoomPan of every scale.
+struct ZEVO_EXPORT TAxesHandlers {
+  // Installed as OnChange of every settings object (which also reports its date format and font) and
+  // as OnZoomPan of every scale.
   TNotifyEvent Changed;
-  // Installed on every scale; the chart passes them on with itself as sender.
+  // Installed on every scale as its owner's tick events; the chart passes them on with itself as sender.
   TScaleTickDrawnEvent TickDrawn;
   TBeforeTickLabelEvent BeforeTickLabel;
 };
 
-class TChartAxes {
+class ZEVO_EXPORT TChartAxes {
  public:
   TChartAxes() = default;
   TChartAxes(const TChartAxes&) = delete;
@@ -73,11 +75,8 @@ class TChartAxes {
   // End of loading from a form description: applies every axis and ends the loading mode of the settings.
   void FinishLoading(const TChartGeometry& frame);
   // Makes every settings object and scale a copy of the other chart's (settings with their Assign,
-  // scales with theirs); the draw target stays.
+  // scales with theirs); they keep reporting to, and drawing for, this chart.
   void Assign(const TChartAxes& source);
-  // Copies another axis' settings into one of this chart's, which keeps notifying this chart (a
-  // settings object must never report to a chart it does not belong to).
-  static void AssignSettings(TScaleProps& settings, const TScaleProps& source);
 
  private:
   static std::size_t Index(int layer) {

@@ -1,12 +1,13 @@
 #pragma once
 // The chart's size and margins: they place the data area, the layer mapping and the axes around it.
+#include "zevo/Export.h"
 
 namespace zevo {
 
 // Every layer has its own x and y axis.
 inline constexpr int LayerCount = 16;
 
-struct TChartGeometry {
+struct ZEVO_EXPORT TChartGeometry {
   int Width = 0;
   int Height = 0;
   int MarginLeft = 0;

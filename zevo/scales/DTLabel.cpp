@@ -4,8 +4,6 @@
 
 namespace zevo {
 
-TDTLabel::~TDTLabel() { FOnChange = nullptr; }
-
 void TDTLabel::Assign(const TPersistent& source) {
   const auto* other = dynamic_cast<const TDTLabel*>(&source);
   if (other == nullptr) {
@@ -19,7 +17,6 @@ void TDTLabel::Assign(const TPersistent& source) {
   FMonthName = other->FMonthName;
   FDateOrder = other->FDateOrder;
   FDateForTime = other->FDateForTime;
-  FOnChange = other->FOnChange;
 }
 
 std::span<const TPropertyInfo> TDTLabel::PublishedProperties() const {
@@ -33,10 +30,6 @@ std::span<const TPropertyInfo> TDTLabel::PublishedProperties() const {
       Property<&TDTLabel::DateForTime, &TDTLabel::SetDateForTime>("DateForTime"),
   };
   return properties;
-}
-
-void TDTLabel::Changed() {
-  if (FOnChange) FOnChange(this);
 }
 
 void TDTLabel::SetTimeFormat(TTimeFormat value) {

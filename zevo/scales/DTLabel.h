@@ -5,23 +5,23 @@
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Published.h"
+#include "zevo/platform/SettingsObject.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
 
-class TDTLabel : public TPersistent {
+class ZEVO_EXPORT TDTLabel : public TSettingsObject {
  public:
   TDTLabel() = default;
-  // Drops the handler first, so nothing reaches an owner that is being torn down.
-  ~TDTLabel() override;
   TDTLabel(const TDTLabel&) = delete;
   TDTLabel& operator=(const TDTLabel&) = delete;
 
   std::string_view ClassName() const override { return "TDTLabel"; }
-  // Copies the seven settings and the handler from another TDTLabel without notifying; any other
-  // class raises the framework's assignment error.
+  // Copies the seven settings from another TDTLabel without notifying (the handler stays this
+  // label's own); any other class raises the framework's assignment error.
   void Assign(const TPersistent& source) override;
   std::span<const TPropertyInfo> PublishedProperties() const override;
 
@@ -41,12 +41,7 @@ class TDTLabel : public TPersistent {
   TDateForTime DateForTime() const { return FDateForTime; }
   void SetDateForTime(TDateForTime value);
 
-  const TNotifyEvent& OnChange() const { return FOnChange; }
-  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
-
  private:
-  void Changed();
-
   TTimeFormat FTimeFormat = TTimeFormat::tfHHMMSS;
   char FDateSeparator = '\0';
   char FTimeSeparator = '\0';
@@ -54,7 +49,6 @@ class TDTLabel : public TPersistent {
   bool FMonthName = false;
   TDateOrder FDateOrder = TDateOrder::doMMDDYY;
   TDateForTime FDateForTime = TDateForTime::dtNone;
-  TNotifyEvent FOnChange;
 };
 
 }  // namespace zevo

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -350,6 +351,17 @@ int TimeStepEntry(double q) {
   return 0;
 }
 
+double TickSlack(double dayNumber, double unitsPerDay) {
+  constexpr double UnitShare = 1e-6;
+  constexpr double LastPlaces = 4 * std::numeric_limits<double>::epsilon();
+  return UnitShare / unitsPerDay + LastPlaces * std::fabs(dayNumber);
+}
+
+double CeilUnits(double units, double slack) {
+  const double nearest = std::nearbyint(units);
+  return std::fabs(units - nearest) <= slack ? nearest : std::ceil(units);
+}
+
 TClockStep ClockStep(int level, double q, double rangeLow) {
   const TClockLevel& row = ClockLevels[std::clamp(level, 1, 4) - 1];
   const double unitsPerDay = row.UnitsPerDay;
@@ -360,7 +372,7 @@ TClockStep ClockStep(int level, double q, double rangeLow) {
   const double step = row.Steps[index];
   const double day = std::floor(rangeLow);
   // Units since midnight, rounded up: the first whole unit not before rangeLow.
-  const double units = std::ceil((rangeLow - day) * unitsPerDay);
+  const double units = CeilUnits((rangeLow - day) * unitsPerDay, TickSlack(rangeLow, unitsPerDay) * unitsPerDay);
   const double toNextMultiple = std::fmod(step - std::fmod(units, step), step);
   return TClockStep{step / unitsPerDay, row.ShortSpacing[index] / unitsPerDay,
                     day + (units + toNextMultiple) / unitsPerDay};
@@ -379,7 +391,7 @@ double FirstDayTick(double rangeLow, int step) {
   step = std::max(step, 1);
   const int year = DecodeDate(rangeLow).Year;
   const auto january1 = static_cast<double>(DayNumberOf(year, 1, 1));
-  const auto daysIn = static_cast<std::int64_t>(std::trunc(rangeLow - january1));
+  const auto daysIn = static_cast<std::int64_t>(std::trunc(rangeLow - january1 + TickSlack(rangeLow, 1)));
   return january1 + static_cast<double>(step * (daysIn / step));
 }
 
@@ -423,7 +435,7 @@ int FirstYearTick(double rangeLow, int spacing) {
   const int year = DecodeDate(rangeLow).Year;
   int first = ((year - 1) / spacing + 1) * spacing;
   // Also a range that starts during 1 January leaves that day's midnight out.
-  if (first == year && static_cast<double>(DayNumberOf(year, 1, 1)) < rangeLow) first += spacing;
+  if (first == year && BeforeStart(static_cast<double>(DayNumberOf(year, 1, 1)), rangeLow, 1)) first += spacing;
   return first;
 }
 

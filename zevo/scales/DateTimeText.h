@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
@@ -23,14 +24,14 @@ inline constexpr double LastCalendarDay = 2958465.0;
 // The highest RangeHigh a calendar scale accepts (beyond the calendar's end, see DrawYearTicks).
 inline constexpr double MaxDateTimeRangeHigh = 3000000.0;
 
-struct TDateParts {
+struct ZEVO_EXPORT TDateParts {
   int Year = 1899;
   int Month = 12;
   int Day = 30;
   friend bool operator==(const TDateParts&, const TDateParts&) = default;
 };
 
-struct TClockParts {
+struct ZEVO_EXPORT TClockParts {
   int Hour = 0;
   int Minute = 0;
   int Second = 0;
@@ -38,38 +39,38 @@ struct TClockParts {
   friend bool operator==(const TClockParts&, const TClockParts&) = default;
 };
 
-struct TDateTimeParts {
+struct ZEVO_EXPORT TDateTimeParts {
   TDateParts Date;
   TClockParts Time;
 };
 
-bool IsLeapYear(int year);
-int DaysInMonth(int year, int month);
+ZEVO_EXPORT bool IsLeapYear(int year);
+ZEVO_EXPORT int DaysInMonth(int year, int month);
 // The day number of a date of years 1..9999; nothing for any other date.
-std::optional<double> EncodeDate(int year, int month, int day);
+ZEVO_EXPORT std::optional<double> EncodeDate(int year, int month, int day);
 // Date and time of a day number, rounded to the nearest millisecond on the time line (so 0.9999999999
 // is day 1 at midnight).  Non-finite values read as day 0; the magnitude is limited to a billion days.
-TDateTimeParts DecodeDateTime(double dayNumber);
+ZEVO_EXPORT TDateTimeParts DecodeDateTime(double dayNumber);
 inline TDateParts DecodeDate(double dayNumber) { return DecodeDateTime(dayNumber).Date; }
 
 // Elapsed time of `seconds`: a blank or "-", then hours (not wrapped at 24), minutes and seconds with
 // at least two digits each, and with `withMilliseconds` a "." and three digits.  The value is rounded
 // to the millisecond first, so a tick computed as 59.9999999999 reads 00:01:00.  Empty when not finite.
-std::string TimeText(double seconds, bool withMilliseconds);
+ZEVO_EXPORT std::string TimeText(double seconds, bool withMilliseconds);
 
 // The abbreviated name of `month` (1..12) in the process's LC_TIME locale ("May" in the C locale).
-std::string ShortMonthName(int month);
+ZEVO_EXPORT std::string ShortMonthName(int month);
 
 // Writes a day number through a date-time pattern.  Tokens: yyyy, yy, mm, mmm, dd, hh, h, nn, ss, zz,
 // am/pm, and text in double or single quotes; every other character stands for itself.  hh and h
 // count 1..12 when an am/pm follows them in the pattern.  zz is the fraction of the second as decimals,
 // at least two of them (10 ms gives 01, 500 ms gives 50, 5 ms gives 005).
-std::string FormatDateValue(std::string_view pattern, double dayNumber);
+ZEVO_EXPORT std::string FormatDateValue(std::string_view pattern, double dayNumber);
 
 // Patterns built from the date format settings.  A separator of code 0 writes nothing.
-std::string DatePattern(const TDTLabel& format);   // day labels and date lines
-std::string MonthPattern(const TDTLabel& format);  // month labels
-std::string ClockPattern(int level, const TDTLabel& format);
+ZEVO_EXPORT std::string DatePattern(const TDTLabel& format);   // day labels and date lines
+ZEVO_EXPORT std::string MonthPattern(const TDTLabel& format);  // month labels
+ZEVO_EXPORT std::string ClockPattern(int level, const TDTLabel& format);
 
 inline std::string DateText(double dayNumber, const TDTLabel& format) {
   return FormatDateValue(DatePattern(format), dayNumber);
@@ -81,10 +82,10 @@ inline std::string ClockText(int level, double dayNumber, const TDTLabel& format
   return FormatDateValue(ClockPattern(level, format), dayNumber);
 }
 // A year tick's text: empty, two digits, or the year without leading zeros.
-std::string YearText(int year, TYearLength length);
+ZEVO_EXPORT std::string YearText(int year, TYearLength length);
 
 // --- elapsed-time steps ---
-struct TTimeStepEntry {
+struct ZEVO_EXPORT TTimeStepEntry {
   double Step;  // seconds
   int ShortIntervals;
 };
@@ -100,12 +101,25 @@ inline bool StepFits(double step, double q) { return step <= q * (1 + 1e-9); }
 
 // The 1-based number of the largest entry whose step is at most q, 0 when none is.  Entry 28 (a day)
 // and 0 mean that no elapsed-time step fits.
-int TimeStepEntry(double q);
+ZEVO_EXPORT int TimeStepEntry(double q);
 // Entries up to this one (steps up to half a second) write milliseconds.
 inline constexpr int LastMillisecondEntry = 9;
 
+// --- representation error ---
+// Day numbers are rarely exact in binary: 08:00 is a third of a day, so f x 24 comes out a hair off 8.
+// Wherever a day number is rounded to a tick or compared with a range end, an error this small (in
+// days) is absorbed: a millionth of the tick unit (unitsPerDay units make a day: 24 for hours, 1 for
+// days and longer units) plus a few units in the last place of the day number itself.
+double TickSlack(double dayNumber, double unitsPerDay);
+// `units` rounded up to a whole number, taking a value within `slack` of a whole number as that one.
+double CeilUnits(double units, double slack);
+// Whether `tick` lies before `rangeLow` by more than the representation error of ticks in that unit.
+inline bool BeforeStart(double tick, double rangeLow, double unitsPerDay) {
+  return tick < rangeLow - TickSlack(rangeLow, unitsPerDay);
+}
+
 // --- time-of-day steps ---
-struct TClockLevel {
+struct ZEVO_EXPORT TClockLevel {
   int UnitsPerDay;
   std::array<int, 6> Steps;
   std::array<int, 6> ShortSpacing;
@@ -118,47 +132,47 @@ inline constexpr std::array<TClockLevel, 4> ClockLevels = {{
     {8640000, {1, 2, 5, 10, 20, 50}, {1, 1, 1, 5, 10, 10}},
 }};
 
-struct TClockStep {
+struct ZEVO_EXPORT TClockStep {
   double Step;          // days
   double ShortSpacing;  // days
   double First;         // the first multiple of the step, counted from midnight, not before rangeLow
 };
 // q is the range in days divided by MinTicks; level is clamped to 1..4.
-TClockStep ClockStep(int level, double q, double rangeLow);
+ZEVO_EXPORT TClockStep ClockStep(int level, double q, double rangeLow);
 
 // --- calendar steps ---
-struct TCalendarStep {
+struct ZEVO_EXPORT TCalendarStep {
   int Step;
   int ShortSpacing;
 };
 // Days: the largest of 1, 2, 3, 7, 14, 28 not above a (days per interval), 1 when none; short ticks
 // every day, or every week for 14 and 28.
-TCalendarStep DayStep(double a);
+ZEVO_EXPORT TCalendarStep DayStep(double a);
 // The day of the first day tick: the multiple of `step` days counted from 1 January of the year of
 // rangeLow that lies at or just before rangeLow.
-double FirstDayTick(double rangeLow, int step);
+ZEVO_EXPORT double FirstDayTick(double rangeLow, int step);
 // Months: the largest of 1, 2, 3, 4, 6 not above a (months per interval), 1 when none.
-int MonthStep(double a);
+ZEVO_EXPORT int MonthStep(double a);
 
-struct TMonthOfYear {
+struct ZEVO_EXPORT TMonthOfYear {
   int Year;
   int Month;
   friend bool operator==(const TMonthOfYear&, const TMonthOfYear&) = default;
 };
-TMonthOfYear NextMonth(TMonthOfYear m, int months);
+ZEVO_EXPORT TMonthOfYear NextMonth(TMonthOfYear m, int months);
 // The month of the first month tick.  Without short ticks and with a step above 1, the month always
 // advances at least once, to one of the months 1, 1 + step, 1 + 2 step, ...
-TMonthOfYear FirstMonthTick(TDateParts low, int step, bool shortTicks);
+ZEVO_EXPORT TMonthOfYear FirstMonthTick(TDateParts low, int step, bool shortTicks);
 
-struct TYearStep {
+struct ZEVO_EXPORT TYearStep {
   int Step;     // years between labelled ticks: 1, 2 or 5 times a power of ten
   int Spacing;  // years between ticks
 };
 // a is years per interval (below 1 counts as 1).
-TYearStep YearStep(double a, bool shortTicks);
+ZEVO_EXPORT TYearStep YearStep(double a, bool shortTicks);
 // The year of the first year tick: the smallest multiple of spacing not below the year of rangeLow,
 // one spacing later when rangeLow lies after the start of 1 January of that year.
-int FirstYearTick(double rangeLow, int spacing);
+ZEVO_EXPORT int FirstYearTick(double rangeLow, int spacing);
 
 // --- which routine draws a calendar scale ---
 enum class TDateTimeUnit : std::uint8_t {
@@ -173,8 +187,8 @@ enum class TDateTimeUnit : std::uint8_t {
   Years
 };
 // MinTicks 0 has no interval length, so it gets the coarsest unit (years).
-TDateTimeUnit ChooseDateTimeUnit(double rangeLow, double rangeHigh, int minTicks);
+ZEVO_EXPORT TDateTimeUnit ChooseDateTimeUnit(double rangeLow, double rangeHigh, int minTicks);
 // The clock level (1..4) of a time-of-day unit.
-int ClockLevelOf(TDateTimeUnit unit);
+ZEVO_EXPORT int ClockLevelOf(TDateTimeUnit unit);
 
 }  // namespace zevo

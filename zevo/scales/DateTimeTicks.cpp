@@ -64,7 +64,7 @@ std::vector<TDateTick> MonthTicks(const TCalendarRange& range, const TDTLabel& f
   for (int i = 0; i < MaxDateTicks; ++i, month = NextMonth(month, advance)) {
     const std::optional<double> tick = EncodeDate(month.Year, month.Month, 1);
     if (!tick || !NotPastHigh(*tick, range)) break;
-    if (*tick < range.Low) continue;
+    if (BeforeStart(*tick, range.Low, 1)) continue;
     const bool isLong = !(range.ShortTicks && step != 1 && month.Month % step != 1);
     ticks.push_back(MakeTick(*tick, isLong, MonthText(*tick, format)));
   }
@@ -82,7 +82,7 @@ std::vector<TDateTick> DayTicks(const TCalendarRange& range, const TDTLabel& for
   for (int i = 0; i < MaxDateTicks; ++i) {
     const double tick = first + static_cast<double>(i) * advance;
     if (!NotPastHigh(tick, range) || tick >= CalendarEnd) break;
-    if (tick < range.Low) continue;
+    if (BeforeStart(tick, range.Low, 1)) continue;
     const bool isLong = !(range.ShortTicks && PositiveMod(tick, step.Step) != longPhase);
     ticks.push_back(MakeTick(tick, isLong, DateText(tick, format)));
   }
@@ -93,14 +93,17 @@ std::vector<TDateTick> ClockTicks(int level, const TCalendarRange& range, const 
   std::vector<TDateTick> ticks;
   if (!Drawable(range)) return ticks;
   const TClockStep step = ClockStep(level, (range.High - range.Low) / Intervals(range), range.Low);
+  const double unitsPerDay = ClockLevels[static_cast<std::size_t>(std::clamp(level, 1, 4) - 1)].UnitsPerDay;
   double first = step.First;
-  // With short ticks the drawing starts with the short ticks before the first long one.
-  for (int i = 0; range.ShortTicks && first > range.Low && i < MaxDateTicks; ++i) first -= step.ShortSpacing;
+  // With short ticks the drawing starts with the short ticks before the first long one (a first tick
+  // at the start, up to representation error, is not before it).
+  for (int i = 0; range.ShortTicks && BeforeStart(range.Low, first, unitsPerDay) && i < MaxDateTicks; ++i)
+    first -= step.ShortSpacing;
   const double advance = range.ShortTicks ? step.ShortSpacing : step.Step;
   for (int i = 0; i < MaxDateTicks; ++i) {
     const double tick = first + static_cast<double>(i) * advance;
     if (!NotPastHigh(tick, range) || tick >= CalendarEnd) break;
-    if (tick < range.Low) continue;
+    if (BeforeStart(tick, range.Low, unitsPerDay)) continue;
     const double steps = tick / step.Step;
     const bool isLong = !range.ShortTicks || std::fabs(steps - std::nearbyint(steps)) <= 0.1;
     ticks.push_back(MakeTick(tick, isLong, ClockText(level, tick, format)));

@@ -32,7 +32,8 @@ constexpr auto PropertyNames = [] {
 
 }  // namespace
 
-TJointLayers::TJointLayers(TLayerRangeHost* host) : FHost(host) {
+TJointLayers::TJointLayers(TLayerRangeHost* host) {
+  FHost.Set(host);
   for (int i = 0; i < Layers; ++i) FX[static_cast<std::size_t>(i)] = FY[static_cast<std::size_t>(i)] = i + 1;
 }
 
@@ -63,12 +64,12 @@ void TJointLayers::Join(TAxis axis, int layer, int controller) {
   if (!followers.empty())
     throw EZevoVexplotError("Layer " + std::to_string(layer) + " is joined by other layers (" + followers + ")");
   at(layer) = controller;
-  if (FHost != nullptr) {
-    const TScaleProps& x = FHost->LayerXSettings(axis == TAxis::X ? controller : layer);
-    const TScaleProps& y = FHost->LayerYSettings(axis == TAxis::Y ? controller : layer);
-    FHost->ApplyLayerRange(layer, x.RangeLow(), x.RangeHigh(), y.RangeLow(), y.RangeHigh());
+  if (TLayerRangeHost* host = FHost.Get()) {
+    const TScaleProps& x = host->LayerXSettings(axis == TAxis::X ? controller : layer);
+    const TScaleProps& y = host->LayerYSettings(axis == TAxis::Y ? controller : layer);
+    host->ApplyLayerRange(layer, x.RangeLow(), x.RangeHigh(), y.RangeLow(), y.RangeHigh());
   }
-  if (FOnChange) FOnChange(this);
+  Changed();
 }
 
 void TJointLayers::Assign(const TPersistent& source) {

@@ -8,16 +8,19 @@
 #include <span>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Object.h"
+#include "zevo/platform/OwnerLink.h"
 #include "zevo/platform/Published.h"
+#include "zevo/platform/SettingsObject.h"
 #include "zevo/scales/LayerRangeHost.h"
 
 namespace zevo {
 
-class TJointLayers : public TPersistent {
+class ZEVO_EXPORT TJointLayers : public TSettingsObject {
  public:
-  // `host`: the chart whose layers are joined (not owned; may be null for a detached copy, which then
-  // copies no ranges).
+  // `host`: the chart whose layers are joined (not owned; null for free-standing settings, which copy
+  // no ranges).  The chart is an owner link: a copy of the settings joins no chart's layers.
   explicit TJointLayers(TLayerRangeHost* host = nullptr);
   std::string_view ClassName() const override { return "TJointLayers"; }
 
@@ -30,9 +33,6 @@ class TJointLayers : public TPersistent {
   // 1..16, a controller that itself follows another layer, and a layer that other layers follow.
   void SetXControlledBy(int layer, int controller);
   void SetYControlledBy(int layer, int controller);
-
-  // The notification after a successful join.
-  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
 
   // Copies the 32 entries without any check, range copy or notification; the destination keeps its
   // own chart and notification, so a copy never reaches into the chart it was copied from.
@@ -58,8 +58,7 @@ class TJointLayers : public TPersistent {
 
   std::array<int, 16> FX{};
   std::array<int, 16> FY{};
-  TNotifyEvent FOnChange;
-  TLayerRangeHost* FHost;
+  TOwnerLink<TLayerRangeHost*> FHost;
 };
 
 }  // namespace zevo

@@ -2,11 +2,12 @@
 // What the joint-layer settings need of the chart whose layers they join: each layer's axis settings
 // and the operation that gives a layer new ranges.  The chart implements it; the settings never see
 // the chart itself.
+#include "zevo/Export.h"
 #include "zevo/scales/ScaleProps.h"
 
 namespace zevo {
 
-class TLayerRangeHost {
+class ZEVO_EXPORT TLayerRangeHost {
  public:
   // Layer numbers outside 1..16 give layer 1's settings.
   virtual TScalePropsHoriz& LayerXSettings(int layer) = 0;

@@ -30,6 +30,7 @@ double PushedAway(double value) {
 TScale::TScale() : FDateFormat(std::make_unique<TDTLabel>()) {
   SetBounds(Left(), Top(), 400, 400);
   ResetDefaults();
+  Font().SetOnChange([this](TObject*) { RefreshScale(); });
 }
 
 TScale::~TScale() = default;
@@ -121,10 +122,7 @@ void TScale::Assign(const TPersistent& source) {
   FShowBaseLine = other->FShowBaseLine;
   FTransparent = other->FTransparent;
   FLabelType = other->FLabelType;
-  // The date format keeps notifying this scale, never the source's owner.
-  auto ownHandler = FDateFormat->OnChange();
   FDateFormat->Assign(*other->FDateFormat);
-  FDateFormat->SetOnChange(std::move(ownHandler));
   FMarginTop = other->FMarginTop;
   FMarginBottom = other->FMarginBottom;
   FMarginLeft = other->FMarginLeft;
@@ -165,8 +163,7 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       Property<&TScale::ColorScheme, &TScale::SetColorScheme>("ColorScheme"),
       ObjectProperty<TScale, TDTLabel, &TScale::DateFormat>("DateFormat", "TDTLabel"),
       Property<&TScale::DecPlaces, &TScale::SetDecPlaces>("DecPlaces"),
-      NotifyingOwner<TScale, &TScale::RefreshScale>(
-          ObjectProperty<TCustomControl, TFont, &TCustomControl::Font>("Font", "TFont")),
+      ObjectProperty<TCustomControl, TFont, &TCustomControl::Font>("Font", "TFont"),
       Property<&TScale::FrameStyle, &TScale::SetFrameStyle>("FrameStyle"),
       Property<&TScale::LabelType, &TScale::SetLabelType>("LabelType"),
       Property<&TScale::Logarithmic, &TScale::SetLogarithmic>("Logarithmic"),
@@ -238,12 +235,13 @@ void TScale::SetColorScheme(TColorScheme value) {
 }
 
 void TScale::SetDateFormat(const TDTLabel& value) {
-  if (&value != FDateFormat.get()) {
-    auto ownHandler = FDateFormat->OnChange();
-    FDateFormat->Assign(value);
-    FDateFormat->SetOnChange(std::move(ownHandler));
-  }
+  FDateFormat->Assign(value);
   RefreshScale();
+}
+
+void TScale::SetOwnerTickEvents(TScaleTickDrawnEvent tickDrawn, TBeforeTickLabelEvent beforeTickLabel) {
+  FOwnerTickDrawn.Set(std::move(tickDrawn));
+  FOwnerBeforeTickLabel.Set(std::move(beforeTickLabel));
 }
 
 void TScale::SetDecPlaces(int value) {

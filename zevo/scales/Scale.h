@@ -13,10 +13,12 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Control.h"
+#include "zevo/platform/OwnerLink.h"
 #include "zevo/platform/Pen.h"
 #include "zevo/scales/ScaleMap.h"
 #include "zevo/support/Enums.h"
@@ -26,7 +28,7 @@ namespace zevo {
 
 class TDTLabel;
 
-class TScale : public TCustomControl {
+class ZEVO_EXPORT TScale : public TCustomControl {
  public:
   // Capacity of the tick list: ticks drawn beyond it are not recorded.
   static constexpr int MaxRecordedTicks = 250;
@@ -117,6 +119,10 @@ class TScale : public TCustomControl {
   TScaleRenderedEvent OnBeforeScaleRendered;
 
   // --- operations used by the chart ---
+  // What the control that embeds this scale hears of its ticks, after OnScaleTickDrawn and
+  // OnBeforeTickLabel: the chart passes them on as its own events.  These are owner links, so neither
+  // Assign nor ResetDefaults touches them and a scale copied from a chart's axis never reports to it.
+  void SetOwnerTickEvents(TScaleTickDrawnEvent tickDrawn, TBeforeTickLabelEvent beforeTickLabel);
   // Every setting and the private state back to its default.
   void ResetDefaults();
   // Paints at once, or invalidates a transparent stand-alone scale.
@@ -162,11 +168,11 @@ class TScale : public TCustomControl {
   void DrawTick(TCanvas& canvas, int line, double value, int length) {
     DrawTickAt(canvas, line, ValueToPixel(value), length);
   }
-  // Fires OnScaleTickDrawn with the tick's point on the axis line.
+  // Fires OnScaleTickDrawn (and the owner's) with the tick's point on the axis line.
   void FireTickDrawn(TCanvas& canvas, int line, double value) {
-    if (OnScaleTickDrawn) FireTickDrawnAt(canvas, line, value, ValueToPixel(value));
+    if (OnScaleTickDrawn || FOwnerTickDrawn) FireTickDrawnAt(canvas, line, value, ValueToPixel(value));
   }
-  // Fires OnBeforeTickLabel; returns the text the handler left.
+  // Fires OnBeforeTickLabel (and the owner's); returns the text the handlers left.
   std::string FireBeforeTickLabel(double value, std::string text);
   // Writes a label beside the tick at `value`: vertical scales centre it on the tick using
   // `verticalHeight` (the height of "0" for numbers) and start it 8 pixels from the line; horizontal
@@ -200,6 +206,8 @@ class TScale : public TCustomControl {
   void SetMargin(int& field, int value);
 
   std::unique_ptr<TDTLabel> FDateFormat;
+  TOwnerLink<TScaleTickDrawnEvent> FOwnerTickDrawn;
+  TOwnerLink<TBeforeTickLabelEvent> FOwnerBeforeTickLabel;
   TScaleMap FMap;
   // What FMap was last computed from: the same extent gives the same map, so it is not computed again.
   TScaleExtent FMappedExtent;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "zevo/Export.h"
 #include "zevo/support/NumericHelpers.h"
 
 namespace zevo {
@@ -18,7 +19,7 @@ inline int ClampedPixel(long long value) {
 }
 
 // What the mapping is computed from.
-struct TScaleExtent {
+struct ZEVO_EXPORT TScaleExtent {
   int Width = 0;
   int Height = 0;
   int MarginLeft = 0;
@@ -33,7 +34,7 @@ struct TScaleExtent {
   friend bool operator==(const TScaleExtent&, const TScaleExtent&) = default;
 };
 
-struct TScaleMap {
+struct ZEVO_EXPORT TScaleMap {
   // Pixels per value unit (per natural-logarithm unit when logarithmic); negative on vertical scales.
   long double PixPerUnit = 1.0L;
   // Pixel of value 0 (of ln 1 when logarithmic).
@@ -65,7 +66,7 @@ struct TScaleMap {
 // instead of computed per tick.  The error of that is bounded by `doubt`, far below a pixel; only a
 // result that close to a rounding tie (or out of range) is recomputed from `value`, so both ways
 // always give the same pixel.
-class TDecadePixels {
+class ZEVO_EXPORT TDecadePixels {
  public:
   explicit TDecadePixels(const TScaleMap& map)
       : FMap(map), FPerUnit(static_cast<double>(map.PixPerUnit)), FOrigin(static_cast<double>(map.PixOrigin)) {}

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "zevo/platform/Control.h"
+
 namespace zevo {
 
 TScaleProps::TScaleProps() {
@@ -15,10 +17,8 @@ TScaleProps::TScaleProps() {
   FDateFormat.SetMonthName(true);
   FDateFormat.SetDateOrder(TDateOrder::doDDMMYY);
   FDateFormat.SetDateForTime(TDateForTime::dtOnePerDay);
-}
-
-void TScaleProps::Changed() {
-  if (FOnChange) FOnChange(this);
+  FDateFormat.SetOnChange([this](TObject*) { Changed(); });
+  FFont.SetOnChange([this](TObject*) { Changed(); });
 }
 
 void TScaleProps::SetCaption(std::string value) { StoreAndNotify(FCaption, std::move(value)); }
@@ -40,23 +40,23 @@ void TScaleProps::SetFont(const TFont& value) {
 }
 
 void TScaleProps::SetDateFormat(const TDTLabel& value) {
-  if (&value != &FDateFormat) {
-    // The owned format keeps reporting to this axis' owner, not to the source's.
-    TNotifyEvent own = FDateFormat.OnChange();
-    FDateFormat.Assign(value);
-    FDateFormat.SetOnChange(std::move(own));
-  }
+  FDateFormat.Assign(value);
   Changed();
 }
 
 int TScaleProps::ScalePos() const { return IsHorizontal() ? FScalePosHoriz : FScalePosVert; }
 
-void TScaleProps::SetScalePos(int value) { StoreAndNotify(IsHorizontal() ? FScalePosHoriz : FScalePosVert, value); }
+void TScaleProps::SetScalePos(int value) {
+  StoreAndNotify(IsHorizontal() ? FScalePosHoriz : FScalePosVert, std::clamp(value, -MaxControlSide, MaxControlSide));
+}
 
 void TScaleProps::SetRangeLow(double value) {
+  if (!std::isfinite(value)) return;
   if (std::fabs(FRangeHigh - value) < FMinRange) {
+    const double high = value + FMinRange;
+    if (!std::isfinite(high)) return;
     FRangeLow = value;
-    FRangeHigh = value + FMinRange;
+    FRangeHigh = high;
   } else if (!(FLogarithmic && value < LogThreshold)) {
     FRangeLow = value;
   }
@@ -64,9 +64,12 @@ void TScaleProps::SetRangeLow(double value) {
 }
 
 void TScaleProps::SetRangeHigh(double value) {
+  if (!std::isfinite(value)) return;
   if (std::fabs(value - FRangeLow) < FMinRange) {
+    const double low = value - FMinRange;
+    if (!std::isfinite(low)) return;
     FRangeHigh = value;
-    FRangeLow = value - FMinRange;
+    FRangeLow = low;
   } else if (!(FLogarithmic && value < LogThreshold)) {
     FRangeHigh = value;
   }
@@ -83,12 +86,16 @@ void TScaleProps::SetLogarithmic(bool value) {
 }
 
 void TScaleProps::SetMinRange(double value) {
-  if (!(value > LogThreshold)) return;
+  if (!(value > LogThreshold) || !std::isfinite(value)) return;
   FMinRange = value;
   if (std::fabs(FRangeHigh - FRangeLow) >= value) return;
   const double centre = (FRangeHigh + FRangeLow) / 2;
-  FRangeLow = centre - value / 2;
-  FRangeHigh = centre + value / 2;
+  const double low = centre - value / 2;
+  const double high = centre + value / 2;
+  // Near the largest doubles the widened range would not be finite: the range stays.
+  if (!std::isfinite(low) || !std::isfinite(high)) return;
+  FRangeLow = low;
+  FRangeHigh = high;
   Changed();
 }
 
@@ -109,7 +116,6 @@ void TScaleProps::Assign(const TPersistent& source) {
   FCaptionAlignment = other->FCaptionAlignment;
   FCaptionAnchor = other->FCaptionAnchor;
   FColorScale = other->FColorScale;
-  FOnChange = other->FOnChange;
   FDateFormat.Assign(other->FDateFormat);
   FDecPlaces = other->FDecPlaces;
   FLogarithmic = other->FLogarithmic;
@@ -134,7 +140,7 @@ namespace {
 using P = TScaleProps;
 
 // The common published properties in the order form descriptions store them.  DateFormat and Font are
-// owned settings objects with tables of their own; the date format reports its own changes.
+// owned settings objects with tables of their own, which report their changes through this object.
 constexpr std::array<TPropertyInfo, 21> CommonProperties() {
   return {
       Property<&P::Caption, &P::SetCaption>("Caption"),
@@ -145,7 +151,7 @@ constexpr std::array<TPropertyInfo, 21> CommonProperties() {
       ColorProperty<&P::ColorScale, &P::SetColorScale>("ColorScale"),
       ObjectProperty<P, TDTLabel, &P::DateFormat>("DateFormat", "TDTLabel"),
       Property<&P::DecPlaces, &P::SetDecPlaces>("DecPlaces", "-2"),
-      NotifyingOwner<P, &P::Changed>(ObjectProperty<P, TFont, &P::Font>("Font", "TFont")),
+      ObjectProperty<P, TFont, &P::Font>("Font", "TFont"),
       Property<&P::Logarithmic, &P::SetLogarithmic>("Logarithmic", "False"),
       Property<&P::LabelType, &P::SetLabelType>("LabelType", "ftNum"),
       Property<&P::MinTicks, &P::SetMinTicks>("MinTicks", "3"),

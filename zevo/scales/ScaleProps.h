@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Object.h"
 #include "zevo/platform/Pen.h"
 #include "zevo/platform/Published.h"
+#include "zevo/platform/SettingsObject.h"
 #include "zevo/scales/DTLabel.h"
 #include "zevo/support/Enums.h"
 
@@ -17,7 +19,8 @@ namespace zevo {
 // A logarithmic value must exceed this to be mapped or accepted as a range end.
 inline constexpr double LogThreshold = 1e-100;
 
-class TScaleProps : public TPersistent {
+// The owned date format and font report their own changes through this object's OnChange.
+class ZEVO_EXPORT TScaleProps : public TSettingsObject {
  public:
   TScaleProps();
   TScaleProps(const TScaleProps&) = delete;
@@ -37,8 +40,8 @@ class TScaleProps : public TPersistent {
   void SetCaptionAnchor(TScaleUnitAnchor value);
   TColor ColorScale() const { return FColorScale; }
   void SetColorScale(TColor value);
-  // The owned date format: its own changes notify whoever the owner installed on it.  Setting copies
-  // the given settings into it and keeps the owned object's notification target.
+  // The owned date format, whose changes this object reports.  Setting copies the given settings
+  // into it.
   TDTLabel& DateFormat() { return FDateFormat; }
   const TDTLabel& DateFormat() const { return FDateFormat; }
   void SetDateFormat(const TDTLabel& value);
@@ -51,22 +54,24 @@ class TScaleProps : public TPersistent {
   // Date labels also switch the logarithmic mode off; elapsed-time labels set four decimals.
   TFigType LabelType() const { return FLabelType; }
   void SetLabelType(TFigType value);
-  // Setting copies the given font and notifies.  Changes made in place through the non-const
-  // accessor notify only when Changed follows (as writes by dotted name, "Scale1X.Font.Size", do).
+  // The owned font, whose changes in place this object reports.  Setting copies the given font and
+  // notifies.
   const TFont& Font() const { return FFont; }
   TFont& Font() { return FFont; }
   void SetFont(const TFont& value);
   int MinTicks() const { return FMinTicks; }
   void SetMinTicks(int value);
-  // Values of 1e-100 or less are ignored; a range narrower than the new minimum widens about its
-  // centre (and only then notifies).
+  // Values of 1e-100 or less and infinity are ignored; a range narrower than the new minimum widens
+  // about its centre (and only then notifies).
   double MinRange() const { return FMinRange; }
   void SetMinRange(double value);
   // Stored only: the mouse actions read and change it without the chart re-applying its axes.
   TMouseActMode MouseAction() const { return FMouseAction; }
   void SetMouseAction(TMouseActMode value) { FMouseAction = value; }
   // A range end closer than MinRange to the other end pushes the other end away; on a logarithmic
-  // axis a non-positive end is refused.  Both notify in every case.  A range may run backwards.
+  // axis a non-positive end is refused.  Both notify in every case but one: NaN and infinities (and
+  // an end that would push the other one to infinity) are refused without notice, as the property
+  // reader refuses them.  A range may run backwards.
   double RangeLow() const { return FRangeLow; }
   void SetRangeLow(double value);
   double RangeHigh() const { return FRangeHigh; }
@@ -75,8 +80,9 @@ class TScaleProps : public TPersistent {
   void SetShortTicks(bool value);
   const std::string& ScaleInscript() const { return FScaleInscript; }
   void SetScaleInscript(std::string value);
-  // Pixels by which the axis moves outwards; kept per orientation, so a value written while the axis
-  // is horizontal is not seen once it is vertical.
+  // Pixels by which the axis moves outwards, held within -MaxControlSide..MaxControlSide (an axis
+  // moved further lies outside every control); kept per orientation, so a value written while the
+  // axis is horizontal is not seen once it is vertical.
   int ScalePos() const;
   void SetScalePos(int value);
   const std::string& UserTickText() const { return FUserTickText; }
@@ -102,13 +108,11 @@ class TScaleProps : public TPersistent {
     FRangeHigh = high;
   }
 
-  const TNotifyEvent& OnChange() const { return FOnChange; }
-  void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
-  void Changed();
+  using TSettingsObject::Changed;
 
-  // Copies every setting but MouseAction and ScaleLocation, and the change notification, from another
-  // axis settings object of either orientation, without validation and without notifying; any other
-  // source raises the framework's assignment error.
+  // Copies every setting but MouseAction and ScaleLocation from another axis settings object of either
+  // orientation, without validation and without notifying; the change notification stays this
+  // object's own.  Any other source raises the framework's assignment error.
   void Assign(const TPersistent& source) override;
   std::span<const TPropertyInfo> PublishedProperties() const override;
 
@@ -126,7 +130,6 @@ class TScaleProps : public TPersistent {
   TAlignment FCaptionAlignment = TAlignment::taCenter;
   TScaleUnitAnchor FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
   TColor FColorScale = clBlack;
-  TNotifyEvent FOnChange;
   TDTLabel FDateFormat;
   int FDecPlaces = -2;
   bool FLogarithmic = false;
@@ -148,7 +151,7 @@ class TScaleProps : public TPersistent {
 };
 
 // An x axis: below (slBottom) or above (slTop) the data area.
-class TScalePropsHoriz : public TScaleProps {
+class ZEVO_EXPORT TScalePropsHoriz : public TScaleProps {
  public:
   std::string_view ClassName() const override { return "TScalePropsHoriz"; }
   TScaleLocationHoriz ScaleLocation() const { return FScaleLocation; }
@@ -160,7 +163,7 @@ class TScalePropsHoriz : public TScaleProps {
 };
 
 // A y axis: left (slLeft) or right (slRight) of the data area.
-class TScalePropsVert : public TScaleProps {
+class ZEVO_EXPORT TScalePropsVert : public TScaleProps {
  public:
   std::string_view ClassName() const override { return "TScalePropsVert"; }
   TScaleLocationVert ScaleLocation() const { return FScaleLocation; }

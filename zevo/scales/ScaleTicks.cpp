@@ -37,15 +37,15 @@ void TScale::DrawTickAt(TCanvas& canvas, int line, int p, int length) {
 }
 
 void TScale::FireTickDrawnAt(TCanvas& canvas, int line, double value, int p) {
-  if (!OnScaleTickDrawn) return;
-  if (IsHorizontal())
-    OnScaleTickDrawn(this, canvas, FScaleType, value, p, line);
-  else
-    OnScaleTickDrawn(this, canvas, FScaleType, value, line, p);
+  const int x = IsHorizontal() ? p : line;
+  const int y = IsHorizontal() ? line : p;
+  if (OnScaleTickDrawn) OnScaleTickDrawn(this, canvas, FScaleType, value, x, y);
+  if (FOwnerTickDrawn) FOwnerTickDrawn.Get()(this, canvas, FScaleType, value, x, y);
 }
 
 std::string TScale::FireBeforeTickLabel(double value, std::string text) {
   if (OnBeforeTickLabel) OnBeforeTickLabel(this, FScaleType, value, text);
+  if (FOwnerBeforeTickLabel) FOwnerBeforeTickLabel.Get()(this, FScaleType, value, text);
   return text;
 }
 

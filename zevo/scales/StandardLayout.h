@@ -3,13 +3,14 @@
 // and visibility of the axes of layers 1..4.  Pure data; the chart applies it through its setters.
 #include <array>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Pen.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
 
 // One axis of a layout.  `Far` puts an x axis above (a y axis right of) the data area.
-struct TLayoutAxis {
+struct ZEVO_EXPORT TLayoutAxis {
   bool Visible = false;
   bool Far = false;
   int ScalePos = 0;
@@ -19,7 +20,7 @@ struct TLayoutAxis {
   TScaleUnitAnchor CaptionAnchor = TScaleUnitAnchor::uaSclCenter;
 };
 
-struct TStandardLayout {
+struct ZEVO_EXPORT TStandardLayout {
   int MarginLeft = 0, MarginRight = 0, MarginTop = 0, MarginBottom = 0;
   int CaptionPosX = 0, CaptionPosY = 0;
   TAlignment CaptionAlignment = TAlignment::taRightJustify;
@@ -31,6 +32,6 @@ struct TStandardLayout {
 };
 
 // The layout of a TvxLayout value; values outside the enumeration give the first layout.
-const TStandardLayout& StandardLayoutOf(TvxLayout layout);
+ZEVO_EXPORT const TStandardLayout& StandardLayoutOf(TvxLayout layout);
 
 }  // namespace zevo

@@ -1,17 +1,18 @@
 #pragma once
 // The component's exceptions.
+#include "zevo/Export.h"
 #include "zevo/platform/Object.h"
 
 namespace zevo {
 
-class EZevoError : public Exception {
+class ZEVO_EXPORT EZevoError : public Exception {
  public:
   using Exception::Exception;
 };
 
 // Configuration errors of the chart: invalid joins of layers, a logarithmic axis over a non-positive
 // range at mapping time.
-class EZevoVexplotError : public EZevoError {
+class ZEVO_EXPORT EZevoVexplotError : public EZevoError {
  public:
   using EZevoError::EZevoError;
 };

@@ -12,10 +12,11 @@
 // width, and shape 25 uses slightly shorter strokes.
 #include <cstdint>
 
+#include "zevo/Export.h"
 #include "zevo/platform/Canvas.h"
 
 namespace zevo {
 
-void DrawMarkShape(TCanvas& canvas, std::uint8_t mark, int x, int y);
+ZEVO_EXPORT void DrawMarkShape(TCanvas& canvas, std::uint8_t mark, int x, int y);
 
 }  // namespace zevo

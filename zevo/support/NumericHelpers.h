@@ -1,13 +1,14 @@
 #pragma once
 // Small numeric routines shared by the renderer, the mouse code, the grid and the tick labels.
 // Rounding is to the nearest integer with halves to the even neighbour, as everywhere in the chart.
+#include "zevo/Export.h"
 
 namespace zevo {
 
-void ExchangeInt(int& a, int& b);
-void ExchangeDouble(double& a, double& b);
+ZEVO_EXPORT void ExchangeInt(int& a, int& b);
+ZEVO_EXPORT void ExchangeDouble(double& a, double& b);
 // Moves every byte of the extended values, whatever bit patterns they hold.
-void ExchangeExtended(long double& a, long double& b);
+ZEVO_EXPORT void ExchangeExtended(long double& a, long double& b);
 
 // Nearest integer, halves to even, for |value| <= 2^31 - 1 (callers clamp): truncation and a
 // comparison, because the library's rounding of extended reals switches the rounding mode on every
@@ -24,15 +25,15 @@ int RoundHalfEvenInRange(Real value) {
 
 // Nearest integer, halves to even.  Values beyond the 32-bit range give its nearest end, not a number
 // gives 0, so bad input never reaches an undefined conversion.
-int RoundToInt(double v);
-int RoundToInt(long double v);
+ZEVO_EXPORT int RoundToInt(double v);
+ZEVO_EXPORT int RoundToInt(long double v);
 // Largest integer not above v, and smallest not below it; out-of-range input is clamped as above.
-int FloorToInt(double v);
-int CeilToInt(double v);
+ZEVO_EXPORT int FloorToInt(double v);
+ZEVO_EXPORT int CeilToInt(double v);
 
 // B if B > A, else A (so A wins ties and a B that is not a number).
-double MaxOf(double a, double b);
+ZEVO_EXPORT double MaxOf(double a, double b);
 // A if B >= A, else B (so B wins when A is not a number).
-double MinOf(double a, double b);
+ZEVO_EXPORT double MinOf(double a, double b);
 
 }  // namespace zevo

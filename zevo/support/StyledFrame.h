@@ -1,5 +1,6 @@
 #pragma once
 // Rectangle borders: a flat one-line outline or a two-pixel three-dimensional border.
+#include "zevo/Export.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/support/Enums.h"
 
@@ -9,7 +10,7 @@ namespace zevo {
 // also use the ring one pixel inside it.  Only the pen colour is changed (to the last colour used);
 // pen width, style and mode are the caller's.  fsNone, and any value outside the enumeration, draw
 // nothing.  Reversed rectangles are drawn as given, without correction.
-void DrawStyledFrame(TCanvas& canvas, TFrameStyle style, int left, int top, int right, int bottom, TColor light,
-                     TColor halfLight, TColor shadow, TColor dark, TColor line);
+ZEVO_EXPORT void DrawStyledFrame(TCanvas& canvas, TFrameStyle style, int left, int top, int right, int bottom,
+                                 TColor light, TColor halfLight, TColor shadow, TColor dark, TColor line);
 
 }  // namespace zevo

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/qt/Form.h"
 
 class QApplication;
 
 namespace zevo {
 
-class TApplication {
+class ZEVO_QT_EXPORT TApplication {
  public:
   // Starts Qt unless a Qt application object exists already (tests make their own).
   TApplication(int& argc, char** argv);

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/qt/WidgetControl.h"
 
 namespace zevo {
@@ -12,7 +13,7 @@ namespace zevo {
 enum class TBevelShape : std::uint8_t { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum class TBevelStyle : std::uint8_t { bsLowered, bsRaised };
 
-class TBevel : public TWidgetControl {
+class ZEVO_QT_EXPORT TBevel : public TWidgetControl {
  public:
   explicit TBevel(TForm& owner);
   std::string_view ClassName() const override { return "TBevel"; }

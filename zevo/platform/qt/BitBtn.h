@@ -1,12 +1,13 @@
 #pragma once
 // The stand-in for the framework's push button with a glyph.  As on the platform, the glyph's
 // bottom-left pixel names its transparent colour.
+#include "zevo/QtExport.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/qt/Button.h"
 
 namespace zevo {
 
-class TBitBtn : public TButton {
+class ZEVO_QT_EXPORT TBitBtn : public TButton {
  public:
   explicit TBitBtn(TForm& owner) : TButton(owner) {}
   std::string_view ClassName() const override { return "TBitBtn"; }

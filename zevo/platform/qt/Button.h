@@ -3,12 +3,13 @@
 // click hands to its form (ending the form's modal run).
 #include <QPushButton>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/qt/ModalHook.h"
 #include "zevo/platform/qt/WidgetControl.h"
 
 namespace zevo {
 
-class TButton : public TWidgetControl {
+class ZEVO_QT_EXPORT TButton : public TWidgetControl {
  public:
   explicit TButton(TForm& owner);
   std::string_view ClassName() const override { return "TButton"; }

@@ -5,11 +5,12 @@
 // one the form was laid out with, the box widens to show its whole caption, as far as the form allows.
 #include <QCheckBox>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/qt/WidgetControl.h"
 
 namespace zevo {
 
-class TCheckBox : public TWidgetControl {
+class ZEVO_QT_EXPORT TCheckBox : public TWidgetControl {
  public:
   explicit TCheckBox(TForm& owner);
   std::string_view ClassName() const override { return "TCheckBox"; }

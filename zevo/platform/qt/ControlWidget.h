@@ -5,11 +5,12 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/Control.h"
 
 namespace zevo {
 
-class TControlWidget : public QWidget, public IControlHost {
+class ZEVO_QT_EXPORT TControlWidget : public QWidget, public IControlHost {
   Q_OBJECT
 
  public:

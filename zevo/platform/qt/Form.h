@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Control.h"
 #include "zevo/platform/Font.h"
@@ -22,7 +23,7 @@ enum class TPosition : std::uint8_t { poDesigned, poScreenCenter };
 
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
-class TForm : public TComponent {
+class ZEVO_QT_EXPORT TForm : public TComponent {
  public:
   TForm();
   ~TForm() override;

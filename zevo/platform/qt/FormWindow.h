@@ -5,9 +5,11 @@
 
 #include <QWidget>
 
+#include "zevo/QtExport.h"
+
 namespace zevo {
 
-class TFormWindow : public QWidget {
+class ZEVO_QT_EXPORT TFormWindow : public QWidget {
   Q_OBJECT
 
  public:

@@ -4,11 +4,12 @@
 // as the form allows.
 #include <QLabel>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/qt/WidgetControl.h"
 
 namespace zevo {
 
-class TLabel : public TWidgetControl {
+class ZEVO_QT_EXPORT TLabel : public TWidgetControl {
  public:
   explicit TLabel(TForm& owner);
   std::string_view ClassName() const override { return "TLabel"; }

@@ -4,11 +4,12 @@
 
 #include <QWidget>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/qt/ModalHook.h"
 
 namespace zevo {
 
 // Shows the box modally (or hands it to the installed modal hook) and returns the modal result.
-TModalResult ShowInformationBox(const std::string& text, QWidget* parent = nullptr);
+ZEVO_QT_EXPORT TModalResult ShowInformationBox(const std::string& text, QWidget* parent = nullptr);
 
 }  // namespace zevo

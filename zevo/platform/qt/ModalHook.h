@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "zevo/QtExport.h"
+
 namespace zevo {
 
 using TModalResult = int;
@@ -12,7 +14,7 @@ inline constexpr TModalResult mrNone = 0;
 inline constexpr TModalResult mrOk = 1;
 inline constexpr TModalResult mrCancel = 2;
 
-struct TModalContent {
+struct ZEVO_QT_EXPORT TModalContent {
   std::string Caption;
   std::vector<std::string> Lines;
 };
@@ -20,7 +22,7 @@ struct TModalContent {
 using TModalHandler = std::function<TModalResult(const TModalContent&)>;
 
 // Installs a handler for its own lifetime; the previous handler comes back when it ends.
-class TModalHook {
+class ZEVO_QT_EXPORT TModalHook {
  public:
   explicit TModalHook(TModalHandler handler);
   ~TModalHook();

@@ -6,11 +6,12 @@
 
 #include <QCursor>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/Control.h"
 
 namespace zevo {
 
-class TScreen {
+class ZEVO_QT_EXPORT TScreen {
  public:
   // The application-wide cursor; crDefault lets every widget show its own again.
   TCursor Cursor() const { return FCursor; }
@@ -29,6 +30,6 @@ class TScreen {
 };
 
 // The one screen of the process, as the window system has one.
-TScreen& Screen();
+ZEVO_QT_EXPORT TScreen& Screen();
 
 }  // namespace zevo

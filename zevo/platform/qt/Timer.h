@@ -4,13 +4,14 @@
 // themselves, through the same notification.
 #include <memory>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/Object.h"
 
 class QTimer;
 
 namespace zevo {
 
-class TTimer : public TObject {
+class ZEVO_QT_EXPORT TTimer : public TObject {
  public:
   TTimer();
   ~TTimer() override;

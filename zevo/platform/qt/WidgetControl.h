@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "zevo/QtExport.h"
 #include "zevo/platform/Control.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Geometry.h"
@@ -15,7 +16,7 @@ namespace zevo {
 
 class TForm;
 
-class TWidgetControl : public TComponent {
+class ZEVO_QT_EXPORT TWidgetControl : public TComponent {
  public:
   ~TWidgetControl() override;
   TWidgetControl(const TWidgetControl&) = delete;

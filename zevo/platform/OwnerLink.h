@@ -1,0 +1,29 @@
+#pragma once
+// The link through which an object reports to whatever owns it: a chart, a scale, a settings object
+// holding a font.  The link belongs to the object's place, not to its value: copying or assigning the
+// object copies its settings and never this link.  So an owned object keeps reporting to its own
+// owner whatever it was copied from, and a copy made from an owned object reports to no one until it
+// is given a link of its own.  Owners install links that capture themselves; since a link never
+// leaves the object it was installed on, it never outlives its owner.
+#include <utility>
+
+namespace zevo {
+
+template <class Handler>
+class TOwnerLink {
+ public:
+  TOwnerLink() = default;
+  // A copy starts unlinked; an assignment keeps the link the target has.
+  TOwnerLink(const TOwnerLink&) noexcept {}
+  TOwnerLink& operator=(const TOwnerLink&) noexcept { return *this; }
+  ~TOwnerLink() = default;
+
+  const Handler& Get() const { return FHandler; }
+  void Set(Handler handler) { FHandler = std::move(handler); }
+  explicit operator bool() const { return static_cast<bool>(FHandler); }
+
+ private:
+  Handler FHandler{};
+};
+
+}  // namespace zevo
