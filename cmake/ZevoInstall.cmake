@@ -48,3 +48,5 @@ configure_file(cmake/zevo.pc.in "${PROJECT_BINARY_DIR}/zevo.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/zevo.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 
 install(FILES LICENSE CHANGELOG.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+# The font substitutes, for programs that want the chart's faces from their own fontconfig setup.
+install(FILES zevo/platform/fontconfig/zevo-substitutes.conf DESTINATION "${CMAKE_INSTALL_DATADIR}/zevo/fontconfig")

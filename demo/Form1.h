@@ -1,6 +1,7 @@
 #pragma once
 // The demo's main form: a chart whose curve is appended once, with a red and a blue mark that a
-// 20 ms timer moves along it by replacing only the last two items of the display list.
+// 20 ms timer moves along it by replacing only the last two items of the display list.  Its settings
+// come from the description Form1.form beside the program; the code holds the handlers.
 #include "zevo/interaction/Vexplot.h"
 #include "zevo/platform/qt/Bevel.h"
 #include "zevo/platform/qt/BitBtn.h"
@@ -14,6 +15,7 @@ namespace zevo::demo {
 
 class TForm1 : public TForm {
  public:
+  // Reads the form's description; raises EReadError when it cannot.
   TForm1();
   std::string_view ClassName() const override { return "TForm1"; }
 
@@ -43,9 +45,13 @@ class TForm1 : public TForm {
   int RedIndex() const { return FRedIndex; }
   int BlueIndex() const { return FBlueIndex; }
 
+ protected:
+  // While the form loads a description, the chart paints only once the whole form is loaded, after
+  // its background image was looked for beside the program.
+  void LoadingStarted() override;
+  void Loaded() override;
+
  private:
-  void LoadDescription();
-  void LoadChartDescription();
   // Both log-axis boxes: ask the axis, or show the warning when its range is not positive.
   void LogAxisClicked(TCheckBox& box, TScaleProps& axis);
 

@@ -1,5 +1,6 @@
 #pragma once
-// The warning dialog shown when a logarithmic axis is asked for over a non-positive range.
+// The warning dialog shown when a logarithmic axis is asked for over a non-positive range.  Its
+// settings come from the description LogWarnForm.form beside the program.
 #include "zevo/platform/qt/Button.h"
 #include "zevo/platform/qt/Form.h"
 #include "zevo/platform/qt/Label.h"
@@ -8,6 +9,7 @@ namespace zevo::demo {
 
 class TLogWarnForm : public TForm {
  public:
+  // Reads the dialog's description; raises EReadError when it cannot.
   TLogWarnForm();
   std::string_view ClassName() const override { return "TLogWarnForm"; }
 

@@ -8,6 +8,7 @@
 #include "demo/LogWarnForm.h"
 #include "demo/ScriptParser.h"
 #include "demo/ScriptRunner.h"
+#include "zevo/platform/FilerErrors.h"
 #include "zevo/platform/qt/Application.h"
 
 namespace zevo::demo {
@@ -31,9 +32,15 @@ int RunMovingObjects(int& argc, char** argv, std::ostream& out, std::ostream& er
 
   TApplication application(argc, argv);
   application.SetTitle("Moving objects");
-  TForm1& form1 = application.CreateForm<TForm1>();
-  TLogWarnForm& logWarn = application.CreateForm<TLogWarnForm>();
-  form1.SetLogWarnForm(&logWarn);
+  TForm1* form = nullptr;
+  try {
+    form = &application.CreateForm<TForm1>();
+    form->SetLogWarnForm(&application.CreateForm<TLogWarnForm>());
+  } catch (const EReadError& e) {
+    err << "moving_objects: " << e.what() << '\n';
+    return 1;
+  }
+  TForm1& form1 = *form;
   if (!line.Script) return application.Run();
 
   form1.Timer1.SetClockDriven(false);

@@ -47,6 +47,7 @@ constexpr TVerbInfo Verbs[] = {
     {"check", TScriptVerb::svCheck},           {"uncheck", TScriptVerb::svUncheck},
     {"drag", TScriptVerb::svDrag},             {"save-chart", TScriptVerb::svSaveChart},
     {"save-window", TScriptVerb::svSaveWindow}, {"print-state", TScriptVerb::svPrintState},
+    {"save-form", TScriptVerb::svSaveForm},     {"load-form", TScriptVerb::svLoadForm},
 };
 
 // Reads one command's arguments; returns an error text or nothing.
@@ -84,6 +85,8 @@ std::optional<std::string> ReadArguments(TScriptCommand& command, std::string_vi
       return std::nullopt;
     case TScriptVerb::svSaveChart:
     case TScriptVerb::svSaveWindow:
+    case TScriptVerb::svSaveForm:
+    case TScriptVerb::svLoadForm:
       // The rest of the command is the file name, so names may hold spaces.
       command.Text = std::string(Trim(rest));
       if (command.Text.empty()) return bad("expects a file name");

@@ -9,12 +9,13 @@
 namespace zevo::demo {
 
 enum class TScriptVerb : std::uint8_t {
-  svStart, svStop, svDone, svStep, svCheck, svUncheck, svDrag, svSaveChart, svSaveWindow, svPrintState
+  svStart, svStop, svDone, svStep, svCheck, svUncheck, svDrag, svSaveChart, svSaveWindow, svPrintState, svSaveForm,
+  svLoadForm
 };
 
 struct TScriptCommand {
   TScriptVerb Verb = TScriptVerb::svStart;
-  std::string Text;          // check/uncheck: "logx" or "logy"; save-chart/save-window: the file name
+  std::string Text;          // check/uncheck: "logx" or "logy"; save-*/load-form: the file name
   std::vector<int> Numbers;  // step: the count; drag: X1 Y1 X2 Y2
   friend bool operator==(const TScriptCommand&, const TScriptCommand&) = default;
 };

@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "zevo/platform/qt/Conversions.h"
+#include "zevo/platform/FormDescription.h"
 #include "zevo/platform/qt/ModalHook.h"
 
 namespace zevo::demo {
@@ -85,6 +86,22 @@ bool TScriptRunner::Execute(const TScriptCommand& command, int& status) {
       }
       break;
     case TScriptVerb::svPrintState: PrintState(); break;
+    case TScriptVerb::svSaveForm:
+      try {
+        SaveFormDescription(FForm, std::filesystem::path(command.Text));
+      } catch (const EWriteError& e) {
+        FErr << "save-form " << command.Text << ": " << e.what() << '\n';
+        status = 1;
+      }
+      break;
+    case TScriptVerb::svLoadForm:
+      try {
+        LoadFormDescription(FForm, std::filesystem::path(command.Text));
+      } catch (const EReadError& e) {
+        FErr << "load-form: " << e.what() << '\n';
+        status = 1;
+      }
+      break;
   }
   return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Runs a checked script against the main form as a user would act: buttons are clicked (a disabled
 // one ignores the click), boxes change state, drags go to the chart's window, and the timer steps
-// only when told.  Modal dialogs print their caption and text lines and are closed with OK.
+// only when told.  Modal dialogs print their caption and text lines and are closed with OK.  The main
+// form's settings are saved as a form description and loaded from one (all or nothing).
 #include <ostream>
 #include <vector>
 
@@ -14,7 +15,7 @@ class TScriptRunner {
  public:
   TScriptRunner(TForm1& form, std::ostream& out, std::ostream& err) : FForm(form), FOut(out), FErr(err) {}
 
-  // Returns the exit status: 0, or 1 when a file could not be written.  "done" ends the run.
+  // Returns the exit status: 0, or 1 when a file could not be written or read.  "done" ends the run.
   int Run(const std::vector<TScriptCommand>& commands);
 
  private:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers, every report
-# fatal) and runs each for the given number of seconds (default 300), with its dictionary
-# fuzz/NAME.dict when there is one.
+# fatal) and runs each for the given number of seconds (default 300), starting from its seeds
+# (fuzz/seeds/NAME) and with its dictionary (fuzz/NAME.dict) where there are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <fstream>
 #include <sstream>
 
 #include "demo/CommandLine.h"
@@ -197,6 +199,51 @@ TEST(ScriptRunTest, UnwritableFileFailsTheRun) {
   EXPECT_EQ(run.Status, 1);
   EXPECT_NE(run.Err.find("/nonexistent-dir/w.png"), std::string::npos);
   EXPECT_NE(run.Out.find("items 0"), std::string::npos) << "the run goes on";
+}
+
+TEST(ScriptParserTest, ReadsTheFormCommands) {
+  const TScriptParseResult result = ParseScript("save-form my form.form; load-form a.form");
+  ASSERT_TRUE(result.Ok()) << result.Error;
+  const std::vector<TScriptCommand> expected = {{V::svSaveForm, "my form.form", {}}, {V::svLoadForm, "a.form", {}}};
+  EXPECT_EQ(result.Commands, expected);
+  for (const char* script : {"save-form", "load-form  "}) EXPECT_FALSE(ParseScript(script).Ok()) << script;
+}
+
+// The main form as it is after a drag, saved in one run and loaded in another, gives the same axes.
+TEST(ScriptRunTest, TheMainFormSavedAfterADragLoadsInAnotherRun) {
+  QDir dir(QDir::temp().filePath("zevo_demo_form_test"));
+  QDir().mkpath(dir.path());
+  const std::string saved = dir.filePath("after drag.form").toStdString();
+  const std::string again = dir.filePath("again.form").toStdString();
+  const TRun first = RunProgram({"--script", "start; step 3; drag 200 150 100 100; save-form " + saved + "; print-state"});
+  ASSERT_EQ(first.Status, 0) << first.Err;
+  const TRun second = RunProgram({"--script", "load-form " + saved + "; print-state; save-form " + again});
+  ASSERT_EQ(second.Status, 0) << second.Err;
+  const auto axes = [](const std::string& state) { return state.substr(0, state.find("items")); };
+  EXPECT_NE(axes(first.Out), "Scale1X 0 250 0\nScale1Y 10 600 0\n") << "the drag moved the axes";
+  EXPECT_EQ(axes(second.Out), axes(first.Out));
+  EXPECT_NE(second.Out.find("items 0\n"), std::string::npos) << "items are no settings";
+  QFile a(QString::fromStdString(saved));
+  QFile b(QString::fromStdString(again));
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  EXPECT_EQ(a.readAll(), b.readAll());
+  dir.removeRecursively();
+}
+
+TEST(ScriptRunTest, ADescriptionThatCannotBeLoadedChangesNothingAndFailsTheRun) {
+  QDir dir(QDir::temp().filePath("zevo_demo_bad_form_test"));
+  QDir().mkpath(dir.path());
+  const std::string bad = dir.filePath("bad.form").toStdString();
+  std::ofstream(bad) << "object Form1: TForm1\n  Caption = 'changed'\n  object Vexplot1: TVexplot\n"
+                        "    Scale1X.RangeLow = 5\n    Nonsense = 1\n  end\nend\n";
+  const std::string missing = dir.filePath("missing.form").toStdString();
+  const TRun run = RunProgram({"--script", "load-form " + bad + "; print-state; load-form " + missing + "; print-state"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find(bad + ": line 5, column 5: 'TVexplot' has no property 'Nonsense'"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find(missing + ": cannot open the file"), std::string::npos) << run.Err;
+  const std::string untouched = "Scale1X 0 250 0\nScale1Y 10 600 0\nitems 0\ncounters 0 0\n";
+  EXPECT_EQ(run.Out, untouched + untouched);
+  dir.removeRecursively();
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST(PublishedOrder, SettingsClassesListTheirPropertiesInStorageOrder) {
   for (const TCase& c : cases) EXPECT_EQ(Names(*c.Object), c.Expected) << c.Name;
 }
 
-// The scale control also has the framework's properties; those it publishes keep their places among
-// the stored ones.
+// The scale control also has the framework's properties: its bounds come first, as descriptions write
+// them, and the others it publishes keep their places among the stored ones.
 TEST(PublishedOrder, TheScaleListsItsPropertiesInStorageOrder) {
   const TNames stored = {"Align",        "Anchors",       "Caption",    "CaptionPosX",  "CaptionPosY",
                          "CaptionAlignment", "CaptionAnchor", "ColorBackGnd", "ColorScale", "ColorScheme",
@@ -72,8 +72,11 @@ TEST(PublishedOrder, TheScaleListsItsPropertiesInStorageOrder) {
                          "ShowHint",     "ScaleInscript", "ScaleType",  "Transparent",  "UserTickText",
                          "Visible"};
   const TScale scale;
-  const TNames published = Names(scale);
-  TNames expected;
+  // Events follow the properties; their order is not stored.
+  TNames published;
+  for (const TPropertyInfo& info : scale.PublishedProperties())
+    if (info.Syntax != TValueSyntax::vsEvent) published.push_back(info.Name);
+  TNames expected = {"Left", "Top", "Width", "Height"};
   std::copy_if(stored.begin(), stored.end(), std::back_inserter(expected), [&](std::string_view name) {
     return std::find(published.begin(), published.end(), name) != published.end();
   });

@@ -92,6 +92,8 @@ void TCustomVexplot::ResetDefaults() {
   FAutoRedraw = true;
 }
 
+void TCustomVexplot::LoadingStarted() { FAxes.StartLoading(); }
+
 void TCustomVexplot::Loaded() {
   TCustomControl::Loaded();
   FAxes.FinishLoading(Geometry());
@@ -320,7 +322,7 @@ namespace zevo {
 
 std::span<const TPropertyInfo> TCustomVexplot::PublishedProperties() const {
   using C = TCustomVexplot;
-  static const std::array table = {
+  static const std::array own = {
       Property<&C::AllocSize, &C::SetAllocSize>("AllocSize"),
       Property<&C::AutoRedraw, &C::SetAutoRedraw>("AutoRedraw"),
       Property<&C::AvoidDuplicateMarks, &C::SetAvoidDuplicateMarks>("AvoidDuplicateMarks"),
@@ -372,9 +374,24 @@ std::span<const TPropertyInfo> TCustomVexplot::PublishedProperties() const {
       Property<&C::TextBkStyle, &C::SetTextBkStyle>("TextBkStyle"),
       ObjectProperty<C, TFont, &C::TextFont>("TextFont", "TFont"),
       FontStylesProperty<&C::TextFontStyle, &C::SetTextFontStyle>("TextFontStyle"),
+      ReferenceProperty<&C::UseDataOf, &C::SetUseDataOf>("UseDataOf", "TCustomVexplot"),
       ColorProperty<&C::WindColor, &C::SetWindColor>("WindColor"),
   };
+  static const std::array drawingEvents = {
+      EventField<C, TRenderEvent, &C::OnScalesRendered>("OnScalesRendered", "TRenderEvent"),
+      EventField<C, TRenderEvent, &C::OnBeforeRenderData>("OnBeforeRenderData", "TRenderEvent"),
+      EventField<C, TRenderEvent, &C::OnDataRendered>("OnDataRendered", "TRenderEvent"),
+      EventField<C, TBeforeRenderCItemEvent, &C::OnBeforeRenderChartItem>("OnBeforeRenderChartItem",
+                                                                          "TBeforeRenderCItemEvent"),
+      EventField<C, TBeforeRenderTextEvent, &C::OnBeforeRenderText>("OnBeforeRenderText", "TBeforeRenderTextEvent"),
+      EventField<C, TScaleTickDrawnEvent, &C::OnScaleTickDrawn>("OnScaleTickDrawn", "TScaleTickDrawnEvent"),
+      EventField<C, TBeforeTickLabelEvent, &C::OnBeforeTickLabel>("OnBeforeTickLabel", "TBeforeTickLabelEvent"),
+  };
+  static const std::vector<TPropertyInfo> table =
+      JoinedTables({ControlBoundsProperties(), own, ControlDisplayProperties(), drawingEvents});
   return table;
 }
+
+std::unique_ptr<TComponent> TCustomVexplot::CreateDefaultInstance() const { return std::make_unique<TCustomVexplot>(); }
 
 }  // namespace zevo

@@ -355,9 +355,13 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   TScaleTickDrawnEvent OnScaleTickDrawn;
   TBeforeTickLabelEvent OnBeforeTickLabel;
 
+  // The control's bounds, the chart's settings (UseDataOf among them), hint and visibility, and the
+  // drawing events.
   std::span<const TPropertyInfo> PublishedProperties() const override;
+  std::unique_ptr<TComponent> CreateDefaultInstance() const override;
 
  protected:
+  void LoadingStarted() override;
   void Loaded() override;
   // The repaint rule of the settings: paint now when AutoRedraw is set or the chart is being designed.
   void RepaintIfAutomatic();

@@ -81,8 +81,9 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   TSelectRectEvent OnRubberBand;
   TSelectRectEvent OnSelectRect;
 
-  // The core chart's published settings followed by the mouse settings.
+  // The core chart's published settings followed by the mouse settings and events.
   std::span<const TPropertyInfo> PublishedProperties() const override;
+  std::unique_ptr<TComponent> CreateDefaultInstance() const override;
 
   // A move is handled once: a move that arrives while one is being handled is dropped.  After the
   // framework's handling it reports the world position through OnMouseMoveInChart.

@@ -1,5 +1,7 @@
 #include "zevo/interaction/Vexplot.h"
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "zevo/platform/Published.h"
@@ -8,27 +10,35 @@ namespace zevo {
 
 std::span<const TPropertyInfo> TVexplot::PublishedProperties() const {
   using C = TVexplot;
-  static const std::vector<TPropertyInfo> table = [this] {
-    const std::span<const TPropertyInfo> core = TCustomVexplot::PublishedProperties();
-    std::vector<TPropertyInfo> all(core.begin(), core.end());
-    all.insert(all.end(), {
-                              ObjectProperty<C, TCrossHair, &C::CrossHair1>("CrossHair1", "TCrossHair"),
-                              ObjectProperty<C, TCrossHair, &C::CrossHair2>("CrossHair2", "TCrossHair"),
-                              ObjectProperty<C, TCrossHair, &C::CrossHair3>("CrossHair3", "TCrossHair"),
-                              ObjectProperty<C, TCrossHair, &C::CrossHair4>("CrossHair4", "TCrossHair"),
-                              Property<&C::MouseAction, &C::SetMouseAction>("MouseAction"),
-                              Property<&C::MouseCursorFixed, &C::SetMouseCursorFixed>("MouseCursorFixed", "True"),
-                              ColorProperty<&C::MouseTraceColor, &C::SetMouseTraceColor>("MouseTraceColor"),
-                              Property<&C::MouseTraceInvert, &C::SetMouseTraceInvert>("MouseTraceInvert", "True"),
-                              Property<&C::PanGridDx, &C::SetPanGridDx>("PanGridDx"),
-                              Property<&C::PanGridDy, &C::SetPanGridDy>("PanGridDy"),
-                              Property<&C::PanGridOffsX, &C::SetPanGridOffsX>("PanGridOffsX"),
-                              Property<&C::PanGridOffsY, &C::SetPanGridOffsY>("PanGridOffsY"),
-                          });
-    return all;
-  }();
+  static const std::array mouse = {
+      ObjectProperty<C, TCrossHair, &C::CrossHair1>("CrossHair1", "TCrossHair"),
+      ObjectProperty<C, TCrossHair, &C::CrossHair2>("CrossHair2", "TCrossHair"),
+      ObjectProperty<C, TCrossHair, &C::CrossHair3>("CrossHair3", "TCrossHair"),
+      ObjectProperty<C, TCrossHair, &C::CrossHair4>("CrossHair4", "TCrossHair"),
+      Property<&C::MouseAction, &C::SetMouseAction>("MouseAction"),
+      Property<&C::MouseCursorFixed, &C::SetMouseCursorFixed>("MouseCursorFixed", "True"),
+      ColorProperty<&C::MouseTraceColor, &C::SetMouseTraceColor>("MouseTraceColor"),
+      Property<&C::MouseTraceInvert, &C::SetMouseTraceInvert>("MouseTraceInvert", "True"),
+      Property<&C::PanGridDx, &C::SetPanGridDx>("PanGridDx"),
+      Property<&C::PanGridDy, &C::SetPanGridDy>("PanGridDy"),
+      Property<&C::PanGridOffsX, &C::SetPanGridOffsX>("PanGridOffsX"),
+      Property<&C::PanGridOffsY, &C::SetPanGridOffsY>("PanGridOffsY"),
+      EventField<C, TMouseMoveInChartEvent, &C::OnMouseMoveInChart>("OnMouseMoveInChart", "TMouseMoveInChartEvent"),
+      EventField<C, TNotifyEvent, &C::OnMouseEnter>("OnMouseEnter", "TNotifyEvent"),
+      EventField<C, TNotifyEvent, &C::OnMouseLeave>("OnMouseLeave", "TNotifyEvent"),
+      EventField<C, TZoomPanEvent, &C::OnZoomPan>("OnZoomPan", "TZoomPanEvent"),
+      EventField<C, TSelectRectEvent, &C::OnRubberBand>("OnRubberBand", "TSelectRectEvent"),
+      EventField<C, TSelectRectEvent, &C::OnSelectRect>("OnSelectRect", "TSelectRectEvent"),
+      EventField<C, TBeforeCrossHMoveEvent, &C::OnBeforeCrossHairMove>("OnBeforeCrossHairMove", "TBeforeCrossHMoveEvent"),
+      EventField<C, TCrossHairMoveEvent, &C::OnCrossHairMove>("OnCrossHairMove", "TCrossHairMoveEvent"),
+      EventField<C, TTextLabelMoveEvent, &C::OnTextLabelMove>("OnTextLabelMove", "TTextLabelMoveEvent"),
+  };
+  static const std::vector<TPropertyInfo> table =
+      JoinedTables({TCustomVexplot::PublishedProperties(), mouse, ControlMouseEvents()});
   return table;
 }
+
+std::unique_ptr<TComponent> TVexplot::CreateDefaultInstance() const { return std::make_unique<TVexplot>(); }
 
 void TVexplot::AssignMouse(const TVexplot& other) {
   FMouse.CopyFrom(other.FMouse);

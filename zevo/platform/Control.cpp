@@ -1,20 +1,45 @@
 #include "zevo/platform/Control.h"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 namespace zevo {
 
-void TComponent::SetDesigning(bool designing) {
-  if (designing)
-    FComponentState |= csDesigning;
-  else
-    FComponentState &= static_cast<TComponentState>(~csDesigning);
+std::span<const TPropertyInfo> ControlBoundsProperties() {
+  using C = TCustomControl;
+  static const auto table = std::to_array<TPropertyInfo>({
+      Property<&C::Left, &C::SetLeft>("Left"),
+      Property<&C::Top, &C::SetTop>("Top"),
+      Property<&C::Width, &C::SetWidth>("Width"),
+      Property<&C::Height, &C::SetHeight>("Height"),
+  });
+  return table;
 }
 
-void TComponent::EndLoading() {
-  FComponentState &= static_cast<TComponentState>(~csLoading);
-  Loaded();
+std::span<const TPropertyInfo> ControlDisplayProperties() {
+  using C = TCustomControl;
+  static const auto table = std::to_array<TPropertyInfo>({
+      Property<&C::Hint, &C::SetHint>("Hint"),
+      Property<&C::ShowHint, &C::SetShowHint>("ShowHint"),
+      Property<&C::Visible, &C::SetVisible>("Visible"),
+  });
+  return table;
+}
+
+std::span<const TPropertyInfo> ControlMouseEvents() {
+  using C = TCustomControl;
+  static const auto table = std::to_array<TPropertyInfo>({
+      EventField<C, TNotifyEvent, &C::OnClick>("OnClick", "TNotifyEvent"),
+      EventField<C, TNotifyEvent, &C::OnDblClick>("OnDblClick", "TNotifyEvent"),
+      EventField<C, TMouseEvent, &C::OnMouseDown>("OnMouseDown", "TMouseEvent"),
+      EventField<C, TMouseMoveEvent, &C::OnMouseMove>("OnMouseMove", "TMouseMoveEvent"),
+      EventField<C, TMouseEvent, &C::OnMouseUp>("OnMouseUp", "TMouseEvent"),
+      EventField<C, TMouseWheelEvent, &C::OnMouseWheel>("OnMouseWheel", "TMouseWheelEvent"),
+      EventField<C, TMouseWheelUpDownEvent, &C::OnMouseWheelUp>("OnMouseWheelUp", "TMouseWheelUpDownEvent"),
+      EventField<C, TMouseWheelUpDownEvent, &C::OnMouseWheelDown>("OnMouseWheelDown", "TMouseWheelUpDownEvent"),
+  });
+  return table;
 }
 
 TCustomControl::TCustomControl() = default;

@@ -7,14 +7,12 @@
 
 #include "zevo/Export.h"
 #include "zevo/platform/Bitmap.h"
+#include "zevo/platform/Component.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Geometry.h"
 #include "zevo/platform/Object.h"
 
 namespace zevo {
-
-enum TComponentStateFlag : std::uint8_t { csLoading = 1, csDesigning = 2, csDestroying = 4 };
-using TComponentState = std::uint8_t;
 
 enum class TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 
@@ -72,26 +70,11 @@ using TMouseWheelEvent =
     std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
 using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
-class ZEVO_EXPORT TComponent : public TPersistent {
- public:
-  std::string_view ClassName() const override { return "TComponent"; }
-  const std::string& Name() const { return FName; }
-  void SetName(std::string name) { FName = std::move(name); }
-  TComponentState ComponentState() const { return FComponentState; }
-  bool IsLoading() const { return (FComponentState & csLoading) != 0; }
-  bool IsDesigning() const { return (FComponentState & csDesigning) != 0; }
-  void SetDesigning(bool designing);
-  // Loading a form description: properties are set between these two; EndLoading calls Loaded.
-  void BeginLoading() { FComponentState |= csLoading; }
-  void EndLoading();
-
- protected:
-  virtual void Loaded() {}
-
- private:
-  std::string FName;
-  TComponentState FComponentState = 0;
-};
+// The framework's published properties of a control, for the tables of derived controls: the bounds,
+// which form descriptions write first, the hint and visibility, and the mouse events.
+ZEVO_EXPORT std::span<const TPropertyInfo> ControlBoundsProperties();
+ZEVO_EXPORT std::span<const TPropertyInfo> ControlDisplayProperties();
+ZEVO_EXPORT std::span<const TPropertyInfo> ControlMouseEvents();
 
 class ZEVO_EXPORT TCustomControl : public TComponent {
  public:

@@ -82,7 +82,8 @@ std::span<const TPropertyInfo> TFont::PublishedProperties() const {
       ColorProperty<&TFont::Color, &TFont::SetColor>("Color"),
       Property<&TFont::Height, &TFont::SetHeight>("Height"),
       Property<&TFont::Name, &TFont::SetName>("Name"),
-      Property<&TFont::Size, &TFont::SetSize>("Size"),
+      // The size follows from the height, which descriptions store.
+      NotStored(Property<&TFont::Size, &TFont::SetSize>("Size")),
       FontStylesProperty<&TFont::Style, &TFont::SetStyle>("Style"),
   };
   return table;

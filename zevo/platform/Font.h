@@ -27,11 +27,16 @@ template <auto Getter, auto Setter>
 constexpr TPropertyInfo FontStylesProperty(std::string_view name) {
   using C = typename published_detail::GetterTraits<decltype(Getter)>::Class;
   return TPropertyInfo{
-      name, "TFontStyles",
-      [](const TPersistent& o) {
-        return FontStylesText(static_cast<TFontStyles>((static_cast<const C&>(o).*Getter)()));
-      },
-      [](TPersistent& o, std::string_view t) { (static_cast<C&>(o).*Setter)(ParseFontStyles(t)); }, std::nullopt};
+      .Name = name,
+      .TypeName = "TFontStyles",
+      .Get =
+          [](const TPersistent& o) {
+            return FontStylesText(static_cast<TFontStyles>((static_cast<const C&>(o).*Getter)()));
+          },
+      .Set = [](TPersistent& o, std::string_view t) { (static_cast<C&>(o).*Setter)(ParseFontStyles(t)); },
+      .Default = std::nullopt,
+      .Syntax = TValueSyntax::vsSet,
+      .Check = [](std::string_view t) { static_cast<void>(ParseFontStyles(t)); }};
 }
 
 // A setter that changes a value reports it through OnChange, so that the font's owner (an axis, a

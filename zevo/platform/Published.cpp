@@ -63,13 +63,6 @@ constexpr TColorName kColorNames[] = {
     {clDefault, "clDefault"},
 };
 
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-}
-
 [[noreturn]] void NotA(std::string_view kind, std::string_view text) {
   throw EConvertError("'" + std::string(text) + "' is not a valid " + std::string(kind) + " value");
 }
@@ -121,8 +114,8 @@ std::string PropertyText(const std::string& value) {
 }
 
 bool ParseBool(std::string_view text) {
-  if (SameTextIgnoringCase(text, "True")) return true;
-  if (SameTextIgnoringCase(text, "False")) return false;
+  if (SameName(text, "True")) return true;
+  if (SameName(text, "False")) return false;
   NotA("Boolean", text);
 }
 
@@ -141,7 +134,7 @@ double ParseDouble(std::string_view text) {
 
 TColor ParseColor(std::string_view text) {
   for (const auto& entry : kColorNames)
-    if (SameTextIgnoringCase(entry.Name, text)) return entry.Value;
+    if (SameName(entry.Name, text)) return entry.Value;
   if (!text.empty() && text.front() == '$') {
     std::uint32_t bits = 0;
     if (text.size() <= 9 && ParseWhole(text.substr(1), bits, 16)) return static_cast<TColor>(bits);
@@ -160,9 +153,15 @@ std::string ColorText(TColor color) {
   return buffer.data();
 }
 
+std::vector<TPropertyInfo> JoinedTables(std::initializer_list<std::span<const TPropertyInfo>> tables) {
+  std::vector<TPropertyInfo> joined;
+  for (const std::span<const TPropertyInfo> table : tables) joined.insert(joined.end(), table.begin(), table.end());
+  return joined;
+}
+
 const TPropertyInfo* FindProperty(std::span<const TPropertyInfo> table, std::string_view name) {
   const auto found = std::find_if(table.begin(), table.end(),
-                                  [name](const TPropertyInfo& info) { return SameTextIgnoringCase(info.Name, name); });
+                                  [name](const TPropertyInfo& info) { return SameName(info.Name, name); });
   return found == table.end() ? nullptr : &*found;
 }
 
@@ -189,6 +188,57 @@ TPropertyPath ValuePropertyPath(TPersistent& root, std::string_view path) {
   return found;
 }
 }  // namespace
+
+namespace {
+// The topmost owner of `component`: the root of the tree of components it belongs to.
+const TComponent& RootOf(const TComponent& component) {
+  const TComponent* root = &component;
+  while (root->ComponentOwner() != nullptr) root = root->ComponentOwner();
+  return *root;
+}
+
+TComponent* FindBelow(const TComponent& owner, std::string_view name) {
+  for (TComponent* child : owner.Components()) {
+    if (SameName(child->Name(), name)) return child;
+    if (TComponent* found = FindBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+TComponent* FindComponentInTree(const TComponent& from, std::string_view name) {
+  if (name.empty()) return nullptr;
+  const TComponent& root = RootOf(from);
+  if (SameName(root.Name(), name)) return const_cast<TComponent*>(&root);
+  return FindBelow(root, name);
+}
+
+const TEventHandler* FindEventHandler(const TComponent& from, std::string_view name) {
+  for (const TComponent* c = &from; c != nullptr; c = c->ComponentOwner()) {
+    if (const TEventHandlers* handlers = c->EventHandlers())
+      if (const TEventHandler* handler = handlers->Find(name)) return handler;
+  }
+  return nullptr;
+}
+
+namespace published_detail {
+void NoComponent(std::string_view name) {
+  throw EConvertError("'" + std::string(name) + "' does not name a component this property can refer to");
+}
+
+void NoHandler(std::string_view name, bool ofOtherType) {
+  throw EConvertError(ofOtherType ? "The handler '" + std::string(name) + "' does not fit this event"
+                                  : "No event handler '" + std::string(name) + "' is registered");
+}
+
+void CheckName(std::string_view text) {
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const bool ok = !text.empty() && letter(text.front()) &&
+                  std::all_of(text.begin(), text.end(), [&](char c) { return letter(c) || digit(c); });
+  if (!ok) throw EConvertError("'" + std::string(text) + "' is not a valid name");
+}
+}  // namespace published_detail
 
 std::string ReadPropertyText(TPersistent& root, std::string_view path) {
   const TPropertyPath found = ValuePropertyPath(root, path);

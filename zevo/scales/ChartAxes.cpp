@@ -208,6 +208,13 @@ void TChartAxes::ApplyLayout(const TStandardLayout& layout) {
   }
 }
 
+void TChartAxes::StartLoading() {
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    X(layer).SetLoading(true);
+    Y(layer).SetLoading(true);
+  }
+}
+
 void TChartAxes::FinishLoading(const TChartGeometry& frame) {
   for (int layer = 1; layer <= LayerCount; ++layer) {
     ApplyLayer(layer, frame);

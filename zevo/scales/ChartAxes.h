@@ -72,7 +72,9 @@ class ZEVO_EXPORT TChartAxes {
   // The axis part of a standard layout, through the setters: location, caption placement, ScalePos
   // and visibility of layers 1..4; layers 5..16 hidden.
   void ApplyLayout(const TStandardLayout& layout);
-  // End of loading from a form description: applies every axis and ends the loading mode of the settings.
+  // Loading from a form description: the settings take values without the logarithmic check until
+  // FinishLoading applies every axis and ends their loading mode.
+  void StartLoading();
   void FinishLoading(const TChartGeometry& frame);
   // Makes every settings object and scale a copy of the other chart's (settings with their Assign,
   // scales with theirs); they keep reporting to, and drawing for, this chart.

@@ -146,13 +146,17 @@ void TScale::Assign(const TPersistent& source) {
 }
 
 std::span<const TPropertyInfo> TScale::PublishedProperties() const {
-  // NumTicks is written into form descriptions but only ever computed: a stored value is checked for
-  // being a number and otherwise ignored.
-  constexpr TPropertyInfo numTicks{
-      "NumTicks", "Integer",
-      [](const TPersistent& o) { return PropertyText(static_cast<const TScale&>(o).NumTicks()); },
-      [](TPersistent&, std::string_view text) { ParseInt(text); }, std::nullopt};
-  static const auto table = std::to_array<TPropertyInfo>({
+  // NumTicks is only ever computed: a value in a description is checked for being a number and
+  // otherwise ignored, and none is written, since it depends on the last paint.
+  constexpr TPropertyInfo numTicks = NotStored({
+      .Name = "NumTicks",
+      .TypeName = "Integer",
+      .Get = [](const TPersistent& o) { return PropertyText(static_cast<const TScale&>(o).NumTicks()); },
+      .Set = [](TPersistent&, std::string_view text) { ParseInt(text); },
+      .Default = std::nullopt,
+      .Syntax = TValueSyntax::vsInteger,
+      .Check = [](std::string_view text) { ParseInt(text); }});
+  static const auto own = std::to_array<TPropertyInfo>({
       Property<&TScale::Caption, &TScale::SetCaption>("Caption"),
       Property<&TScale::CaptionPosX, &TScale::SetCaptionPosX>("CaptionPosX"),
       Property<&TScale::CaptionPosY, &TScale::SetCaptionPosY>("CaptionPosY"),
@@ -185,6 +189,18 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       Property<&TScale::UserTickText, &TScale::SetUserTickText>("UserTickText"),
       Property<&TCustomControl::Visible, &TCustomControl::SetVisible>("Visible"),
   });
+  static const auto events = std::to_array<TPropertyInfo>({
+      EventField<TScale, TZoomPanEvent, &TScale::OnZoomPan>("OnZoomPan", "TZoomPanEvent"),
+      EventField<TScale, TScaleTickDrawnEvent, &TScale::OnScaleTickDrawn>("OnScaleTickDrawn", "TScaleTickDrawnEvent"),
+      EventField<TScale, TBeforeTickLabelEvent, &TScale::OnBeforeTickLabel>("OnBeforeTickLabel",
+                                                                            "TBeforeTickLabelEvent"),
+      EventField<TScale, TScaleRenderedEvent, &TScale::OnAfterScaleRendered>("OnAfterScaleRendered",
+                                                                             "TScaleRenderedEvent"),
+      EventField<TScale, TScaleRenderedEvent, &TScale::OnBeforeScaleRendered>("OnBeforeScaleRendered",
+                                                                              "TScaleRenderedEvent"),
+  });
+  static const std::vector<TPropertyInfo> table =
+      JoinedTables({ControlBoundsProperties(), own, ControlMouseEvents(), events});
   return table;
 }
 

@@ -41,6 +41,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
 
   std::string_view ClassName() const override { return "TScale"; }
   std::span<const TPropertyInfo> PublishedProperties() const override;
+  std::unique_ptr<TComponent> CreateDefaultInstance() const override { return std::make_unique<TScale>(); }
   // Copies the settings of another scale (not its draw target canvas, mouse action, drag state or
   // control properties); any other class raises the framework's assignment error.
   void Assign(const TPersistent& source) override;
@@ -152,6 +153,8 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void Paint() override;
 
  protected:
+  // Loading lifts the logarithmic check until Loaded, as for a new scale.
+  void LoadingStarted() override { FNotYetLoaded = true; }
   void Loaded() override;
   void CreateWnd() override;
   void MouseMove(TShiftState shift, int x, int y) override;

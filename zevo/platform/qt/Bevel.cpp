@@ -18,6 +18,19 @@ void TBevel::SetStyle(TBevelStyle style) {
   ShowFrame();
 }
 
+std::span<const TPropertyInfo> TBevel::PublishedProperties() const {
+  static const auto table = std::to_array<TPropertyInfo>({
+      Property<&TBevel::Left, &TBevel::SetLeft>("Left"),
+      Property<&TBevel::Top, &TBevel::SetTop>("Top"),
+      Property<&TBevel::Width, &TBevel::SetWidth>("Width"),
+      Property<&TBevel::Height, &TBevel::SetHeight>("Height"),
+      Property<&TBevel::Shape, &TBevel::SetShape>("Shape", "bsBox"),
+      Property<&TBevel::Style, &TBevel::SetStyle>("Style", "bsLowered"),
+      Property<&TBevel::Visible, &TBevel::SetVisible>("Visible", "True"),
+  });
+  return table;
+}
+
 void TBevel::ShowFrame() {
   auto& frame = static_cast<QFrame&>(Widget());
   const QFrame::Shadow shadow = FStyle == TBevelStyle::bsRaised ? QFrame::Raised : QFrame::Sunken;

@@ -1,5 +1,8 @@
 #include "zevo/platform/qt/Button.h"
 
+#include <array>
+#include <vector>
+
 #include "zevo/platform/qt/Form.h"
 #include "zevo/platform/qt/GuardedCall.h"
 
@@ -12,6 +15,14 @@ TButton::TButton(TForm& owner) : TWidgetControl(owner, std::make_unique<QPushBut
 void TButton::Click() {
   if (FModalResult != mrNone) Owner().SetModalResult(FModalResult);
   TWidgetControl::Click();
+}
+
+std::span<const TPropertyInfo> TButton::PublishedProperties() const {
+  static const auto own = std::to_array<TPropertyInfo>({
+      Property<&TButton::ModalResult, &TButton::SetModalResult>("ModalResult", "0"),
+  });
+  static const std::vector<TPropertyInfo> table = JoinedTables({ControlProperties(), own, ControlEvents()});
+  return table;
 }
 
 void TButton::ShowCaption(const QString& caption) { PushButton().setText(caption); }

@@ -20,6 +20,9 @@ class ZEVO_QT_EXPORT TButton : public TWidgetControl {
   // Clicks the button as the user would (the framework's Click method).
   void Click() override;
 
+  // The control's properties and ModalResult.
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
  protected:
   QPushButton& PushButton() const { return static_cast<QPushButton&>(Widget()); }
   void ShowCaption(const QString& caption) override;

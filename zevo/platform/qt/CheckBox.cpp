@@ -1,5 +1,9 @@
 #include "zevo/platform/qt/CheckBox.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "zevo/platform/qt/Form.h"
 #include "zevo/platform/qt/GuardedCall.h"
 
@@ -15,6 +19,14 @@ TCheckBox::TCheckBox(TForm& owner) : TWidgetControl(owner, std::make_unique<QChe
 bool TCheckBox::Checked() const { return Box().isChecked(); }
 
 void TCheckBox::SetChecked(bool checked) { Box().setChecked(checked); }
+
+std::span<const TPropertyInfo> TCheckBox::PublishedProperties() const {
+  static const auto own = std::to_array<TPropertyInfo>({
+      Property<&TCheckBox::Checked, &TCheckBox::SetChecked>("Checked", "False"),
+  });
+  static const std::vector<TPropertyInfo> table = JoinedTables({ControlProperties(), own, ControlEvents()});
+  return table;
+}
 
 void TCheckBox::ShowCaption(const QString& caption) { Box().setText(caption); }
 

@@ -19,6 +19,9 @@ class ZEVO_QT_EXPORT TCheckBox : public TWidgetControl {
   // Fires OnClick when the state changes (not while loading).
   void SetChecked(bool checked);
 
+  // The control's properties and Checked.
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
  protected:
   void ShowCaption(const QString& caption) override;
   int ShownWidth(int declared) const override;

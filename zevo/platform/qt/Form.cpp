@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "zevo/platform/qt/Conversions.h"
@@ -17,6 +18,8 @@ TForm::TForm() : FWindow(std::make_unique<TFormWindow>()) {
   FWindow->OnClose = [this] { Closed(); };
   SetColor(FColor);
   SetFont(FFont);
+  // A font written in place (dotted names) is shown at once.
+  FFont.SetOnChange([this](TObject*) { ShowFont(); });
 }
 
 TForm::~TForm() = default;
@@ -39,6 +42,22 @@ void TForm::SetFont(const TFont& font) {
   QPalette palette = FWindow->palette();
   palette.setColor(QPalette::WindowText, ToQColor(font.Color()));
   FWindow->setPalette(palette);
+}
+
+std::span<const TPropertyInfo> TForm::PublishedProperties() const {
+  static const auto table = std::to_array<TPropertyInfo>({
+      Property<&TForm::Left, &TForm::SetLeft>("Left"),
+      Property<&TForm::Top, &TForm::SetTop>("Top"),
+      Property<&TForm::Width, &TForm::SetWidth>("Width"),
+      Property<&TForm::Height, &TForm::SetHeight>("Height"),
+      Property<&TForm::Caption, &TForm::SetCaption>("Caption", ""),
+      ColorProperty<&TForm::Color, &TForm::SetColor>("Color", "clBtnFace"),
+      ObjectProperty<TForm, TFont, &TForm::EditableFont>("Font", "TFont"),
+      Property<&TForm::Position, &TForm::SetPosition>("Position", "poDesigned"),
+      Property<&TForm::Scaled, &TForm::SetScaled>("Scaled", "True"),
+      EventField<TForm, TMouseMoveEvent, &TForm::OnMouseMove>("OnMouseMove", "TMouseMoveEvent"),
+  });
+  return table;
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {

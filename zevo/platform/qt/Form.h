@@ -2,6 +2,7 @@
 // The stand-in for the framework's form: a top-level window with caption, colour, font, bounds and
 // placement, a mouse-move notification, modal runs with a modal result, and the loading state in
 // which a form description is applied.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,7 +12,9 @@
 #include "zevo/QtExport.h"
 #include "zevo/platform/Color.h"
 #include "zevo/platform/Control.h"
+#include "zevo/platform/EventHandlers.h"
 #include "zevo/platform/Font.h"
+#include "zevo/platform/Published.h"
 #include "zevo/platform/qt/FormWindow.h"
 #include "zevo/platform/qt/ModalHook.h"
 
@@ -20,6 +23,12 @@ class QEventLoop;
 namespace zevo {
 
 enum class TPosition : std::uint8_t { poDesigned, poScreenCenter };
+
+template <>
+struct TEnumInfo<TPosition> {
+  static constexpr std::string_view TypeName = "TPosition";
+  static constexpr std::array<std::string_view, 2> Names = {"poDesigned", "poScreenCenter"};
+};
 
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
@@ -47,6 +56,10 @@ class ZEVO_QT_EXPORT TForm : public TComponent {
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
   void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int left) { SetBounds(left, FTop, FWidth, FHeight); }
+  void SetTop(int top) { SetBounds(FLeft, top, FWidth, FHeight); }
+  void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
+  void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
   TPosition Position() const { return FPosition; }
   void SetPosition(TPosition position) { FPosition = position; }
   // Recorded: sizes are used as given, never rescaled for the screen's resolution.
@@ -54,6 +67,13 @@ class ZEVO_QT_EXPORT TForm : public TComponent {
   void SetScaled(bool scaled) { FScaled = scaled; }
 
   TMouseMoveEvent OnMouseMove;
+
+  // Bounds, caption, colour, font, placement and OnMouseMove, as form descriptions store a form.
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+  // The handlers that the events in the form's description bind to, by name: a form registers its
+  // methods here before it reads its description.
+  TEventHandlers& Handlers() { return FHandlers; }
+  const TEventHandlers* EventHandlers() const override { return &FHandlers; }
 
   // Shows the form, placed as Position says.
   void Show();
@@ -73,6 +93,9 @@ class ZEVO_QT_EXPORT TForm : public TComponent {
   std::vector<std::string> TextLines() const;
 
  private:
+  // The font written in place by dotted names ("Font.Height"), shown once written.
+  TFont& EditableFont() { return FFont; }
+  void ShowFont() { SetFont(FFont); }
   void PlaceOnScreen();
   void MouseMoved(QMouseEvent& event);
   void Closed();
@@ -89,6 +112,7 @@ class ZEVO_QT_EXPORT TForm : public TComponent {
   bool FScaled = true;
   TModalResult FModalResult = mrNone;
   QEventLoop* FModalLoop = nullptr;
+  TEventHandlers FHandlers;
 };
 
 }  // namespace zevo

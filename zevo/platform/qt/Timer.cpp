@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <array>
 
 #include "zevo/platform/qt/GuardedCall.h"
 
@@ -29,6 +30,15 @@ void TTimer::SetClockDriven(bool clockDriven) {
 void TTimer::SetOnTimer(TNotifyEvent handler) {
   FOnTimer = std::move(handler);
   Restart();
+}
+
+std::span<const TPropertyInfo> TTimer::PublishedProperties() const {
+  static const auto table = std::to_array<TPropertyInfo>({
+      Property<&TTimer::Enabled, &TTimer::SetEnabled>("Enabled", "True"),
+      Property<&TTimer::Interval, &TTimer::SetInterval>("Interval", "1000"),
+      EventProperty<&TTimer::OnTimer, &TTimer::SetOnTimer>("OnTimer", "TNotifyEvent"),
+  });
+  return table;
 }
 
 void TTimer::Deliver() {

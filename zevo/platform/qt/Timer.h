@@ -5,18 +5,17 @@
 #include <memory>
 
 #include "zevo/QtExport.h"
-#include "zevo/platform/Object.h"
+#include "zevo/platform/Component.h"
+#include "zevo/platform/Published.h"
 
 class QTimer;
 
 namespace zevo {
 
-class ZEVO_QT_EXPORT TTimer : public TObject {
+class ZEVO_QT_EXPORT TTimer : public TComponent {
  public:
   TTimer();
   ~TTimer() override;
-  TTimer(const TTimer&) = delete;
-  TTimer& operator=(const TTimer&) = delete;
   std::string_view ClassName() const override { return "TTimer"; }
 
   // An interval of 0 stops the timer, as on the platform.
@@ -35,6 +34,9 @@ class ZEVO_QT_EXPORT TTimer : public TObject {
   // As on the platform, a timer without a handler does not run.
   const TNotifyEvent& OnTimer() const { return FOnTimer; }
   void SetOnTimer(TNotifyEvent handler);
+
+  // Enabled, Interval and OnTimer.
+  std::span<const TPropertyInfo> PublishedProperties() const override;
 
  private:
   void Restart();

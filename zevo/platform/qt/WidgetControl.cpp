@@ -1,6 +1,8 @@
 #include "zevo/platform/qt/WidgetControl.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "zevo/platform/qt/Conversions.h"
 #include "zevo/platform/qt/Form.h"
@@ -12,6 +14,8 @@ TWidgetControl::TWidgetControl(TForm& owner, std::unique_ptr<QWidget> widget)
   FWidget->setParent(&owner.Window());
   FWidget->setGeometry(0, 0, 0, 0);
   FWidget->show();
+  // A font written in place (dotted names) becomes the control's own and is shown.
+  FFont.SetOnChange([this](TObject*) { ShowFont(); });
 }
 
 // Destroying the widget takes it off the form's window.
@@ -59,6 +63,52 @@ void TWidgetControl::SetFont(const TFont& font) {
   palette.setColor(QPalette::Text, ToQColor(font.Color()));
   FWidget->setPalette(palette);
   Place();
+}
+
+void TWidgetControl::SetParentFont(bool parentFont) {
+  if (parentFont == !FOwnFont) return;
+  if (!parentFont) return SetFont(FOwner.Font());
+  // Default fonts and palettes resolve nothing of their own: the widget follows its window again.
+  FOwnFont = false;
+  FWidget->setFont(QFont());
+  FWidget->setPalette(QPalette());
+  Place();
+}
+
+// Reaching the font changes nothing one can see (while the form's font is shown, the own one is not
+// used), so that looking into it, as checking a description does, leaves the control as it was.
+TFont& TWidgetControl::EditableFont() {
+  if (!FOwnFont) FFont = FOwner.Font();
+  return FFont;
+}
+
+std::span<const TPropertyInfo> TWidgetControl::ControlProperties() {
+  using C = TWidgetControl;
+  static const auto table = std::to_array<TPropertyInfo>({
+      Property<&C::Left, &C::SetLeft>("Left"),
+      Property<&C::Top, &C::SetTop>("Top"),
+      Property<&C::Width, &C::SetWidth>("Width"),
+      Property<&C::Height, &C::SetHeight>("Height"),
+      Property<&C::Caption, &C::SetCaption>("Caption", ""),
+      Property<&C::Enabled, &C::SetEnabled>("Enabled", "True"),
+      StoredWhen<C, &C::OwnFont>(ObjectProperty<C, TFont, &C::EditableFont>("Font", "TFont")),
+      Property<&C::ParentFont, &C::SetParentFont>("ParentFont", "True"),
+      Property<&C::TabOrder, &C::SetTabOrder>("TabOrder", "0"),
+      Property<&C::Visible, &C::SetVisible>("Visible", "True"),
+  });
+  return table;
+}
+
+std::span<const TPropertyInfo> TWidgetControl::ControlEvents() {
+  static const auto table = std::to_array<TPropertyInfo>({
+      EventField<TWidgetControl, TNotifyEvent, &TWidgetControl::OnClick>("OnClick", "TNotifyEvent"),
+  });
+  return table;
+}
+
+std::span<const TPropertyInfo> TWidgetControl::PublishedProperties() const {
+  static const std::vector<TPropertyInfo> table = JoinedTables({ControlProperties(), ControlEvents()});
+  return table;
 }
 
 void TWidgetControl::Click() {

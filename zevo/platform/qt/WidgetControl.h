@@ -3,6 +3,7 @@
 // labels, bevels): a Qt widget placed on a form, with bounds, caption, enabled and visible state,
 // font, tab order and the click notification.
 #include <memory>
+#include <span>
 #include <string>
 
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include "zevo/platform/Control.h"
 #include "zevo/platform/Font.h"
 #include "zevo/platform/Geometry.h"
+#include "zevo/platform/Published.h"
 
 namespace zevo {
 
@@ -31,6 +33,10 @@ class ZEVO_QT_EXPORT TWidgetControl : public TComponent {
   int Height() const { return FBounds.Height(); }
   // Negative sizes count as 0.
   void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+  void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+  void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+  void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
 
   const std::string& Caption() const { return FCaption; }
   void SetCaption(std::string caption);
@@ -44,10 +50,20 @@ class ZEVO_QT_EXPORT TWidgetControl : public TComponent {
   // The form's font until a font of its own is set.
   const TFont& Font() const;
   void SetFont(const TFont& font);
+  // True while the control shows its form's font; false takes a copy of it as the control's own.
+  bool ParentFont() const { return !FOwnFont; }
+  void SetParentFont(bool parentFont);
 
   TNotifyEvent OnClick;
 
+  // Bounds, caption, state, font and OnClick, as form descriptions store a control; the font only
+  // when it is the control's own.
+  std::span<const TPropertyInfo> PublishedProperties() const override;
+
  protected:
+  // The parts of the table: derived controls put their own properties between them.
+  static std::span<const TPropertyInfo> ControlProperties();
+  static std::span<const TPropertyInfo> ControlEvents();
   // The widget goes onto the owner's window; a control lives no longer than its form.
   TWidgetControl(TForm& owner, std::unique_ptr<QWidget> widget);
   // How this kind of widget shows its caption (buttons as text, bevels not at all).
@@ -64,6 +80,12 @@ class ZEVO_QT_EXPORT TWidgetControl : public TComponent {
   bool Loading() const;
 
  private:
+  // The font written in place by dotted names ("Font.Height"), starting from the form's; once written,
+  // it is the control's own.
+  TFont& EditableFont();
+  void ShowFont() { SetFont(FFont); }
+  bool OwnFont() const { return FOwnFont; }
+
   TForm& FOwner;
   std::unique_ptr<QWidget> FWidget;
   TRect FBounds;

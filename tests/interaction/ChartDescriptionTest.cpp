@@ -1,0 +1,277 @@
+// Charts and stand-alone scales in form descriptions: many settings round trip byte for byte, charts
+// sharing data refer to each other by name, loading paints once, and refused descriptions leave the
+// charts as they were.
+#include <gtest/gtest.h>
+
+#include "PropertyDump.h"
+#include "chart/ChartProbe.h"
+#include "zevo/interaction/Vexplot.h"
+#include "zevo/platform/FormDescription.h"
+#include "zevo/platform/HeadlessHost.h"
+#include "zevo/scales/Scale.h"
+
+namespace zevo {
+namespace {
+
+using testing::AllPropertyTexts;
+
+// A form without a toolkit: two charts, one of which may use the other's data.
+class TChartPanel : public TComponent {
+ public:
+  TChartPanel() {
+    SetName("Panel1");
+    InsertComponent(Chart1, "Chart1");
+    InsertComponent(Chart2, "Chart2");
+    FHandlers.Add<TZoomPanEvent>("Chart1ZoomPan", [this](TObject*) { ++ZoomPans; });
+  }
+  std::string_view ClassName() const override { return "TChartPanel"; }
+  const TEventHandlers* EventHandlers() const override { return &FHandlers; }
+
+  TVexplot Chart1;
+  TVexplot Chart2;
+  int ZoomPans = 0;
+
+ private:
+  TEventHandlers FHandlers;
+};
+
+struct TSetting {
+  const char* Path;
+  const char* Text;
+};
+
+// Settings of every kind, none of them a new chart's.  Ranges come before Logarithmic so that the
+// axis accepts it outside loading.
+const TSetting ManySettings[] = {
+    {"Left", "12"},
+    {"Top", "7"},
+    {"Width", "400"},
+    {"Height", "300"},
+    {"AllocSize", "250"},
+    {"AvoidDuplicateMarks", "True"},
+    {"BackGroundImg.Name", "stripes.bmp"},
+    {"BackGroundImg.FillMode", "bfTile"},
+    {"BackGroundImg.AreaMode", "bamRect"},
+    {"BackGroundImg.AreaColor", "$00123456"},
+    {"BackGroundImg.AreaLeft", "-2.5"},
+    {"Caption", "A chart with 'quotes', \xC3\xA4 and a caption long enough to be split over lines"},
+    {"CaptionAlignment", "taCenter"},
+    {"CaptionAnchorHoriz", "cahChartCenter"},
+    {"CaptionPosY", "-30"},
+    {"CaptionTrim", "50"},
+    {"ChartColor", "clCream"},
+    {"ChartFrameColor", "clNavy"},
+    {"ClassDefault", "7"},
+    {"DataColor", "clRed"},
+    {"FillColor", "clYellow"},
+    {"Font.Name", "DejaVu Sans"},
+    {"Font.Height", "-14"},
+    {"Font.Style", "[fsItalic]"},
+    {"GridColor", "clGray"},
+    {"GridDx", "0.5"},
+    {"GridDy", "25"},
+    {"GridStyle", "gsDotLines"},
+    {"JointLayers.L03xControlledBy", "1"},
+    {"JointLayers.L04yControlledBy", "2"},
+    {"LineWidth", "3"},
+    {"MarginLeft", "60"},
+    {"MarginRight", "10"},  // the declared default, but not what construction leaves
+    {"MarginBottom", "44"},
+    {"MinDupMarkDist", "2"},
+    {"PenStyle", "psDash"},
+    {"Scale1X.Caption", "time [s]"},
+    {"Scale1X.LabelType", "ftTime"},
+    {"Scale1X.RangeLow", "-5"},
+    {"Scale1X.RangeHigh", "86400.25"},
+    {"Scale1X.DateFormat.DateSeparator", "/"},
+    {"Scale1X.Font.Height", "-16"},
+    {"Scale2Y.Visible", "True"},
+    {"Scale2Y.RangeLow", "1"},
+    {"Scale2Y.RangeHigh", "1000"},
+    {"Scale2Y.Logarithmic", "True"},
+    {"Scale2Y.ScaleLocation", "slRight"},
+    {"Scale2Y.MinRange", "0.001"},
+    {"Scale2Y.UserTickText", "a|b|c"},
+    {"Scale2Y.ScaleInscript", "log"},
+    {"Scale2Y.ScalePos", "4"},
+    {"Scale2Y.MouseAction", "maZoom"},
+    {"Scale3X.Visible", "True"},
+    {"Scale3X.ColorScale", "clTeal"},
+    {"Scale3X.CaptionAnchor", "uaSclBotRgt"},
+    {"Scale3X.DecPlaces", "5"},
+    {"Scale3X.MinTicks", "6"},
+    {"Scale3X.ShortTicks", "False"},
+    {"Scale4Y.DateFormat.TimeFormat", "tfAMPM"},
+    {"Scale4Y.DateFormat.MonthName", "False"},
+    {"ShadowBakColor", "clSilver"},
+    {"ShadowColor", "clGray"},
+    {"ShadowStyle", "ssBox"},
+    {"ShadowWidth", "6"},
+    {"TextAlignment", "taLeftJustify"},
+    {"TextBkStyle", "tbSolid"},
+    {"TextFont.Name", "DejaVu Serif"},
+    {"TextFontStyle", "[fsBold,fsUnderline]"},
+    {"WindColor", "clMoneyGreen"},
+    {"Hint", "a hint"},
+    {"ShowHint", "True"},
+    {"CrossHair2.Mode", "chBoth"},
+    {"CrossHair2.PosX", "12.5"},
+    {"CrossHair2.Color", "clBlue"},
+    {"CrossHair3.LineType", "psDot"},
+    {"MouseAction", "maZoomWind"},
+    {"MouseCursorFixed", "False"},
+    {"MouseTraceColor", "clLime"},
+    {"PanGridDx", "0.25"},
+    {"PanGridOffsY", "-1"},
+    {"Isometric", "True"},
+};
+
+TEST(ChartDescription, ANewChartWritesNothingButItsName) {
+  TVexplot chart;
+  chart.SetName("Chart1");
+  EXPECT_EQ(WriteFormDescription(chart), "object Chart1: TVexplot\nend\n");
+}
+
+TEST(ChartDescription, ManySettingsRoundTripByteForByte) {
+  TVexplot chart;
+  chart.SetName("Chart1");
+  for (const TSetting& s : ManySettings) WritePropertyText(chart, s.Path, s.Text);
+  const std::string text = WriteFormDescription(chart);
+  for (const TSetting& s : ManySettings) EXPECT_NE(text.find(std::string("  ") + s.Path + " ="), std::string::npos) << s.Path;
+  EXPECT_NE(text.find("  MarginRight = 10\n"), std::string::npos) << text;
+
+  TVexplot read;
+  ReadFormDescription(read, text);
+  EXPECT_EQ(WriteFormDescription(read), text);
+  EXPECT_EQ(AllPropertyTexts(read), AllPropertyTexts(chart));
+  EXPECT_EQ(read.MarginRight(), 10);
+  EXPECT_TRUE(read.Scale2Y().Logarithmic());
+  EXPECT_EQ(read.JointLayers().XControlledBy(3), 1);
+}
+
+TEST(ChartDescription, ChartsOnOneFormShareDataByName) {
+  TChartPanel panel;
+  panel.Chart2.SetUseDataOf(&panel.Chart1);
+  panel.Chart1.SetCaption("owner");
+  const std::string text = WriteFormDescription(panel);
+  EXPECT_NE(text.find("  object Chart2: TVexplot\n    UseDataOf = Chart1\n  end\n"), std::string::npos) << text;
+
+  TChartPanel read;
+  ReadFormDescription(read, text);
+  EXPECT_EQ(read.Chart2.UseDataOf(), &read.Chart1);
+  EXPECT_EQ(read.Chart1.Sharer(0), &read.Chart2);
+  read.Chart1.PlaceMark(1.0, 2.0, 0);
+  EXPECT_EQ(read.Chart2.DataCount(), 1);
+  EXPECT_EQ(WriteFormDescription(read), text);
+
+  // A chart may name one described after it: references are resolved once every object is read.
+  TChartPanel backwards;
+  ReadFormDescription(backwards, "object Panel1: TChartPanel\n  object Chart1: TVexplot\n    UseDataOf = Chart2\n  end\nend\n");
+  EXPECT_EQ(backwards.Chart1.UseDataOf(), &backwards.Chart2);
+}
+
+TEST(ChartDescription, EventsBindToTheFormsHandlers) {
+  TChartPanel panel;
+  ReadFormDescription(panel, "object Panel1: TChartPanel\n  object Chart1: TVexplot\n    OnZoomPan = Chart1ZoomPan\n  end\nend\n");
+  ASSERT_TRUE(panel.Chart1.OnZoomPan);
+  panel.Chart1.OnZoomPan(&panel.Chart1);
+  EXPECT_EQ(panel.ZoomPans, 1);
+  EXPECT_NE(WriteFormDescription(panel).find("    OnZoomPan = Chart1ZoomPan\n"), std::string::npos);
+}
+
+// Settings that only the chart itself can refuse are refused before anything is applied.
+TEST(ChartDescription, RefusedSettingsLeaveBothChartsAsTheyWere) {
+  struct TCase {
+    const char* Chart2Body;
+    TTextPosition At;
+    const char* Says;
+  };
+  const TCase cases[] = {
+      {"    JointLayers.L01xControlledBy = 2\n    JointLayers.L02xControlledBy = 3\n", {8, 36},
+       "Layer 2 is joined by other layers (1)"},
+      {"    JointLayers.L05yControlledBy = 17\n", {7, 36}, "out of range"},
+      {"    Scale1X.Logarithmic = True\n", {5, 3}, "Logarithmic axis must not be negative"},
+      {"    Scale1X.RangeHigh = 1e999\n", {7, 25}, "not a number a float can hold"},
+      {"    UseDataOf = Panel1\n", {7, 17}, "refers to a TCustomVexplot"},
+      {"    OnZoomPan = Chart2ZoomPan\n", {7, 17}, "no event handler named 'Chart2ZoomPan'"},
+      {"    MarginLeft = 1.5\n", {7, 18}, "expected an integer"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Chart2Body);
+    THeadlessHost host;
+    TChartPanel panel;
+    panel.Chart2.AttachHost(&host);
+    panel.Chart2.JointLayers().SetXControlledBy(4, 1);
+    const std::string before = AllPropertyTexts(panel);
+    host.ClearRecords();
+    const std::string text = "object Panel1: TChartPanel\n  object Chart1: TVexplot\n    Caption = 'changed'\n  end\n" +
+                             std::string("  object Chart2: TVexplot\n    MarginTop = 33\n") + c.Chart2Body + "  end\nend\n";
+    try {
+      ReadFormDescription(panel, text);
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Position(), c.At) << e.what();
+      EXPECT_NE(e.Message().find(c.Says), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(AllPropertyTexts(panel), before);
+    EXPECT_TRUE(host.Presented().empty());
+    EXPECT_TRUE(host.Messages().empty());
+  }
+}
+
+// Joins the description does not list are released before the listed ones are made.
+TEST(ChartDescription, AJoinedChartTakesTheDescribedJoins) {
+  TVexplot chart;
+  chart.JointLayers().SetXControlledBy(4, 1);
+  ReadFormDescription(chart, "object Chart1: TVexplot\n  JointLayers.L01xControlledBy = 2\nend\n");
+  EXPECT_EQ(chart.JointLayers().XControlledBy(1), 2);
+  EXPECT_EQ(chart.JointLayers().XControlledBy(4), 4);
+}
+
+TEST(ChartDescription, LoadingPaintsOnceAtTheEnd) {
+  THeadlessHost host;
+  TVexplot chart;
+  chart.AttachHost(&host);
+  host.ProcessPaints();
+  host.ClearRecords();
+  ReadFormDescription(chart, "object Chart1: TVexplot\n  Caption = 'one'\n  MarginLeft = 70\n  ChartColor = clAqua\n"
+                             "  Scale1X.RangeHigh = 50\n  Scale1Y.Font.Height = -20\n  BackGroundImg.AreaMode = bamLeft\nend\n");
+  EXPECT_EQ(FullPaints(host, chart), 1);
+  EXPECT_EQ(chart.Caption(), "one");
+}
+
+// A chart that has finished loading takes a logarithmic axis from a description as a new one does:
+// while loading, the axis does not yet look at its old range.
+TEST(ChartDescription, ALoadedChartTakesALogarithmicAxisWithItsRange) {
+  TVexplot chart;
+  chart.BeginLoading();
+  chart.EndLoading();
+  ASSERT_EQ(chart.Scale1X().RangeLow(), 0.0);
+  ReadFormDescription(chart, "object Chart1: TVexplot\n  Scale1X.Logarithmic = True\n  Scale1X.RangeLow = 1\n"
+                             "  Scale1X.RangeHigh = 100\nend\n");
+  EXPECT_TRUE(chart.Scale1X().Logarithmic());
+  chart.Scale1X().SetLogarithmic(false);
+  chart.Scale1X().SetRangeLow(0);
+  chart.Scale1X().SetLogarithmic(true);  // outside loading the rule holds again
+  EXPECT_FALSE(chart.Scale1X().Logarithmic());
+}
+
+TEST(ChartDescription, AStandAloneScaleRoundTrips) {
+  TScale scale;
+  scale.SetName("Scale1");
+  const TSetting settings[] = {{"Left", "5"},           {"Width", "300"},        {"Height", "40"},
+                               {"Caption", "mV"},       {"ColorScheme", "csSystem"}, {"RangeLow", "0.5"},
+                               {"RangeHigh", "5000"},   {"Logarithmic", "True"}, {"ScaleType", "sctXT"},
+                               {"DateFormat.YearLength", "ylYY"}, {"Font.Height", "-9"}, {"FrameStyle", "fsRaised"}};
+  for (const TSetting& s : settings) WritePropertyText(scale, s.Path, s.Text);
+  const std::string text = WriteFormDescription(scale);
+  EXPECT_EQ(text.find("NumTicks"), std::string::npos);  // computed, never written
+  TScale read;
+  ReadFormDescription(read, text);
+  EXPECT_EQ(WriteFormDescription(read), text);
+  EXPECT_TRUE(read.Logarithmic());
+  EXPECT_EQ(read.Caption(), "mV");
+}
+
+}  // namespace
+}  // namespace zevo
