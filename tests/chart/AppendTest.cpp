@@ -22,8 +22,8 @@ class AppendTest : public ::testing::Test {
     chart.SetCurrentLayer(7);
     chart.SetClassDefault(42);
   }
-  const TvxChartItem& LastData() const { return chart.DataItems()[chart.DataCount() - 1]; }
-  const TvxChartItem& LastAnnot() const { return chart.AnnotItems()[chart.AnnotCount() - 1]; }
+  TvxChartItem LastData() const { return chart.DataItems()[chart.DataCount() - 1]; }
+  TvxChartItem LastAnnot() const { return chart.AnnotItems()[chart.AnnotCount() - 1]; }
 
   TVexplot chart;
 };
@@ -265,6 +265,58 @@ TEST_F(AppendTest, AReusedSlotCarriesNothingOfTheItemBefore) {
   chart.Rectangle(1, 1, 2, 2);
   EXPECT_FALSE(LastData().Transparent);
   EXPECT_EQ(LastData().Param1, 0);
+  EXPECT_EQ(LastData().CoordMode, 0);
+}
+
+// Point items appended one after another reuse the attribute set of the one before while nothing
+// changed; every change in between must show in the next item, also when another chart of the group
+// appends or empties the list.
+TEST_F(AppendTest, EachPointItemCarriesTheAttributesOfItsAppend) {
+  TVexplot user;
+  user.SetUseDataOf(&chart);
+  struct TStep {
+    const char* Name;
+    std::function<void()> Change;
+    TColor Color;
+    int Layer;
+  };
+  const std::vector<TStep> steps = {
+      {"unchanged", [] {}, clRed, 7},
+      {"colour", [&] { chart.SetDataColor(clBlue); }, clBlue, 7},
+      {"layer", [&] { chart.SetCurrentLayer(3); }, clBlue, 3},
+      {"the user appends its own", [&] { user.PlaceMark(0.0, 0.0, 1); }, clBlue, 3},
+      {"emptied by the user, who appends anew",
+       [&] {
+         user.ClearItems();
+         user.SetDataColor(clLime);
+         for (int shape = 0; shape < 6; ++shape) user.PlaceMark(0.0, 0.0, static_cast<std::uint8_t>(shape));
+       },
+       clBlue, 3},
+      {"pen", [&] { chart.SetPenStyle(TPenStyle::psDash); }, clBlue, 3},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    chart.PlaceMark(1.0, 2.0, 5);
+    step.Change();
+    chart.PlaceMark(3.0, 4.0, 5);
+    chart.LineTo(5.0, 6.0);
+    const int n = chart.DataCount();
+    const TvxChartItem mark = chart.DataItems()[n - 2];
+    const TvxChartItem line = chart.DataItems()[n - 1];
+    EXPECT_EQ(mark.Color, step.Color);
+    EXPECT_EQ(mark.Layer, step.Layer);
+    EXPECT_EQ(mark.Param3, 5);
+    EXPECT_EQ(mark.Kind, TvxItemKind::ikMark);
+    EXPECT_EQ(line.Kind, TvxItemKind::ikLineTo);
+    EXPECT_EQ(line.Color, step.Color);
+    EXPECT_EQ(line.FillColor, clLime);
+  }
+  EXPECT_EQ(chart.DataItems()[chart.DataCount() - 1].PenStyle, TPenStyle::psDash);
+  chart.SetAnnotationMode(true);
+  chart.PlaceMark(1, 1, 5);
+  EXPECT_EQ(LastAnnot().CoordMode, 1);
+  chart.SetAnnotationMode(false);
+  chart.PlaceMark(1, 1, 5);
   EXPECT_EQ(LastData().CoordMode, 0);
 }
 

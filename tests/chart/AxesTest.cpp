@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/chart/ChartProbe.h"
+#include "zevo/scales/StandardLayout.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
@@ -343,6 +344,29 @@ TEST_F(AxesTest, AMappingErrorLeavesTheChartAbleToPaint) {
   host.ClearRecords();
   chart.Scale1X().SetRangeHigh(3);
   EXPECT_EQ(FullPaints(host, chart), 1);
+}
+
+// A standard layout puts off re-applying the axes and mapping the layers until all of it is set; the
+// mapping's refusal still comes from the layout's call, and the chart still paints afterwards.
+TEST_F(AxesTest, ALayoutOverABadLogarithmicAxisRaisesFromItsOwnCall) {
+  TScalePropsVert bad;
+  bad.SetLoading(true);  // a loading settings object takes the switch unchecked
+  bad.StoreRange(0, 100);
+  bad.SetLogarithmic(true);
+  EXPECT_THROW(chart.SetScale2Y(bad), EZevoVexplotError);
+  try {
+    chart.SetStandardLayout(TvxLayout::vxl_X1Bottom_Y2Left);
+    FAIL() << "no error";
+  } catch (const EZevoVexplotError& e) {
+    EXPECT_STREQ(e.what(), "Logarithmic axis must not be negative.");
+  }
+  EXPECT_FALSE(chart.PaintSuppressed());
+  EXPECT_EQ(chart.MarginLeft(), StandardLayoutOf(TvxLayout::vxl_X1Bottom_Y2Left).MarginLeft);
+  chart.Scale2Y().SetLogarithmic(false);
+  host.ClearRecords();
+  chart.Scale2Y().SetRangeHigh(3);
+  EXPECT_EQ(FullPaints(host, chart), 1);
+  EXPECT_EQ(chart.YScale(2).RangeHigh(), 3);
 }
 
 TEST_F(AxesTest, CopyingAnotherChartsAxisKeepsReportingToThisChart) {

@@ -4,11 +4,14 @@
 #include <climits>
 #include <cmath>
 #include <ostream>
+#include <random>
 #include <vector>
 
 #include "ParamNames.h"
 #include "PixelArt.h"
 #include "zevo/platform/Bitmap.h"
+#include "zevo/platform/RasterLine.h"
+#include "zevo/platform/RasterSpans.h"
 
 namespace zevo {
 namespace {
@@ -263,6 +266,58 @@ TEST(CanvasLineTest, WideLinesAreCentredWithRoundEnds) {
   down.Canvas().LineTo(3, 5);
   EXPECT_EQ(PixelArt(down), Art({".......", "..###..", ".#####.", ".#####.", ".#####.", ".#####.", ".#####.",
                                  "..###..", "......."}));
+}
+
+// Polylines and polygon outlines with a solid or wide pen join runs of segments along one column or
+// row.  Reference: every segment through the line rasterisers on its own, collected into one
+// primitive.  Random paths with long vertical and horizontal runs, zero-length and reversing segments,
+// points far outside, thin and wide pens, in copy and XOR mode, with and without a clip rectangle.
+TEST(CanvasLineTest, SolidPathsCoverWhatTheirSegmentsCoverOneByOne) {
+  std::mt19937 random(3);
+  const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 600; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<TPoint> points{{pick(40), pick(30)}};
+    const int count = 1 + pick(80);
+    for (int i = 0; i < count; ++i) {
+      TPoint p = points.back();
+      switch (pick(6)) {
+        case 0: p.X += pick(7) - 3; break;  // along the row (or not at all)
+        case 1: p.Y += pick(7) - 3; break;  // along the column
+        case 2: p = {pick(40), pick(30)}; break;
+        case 3: p = {pick(2) == 0 ? -2000000000 : 2000000000, pick(30)}; break;
+        default: p.Y += pick(3) - 1; p.X += pick(2); break;
+      }
+      points.push_back(p);
+    }
+    const bool closed = pick(2) == 0;
+    const TPenMode mode = pick(3) == 0 ? TPenMode::pmXor : TPenMode::pmCopy;
+    const int width = pick(3) == 0 ? 2 + pick(5) : 1;
+    const TPenStyle style = width > 1 && pick(2) == 0 ? TPenStyle::psDash : TPenStyle::psSolid;
+    const TRect clip = pick(2) == 0 ? TRect{} : TRect{pick(10), pick(10), 20 + pick(20), 15 + pick(15)};
+    TBitmap drawn(40, 30), expected(40, 30);
+    TCanvas& canvas = drawn.Canvas();
+    canvas.Pen() = {clRed, style, width, mode};
+    canvas.Brush().Style = TBrushStyle::bsClear;
+    canvas.SetClipRect(clip);
+    if (closed)
+      canvas.Polygon(points);
+    else
+      canvas.Polyline(points);
+    expected.Canvas().SetClipRect(clip);
+    TRasterSpans spans(expected, expected.Canvas().ClipRect(), mode, ColorToRGB(clRed), ColorToRGB(clWhite));
+    TDash solid;
+    const std::size_t segments = closed ? points.size() : points.size() - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+      const TPoint a = points[i], b = points[(i + 1) % points.size()];
+      if (width > 1)
+        RasterWideLine(spans, a, b, width);
+      else
+        RasterThinLine(spans, a, b, solid);
+    }
+    spans.Finish();
+    ASSERT_EQ(drawn.Pixels(), expected.Pixels()) << "width " << width;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ TCustomVexplot::~TCustomVexplot() { LeaveGroupOnDestruction(); }
 
 void TCustomVexplot::ResetDefaults() {
   FPaintSuppressed = true;
+  TUpdateScope batch(*this);
   FStandardLayout = TvxLayout::vxl_X1Bottom_Y1Left;
   FData->Clear();
   FAnnot.Clear();
@@ -49,6 +50,7 @@ void TCustomVexplot::ResetDefaults() {
   FWindColor = clBtnFace;
   FGridColor = clBlack;
   FLineWidth = 1;
+  ++FStampVersion;
 
   FCaption.clear();
   FCaptionTrim = 100;
@@ -86,6 +88,7 @@ void TCustomVexplot::ResetDefaults() {
   FPixelRatioX = ratio.X;
   FPixelRatioY = ratio.Y;
   ResetAxes();
+  batch.End();
   FAutoRedraw = true;
 }
 
@@ -110,16 +113,23 @@ void TCustomVexplot::SetPaintSuppressed(bool value) {
 
 // ---- Item attributes --------------------------------------------------------------------------------
 
-void TCustomVexplot::SetCurrentLayer(int layer) { FCurrentLayer = ClampLayerNumber(layer); }
+void TCustomVexplot::SetCurrentLayer(int layer) {
+  FCurrentLayer = ClampLayerNumber(layer);
+  ++FStampVersion;
+}
 
 void TCustomVexplot::SetAllocSize(int value) {
   if (value >= 1 && value <= MaxAllocSize) FAllocSize = value;
 }
 
-void TCustomVexplot::SetLineWidth(int value) { FLineWidth = static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
+void TCustomVexplot::SetLineWidth(int value) {
+  FLineWidth = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+  ++FStampVersion;
+}
 
 void TCustomVexplot::SetClassDefault(int value) {
   if (value >= 0 && value < 255) FClassDefault = static_cast<std::uint8_t>(value);
+  ++FStampVersion;
 }
 
 void TCustomVexplot::SetTextFontStyle(int style) {
@@ -236,6 +246,10 @@ void TCustomVexplot::SetBackGroundImg(const TBakGndImg& value) {
 
 void TCustomVexplot::UpdateLayerMapping() {
   if (IsLoading()) return;
+  if (FDeferDepth > 0) {
+    FMappingPending = true;
+    return;
+  }
   std::array<TAxisRange, LayerCount> x;
   std::array<TAxisRange, LayerCount> y;
   for (std::size_t i = 0; i < LayerCount; ++i) {
@@ -278,9 +292,13 @@ void TCustomVexplot::SetUseDataOf(TCustomVexplot* chart) {
   }
 }
 
-void TCustomVexplot::KeepOwnCopyOfData() { FData = std::make_shared<TVxItemContainer>(*FData); }
+void TCustomVexplot::KeepOwnCopyOfData() {
+  FData = std::make_shared<TVxItemContainer>(*FData);
+  FAppendCache = {};
+}
 
 void TCustomVexplot::PropagateData() {
+  if (FSharing.Alone()) return;  // nobody to hand the list to: every append comes here
   FSharing.ForEachGroupMember([this](TCustomVexplot& member) { member.TakeData(*this); });
 }
 

@@ -22,6 +22,7 @@
 #include "zevo/chart/BakGndImg.h"
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/DataSharing.h"
+#include "zevo/chart/ItemAttributes.h"
 #include "zevo/chart/ItemRenderer.h"
 #include "zevo/chart/ItemStore.h"
 #include "zevo/chart/LayerMapping.h"
@@ -157,11 +158,20 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   int AllocSize() const { return FAllocSize; }
   void SetAllocSize(int value);
   TColor DataColor() const { return FDataColor; }
-  void SetDataColor(TColor value) { FDataColor = value; }
+  void SetDataColor(TColor value) {
+    FDataColor = value;
+    ++FStampVersion;
+  }
   TColor FillColor() const { return FFillColor; }
-  void SetFillColor(TColor value) { FFillColor = value; }
+  void SetFillColor(TColor value) {
+    FFillColor = value;
+    ++FStampVersion;
+  }
   TPenStyle PenStyle() const { return FPenStyle; }
-  void SetPenStyle(TPenStyle value) { FPenStyle = value; }
+  void SetPenStyle(TPenStyle value) {
+    FPenStyle = value;
+    ++FStampVersion;
+  }
   // 0..255; values outside are clamped.
   int LineWidth() const { return FLineWidth; }
   void SetLineWidth(int value);
@@ -341,6 +351,10 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // Draws the crosshairs onto `bitmap` (its pixel (0, 0) is the control pixel (x, y)), copies it onto
   // `canvas` at (x, y) and presents that rectangle.
   void CopyToScreen(int x, int y, TCanvas& canvas, TBitmap& bitmap);
+  // Shortcuts of the renderer (on by default) give the same pixels with less work; off, the data area
+  // is drawn the plain way, item by item: the reference the shortcuts are checked against.
+  bool RenderShortcuts() const { return FRenderer.Shortcuts(); }
+  void SetRenderShortcuts(bool on) { FRenderer.SetShortcuts(on); }
   const TBitmap& ChartBitmap() const { return FChartBitmap; }
   const TBitmap& DataBitmap() const { return FDataBitmap; }
 
@@ -415,9 +429,25 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
 
  private:
   void ResetDefaults();
-  // The list appends go to, and its slot for a new item of `kind` stamped with the current attributes.
-  TvxChartItem& AppendItem(TvxItemKind kind);
-  TvxChartItem& AppendTwoPoint(TvxItemKind kind, double x1, double y1, double x2, double y2);
+  // The list appends go to (AnnotationMode).
+  TVxItemContainer& TargetList();
+  // The current drawing attributes as a new item of `kind` takes them.
+  TItemAttributes Stamped(TvxItemKind kind) const;
+  TvxChartItem NewItem(TvxItemKind kind, double x1, double y1, double x2, double y2) const;
+  // Appends to the target list and hands the data list on to the group.
+  void AppendItem(const TvxChartItem& item);
+  void AppendMark(double x, double y, std::uint8_t mark, std::uint8_t coordMode);
+  // Point items appended one after another with unchanged attributes take the attribute set the first
+  // of them found: no set is made and compared for each.  Valid for one list while its epoch lasts
+  // and the stamping attributes (FStampVersion) are unchanged.
+  struct TAppendCache {
+    const TVxItemContainer* List = nullptr;
+    std::uint32_t Epoch = 0;
+    std::uint32_t StampVersion = 0;
+    std::uint64_t Key = 0;  // kind, coordinate mode and shape
+    std::uint32_t Attributes = 0;
+  };
+  void AppendPointItem(double x, double y, TvxItemKind kind, std::int32_t param3, std::uint8_t coordMode);
   // Arrows with one or two heads; an invalid coordinate mode raises and appends nothing.
   void AppendArrow(TvxItemKind kind, double x1, double y1, double x2, double y2, int headLength, bool openHeads,
                    std::uint8_t coordMode);
@@ -426,14 +456,51 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // The long text a Text or TextOffset refers to: 0 for a text that fits inline, else the entry
   // chosen by the rule at Text (and filled); raises when none is left.
   int LongTextFor(std::string_view text);
-  void AfterAppend();
+  void AfterAppend() {
+    if (!FAnnotationMode && !FSharing.Alone()) PropagateData();
+  }
   void PropagateData();
   void RepaintGroup();
   // Takes another chart's shared data (used by propagation and joining).
-  void TakeData(const TCustomVexplot& from) { FData = from.FData; }
+  void TakeData(const TCustomVexplot& from) {
+    if (FData != from.FData) FAppendCache = {};
+    FData = from.FData;
+  }
   // Gives the chart a private copy of the items it shows (leaving a group).
   void KeepOwnCopyOfData();
   void LeaveGroupOnDestruction();
+
+  // Batches of changes (a reset, a standard layout, the re-application of every axis) put off what
+  // every single step would otherwise redo: sizing the data-area bitmap, placing the scales along the
+  // data area, re-applying all axes and computing the layer mapping.  Each is done once when the outermost batch ends, in that
+  // order, so errors (a logarithmic axis over a non-positive range) still come from the call that
+  // made the batch.  A batch that is left by an exception forgets what it put off.
+  class TUpdateScope {
+   public:
+    explicit TUpdateScope(TCustomVexplot& chart) : FChart(chart) { ++FChart.FDeferDepth; }
+    TUpdateScope(const TUpdateScope&) = delete;
+    TUpdateScope& operator=(const TUpdateScope&) = delete;
+    ~TUpdateScope() {
+      if (!FEnded && --FChart.FDeferDepth == 0)
+        FChart.FBitmapPending = FChart.FGeometryPending = FChart.FAxesPending = FChart.FMappingPending = false;
+    }
+    // Ends the batch; the outermost one does what was put off.
+    void End() {
+      FEnded = true;
+      if (--FChart.FDeferDepth == 0) FChart.DoPutOff();
+    }
+
+   private:
+    TCustomVexplot& FChart;
+    bool FEnded = false;
+  };
+  void DoPutOff();
+  // After a change of size, margins or shadow: the scales follow the data area, the layers are mapped
+  // anew (put off inside a batch).
+  void GeometryChanged();
+  // The data-area bitmap to the size of the data area (put off inside a batch).
+  void DataAreaResized();
+  void ApplyAxisSettingsNow();
 
   // Layout and axes helpers (VexplotLayout.cpp, VexplotAxes.cpp).
   void SetMargin(int& margin, int value);
@@ -442,14 +509,23 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   void AdjustIsometric(int layer);
   void AdjustIsometricAll();
   TChartGeometry Geometry() const;
+  // Where the data bitmap lies on the chart bitmap: DataArea one pixel wider and higher, never of
+  // negative size.
+  TRect DataBitmapRect() const;
   void SizeDataBitmap();
   void RenderChart();
   void DrawChartFrame(TCanvas& canvas);
+  // The wind colour under everything of the chart bitmap but the data area (under all of it while a
+  // handler could look).
+  void FillChartBackground(TCanvas& canvas);
   void DrawShadow(TCanvas& canvas);
   void DrawCaption(TCanvas& canvas);
   // Which kinds of a list one pass draws: everything, everything but texts, or texts only.
   enum class TListPass { lpAll, lpNoTexts, lpTextsOnly };
-  void DrawList(TCanvas& canvas, const TVxItemContainer& list, bool isAnnotation, TListPass pass);
+  // Draws a list with the visibility tables and the item event.  The list is looked up again after
+  // every call into handlers, which may change it (or, for the data list, switch to another group's).
+  void DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass);
+  const TVxItemContainer& ListToDraw(bool isAnnotation) const { return isAnnotation ? FAnnot : *FData; }
   void PrepareRenderSettings(int x0, int y0, bool mono);
   // The series whose layers are visible, after the data list.
   void DrawSeries(TCanvas& canvas);
@@ -467,7 +543,9 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   TDataSharing FSharing{*this};
   TSeriesList FSeries;
 
-  // Attributes of new items.
+  // Attributes of new items; FStampVersion counts their changes.
+  std::uint32_t FStampVersion = 0;
+  TAppendCache FAppendCache;
   bool FAnnotationMode = false;
   int FCurrentLayer = 1;
   int FAllocSize = 1000;
@@ -527,6 +605,13 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   TChartAxes FAxes;
   TJointLayers FJointLayers{this};
   TLayerMapping FMapping;
+
+  // Work put off by batches (TUpdateScope).
+  int FDeferDepth = 0;
+  bool FBitmapPending = false;
+  bool FGeometryPending = false;
+  bool FAxesPending = false;
+  bool FMappingPending = false;
 
   // Rendering.
   TBitmap FDataBitmap;

@@ -30,6 +30,9 @@ class ZEVO_EXPORT TDataSharing {
   TDataSharing* Owner() const { return FOwner; }
   std::span<TDataSharing* const> Users() const { return {FUsers.data(), static_cast<std::size_t>(FUserCount)}; }
 
+  // Neither using another chart's data nor lending its own.
+  bool Alone() const { return FOwner == nullptr && FUserCount == 0; }
+
   // Decides without changing anything; `target` is the requested chart's node or nullptr for none.
   TShareDecision Decide(TDataSharing* target) const;
   // Becomes a user of `owner` (leaving the current owner first).

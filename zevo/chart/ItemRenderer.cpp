@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
+#include "zevo/chart/CanvasMapper.h"
 #include "zevo/platform/Printer.h"
+#include "zevo/platform/RasterSpans.h"
+#include "zevo/platform/SolidPathWriter.h"
 #include "zevo/support/ColorLevels.h"
 #include "zevo/support/MarkShape.h"
 #include "zevo/support/NumericHelpers.h"
@@ -94,6 +98,17 @@ TBarbs ArrowBarbs(TPoint from, TPoint to, int length, bool atEnd) {
            SaturatedAdd(tip.Y, -sign * static_cast<long long>(cosMinus))}};
 }
 
+// Whether a polyline drawn in pieces that share their end points covers the same pixels as one drawn
+// whole: a plain union of pixels, with no dash pattern restarting at each piece and no XOR.
+bool CutsDoNotShow(const TPen& pen) {
+  return pen.Mode == TPenMode::pmCopy &&
+         (pen.Width > 1 || pen.Style == TPenStyle::psSolid || pen.Style == TPenStyle::psInsideFrame ||
+          pen.Style == TPenStyle::psClear);
+}
+
+// Longest pending path: a cut every so many points costs nothing that shows.
+constexpr std::size_t PendingPathCapacity = 16384;
+
 }  // namespace
 
 const std::array<TItemRenderer::TKindDrawer, ItemKindCount> TItemRenderer::KindDrawers = {
@@ -140,6 +155,8 @@ void TItemRenderer::Begin(TCanvas& canvas, const TLayerMapping& mapping, const T
   canvas.Pen().Width = penWidth;
   FPenCache.PenWidth = penWidth;
   FPolyCount = 0;
+  FPolyDrawn = 0;
+  FPendingPath.clear();
   FPenPos = {FSettings.X0, FSettings.Y0};
   canvas.MoveTo(FPenPos.X, FPenPos.Y);
   ForcePenColor(canvas, chartColor);
@@ -176,26 +193,233 @@ void TItemRenderer::RenderItem(TCanvas& canvas, const TvxChartItem& item, int in
   (this->*KindDrawers[kind])(scope);
 }
 
+std::size_t TItemRenderer::RenderRun(TCanvas& canvas, const TVxItemContainer& list,
+                                     std::span<const TVxItemContainer::TEntry> entries, int firstIndex,
+                                     bool isAnnotation, const TLongTextArray& texts) {
+  if (entries.empty()) return 0;
+  // The first item goes the general way: after it, pen, brush, width and polyline are what every
+  // further item of the set finds, so those need no more than their own points.
+  RenderItem(canvas, list.Record(entries.front()), firstIndex, isAnnotation, texts);
+  const std::uint32_t set = entries.front().Attributes;
+  const std::span<const TVxItemContainer::TEntry> rest = entries.subspan(1);
+  const TItemAttributes& a = list.AttributesOf(entries.front());
+  const bool worldPoint = a.CoordMode == 0 || a.CoordMode == 2;
+  if (FShortcuts && FMapping != nullptr && a.Kind == TK::ikLineTo && worldPoint) {
+    const TCanvasMapper mapper(*FMapping, a.Layer);
+    // The streamed run writes the exact device's pixels itself.
+    if (CutsDoNotShow(canvas.Pen()) && canvas.Pen().Style != TPenStyle::psClear &&
+        canvas.Quality() == TRenderQuality::rqExact)
+      return 1 + StreamLineToRun(canvas, mapper, set, rest);
+    return 1 + LineToRun(canvas, mapper, set, rest);
+  }
+  std::size_t count = 0;
+  while (count < rest.size() && rest[count].Attributes == set) ++count;
+  const std::span<const TVxItemContainer::TEntry> same = rest.first(count);
+  if (FShortcuts && FMapping != nullptr && a.Kind == TK::ikMark && a.CoordMode == 0 && a.Param3 >= 0 &&
+      a.Param3 <= LastShapeMark) {
+    MarkRun(canvas, TCanvasMapper(*FMapping, a.Layer), a, same);
+  } else {
+    int index = firstIndex + 1;
+    for (const TVxItemContainer::TEntry& e : same) RenderItem(canvas, list.Record(e), index++, isAnnotation, texts);
+  }
+  return 1 + count;
+}
+
+std::size_t TItemRenderer::LineToRun(TCanvas& canvas, const TCanvasMapper& mapper, std::uint32_t set,
+                                     std::span<const TVxItemContainer::TEntry> entries) {
+  // The buffer as AddPolylinePoint keeps it, in locals the compiler can hold in registers.
+  const auto loop = [&]<bool LogX, bool LogY>() -> std::size_t {
+    const TCanvasMapper map = mapper;
+    const int dx = FSettings.X0 - FSettings.Geometry.MarginLeft;
+    const int dy = FSettings.Y0 - FSettings.Geometry.MarginTop;
+    TPoint* const buffer = FPolyPoints.data();
+    int n = FPolyCount;
+    std::size_t k = 0;
+    for (; k < entries.size() && entries[k].Attributes == set; ++k) {
+      const TPoint c = map.Map<LogX, LogY>(entries[k].X, entries[k].Y);
+      const TPoint p{c.X + dx, c.Y + dy};
+      if (n == 0) buffer[n++] = FPenPos;
+      buffer[n++] = p;
+      if (n == PolylineCapacity) {
+        FPolyCount = n;
+        EndPolyline(canvas, false);
+        buffer[0] = p;
+        n = 1;
+      }
+    }
+    FPolyCount = n;
+    return k;
+  };
+  if (mapper.LogarithmicX())
+    return mapper.LogarithmicY() ? loop.operator()<true, true>() : loop.operator()<true, false>();
+  return mapper.LogarithmicY() ? loop.operator()<false, true>() : loop.operator()<false, false>();
+}
+
+std::size_t TItemRenderer::StreamLineToRun(TCanvas& canvas, const TCanvasMapper& map, std::uint32_t set,
+                                           std::span<const TVxItemContainer::TEntry> entries) {
+  using TEntry = TVxItemContainer::TEntry;
+  if (entries.empty() || entries.front().Attributes != set) return 0;
+  const TCanvasMapper mapper = map;  // a local the loop can keep in registers
+  DrawPendingPath(canvas);
+  const TPen& pen = canvas.Pen();
+  TRasterSpans spans(canvas.Target(), canvas.ClipRect(), pen.Mode, ColorToRGB(pen.Color),
+                     ColorToRGB(canvas.Brush().Color));
+  TSolidPathWriter path(spans, pen.Width);
+  const int dx = FSettings.X0 - FSettings.Geometry.MarginLeft;
+  const int dy = FSettings.Y0 - FSettings.Geometry.MarginTop;
+  const auto out = [&](const TEntry& e) {
+    const TPoint c = mapper(e.X, e.Y);
+    return TPoint{c.X + dx, c.Y + dy};
+  };
+  // The buffer's points not drawn yet come first.
+  int n = FPolyCount;
+  if (n == 0) FPolyPoints[static_cast<std::size_t>(n++)] = FPenPos;
+  path.MoveTo(FPolyPoints[static_cast<std::size_t>(FPolyDrawn)]);
+  for (int i = FPolyDrawn + 1; i < n; ++i) path.LineTo(FPolyPoints[static_cast<std::size_t>(i)]);
+
+  // On linear axes, points that certainly stay in the column of the last mapped point form a chain.
+  // Mapping keeps the order of values, so a stretch of the chain in which y only rises (or only
+  // falls) covers what its first and last point cover as one segment: only the points where it turns
+  // back are drawn to, and a turning point strictly inside the rows the column already covers need
+  // not even be mapped (the writer takes it as an unknown inner point).
+  const bool linear = !mapper.LogarithmicX() && !mapper.LogarithmicY();
+  TCanvasMapper::TColumn column;
+  TCanvasMapper::TRows rows;
+  const TEntry* skipped = nullptr;  // the point the writer took unmapped, as long as it is current
+  const auto lineTo = [&](TPoint p) {
+    if (!path.CurrentKnown() && p.X != path.RunLine()) path.SetCurrent(out(*skipped));
+    path.LineTo(p);
+    rows = linear && path.CanSkipInside() ? mapper.RowsBetween(path.CoveredLo() - dy, path.CoveredHi() - dy)
+                                          : TCanvasMapper::TRows{};
+  };
+  const auto vertex = [&](const TEntry& e) {
+    if (path.CanSkipInside() && mapper.InRows(e.Y, rows)) {
+      path.LineToInsideColumn();
+      skipped = &e;
+    } else {
+      lineTo(out(e));
+    }
+  };
+  constexpr double Largest = std::numeric_limits<double>::max();
+  const int startCount = n;
+  const TEntry* previous = nullptr;  // the last point; the chain's while a column is set
+  bool previousDrawn = true;         // whether the path already reaches `previous`
+  double from = 0;                   // y where the chain's present direction began (finite)
+  std::size_t k = 0;
+  while (k < entries.size() && entries[k].Attributes == set) {
+    if (previous != nullptr) {
+      // The chain goes on while points stay in the column and keep the direction from `from` to the
+      // last point (none yet while they are equal): a tight loop in registers.
+      const TCanvasMapper::TColumn chain = column;
+      const double start = from;
+      double last = previous->Y;
+      std::size_t j = k;
+      for (; j < entries.size(); ++j) {
+        const TEntry& e = entries[j];
+        if (e.Attributes != set || !chain.Holds(e.X) || !(std::fabs(e.Y) <= Largest)) break;
+        if ((e.Y - last) * (last - start) < 0) break;
+        last = e.Y;
+      }
+      if (j > k) {
+        previous = &entries[j - 1];
+        previousDrawn = false;
+      }
+      k = j;
+      if (k == entries.size() || entries[k].Attributes != set) break;
+      if (chain.Holds(entries[k].X) && std::fabs(entries[k].Y) <= Largest) {
+        // It turns back: the point before is where it turned.
+        vertex(*previous);
+        from = previous->Y;
+        previous = &entries[k++];
+        previousDrawn = false;
+        continue;
+      }
+    }
+    // A point that leaves the column (or cannot be judged): drawn to exactly, and a new chain starts
+    // there if its y is finite.
+    const TEntry& e = entries[k++];
+    if (!previousDrawn) vertex(*previous);
+    const TPoint p = out(e);
+    lineTo(p);
+    const bool chainStarts = linear && std::fabs(e.Y) <= Largest;
+    column = chainStarts ? mapper.Column(p.X - dx) : TCanvasMapper::TColumn{};
+    from = e.Y;
+    previous = &e;
+    previousDrawn = true;
+  }
+  if (!previousDrawn) vertex(*previous);
+  if (!path.CurrentKnown()) path.SetCurrent(out(*skipped));
+  path.Finish();
+  spans.Finish();
+  // The buffer as AddPolylinePoint leaves it after k points: it fills up whenever it reaches
+  // PolylineCapacity points and starts again with the last of them, where the canvas pen moves.
+  constexpr int Period = PolylineCapacity - 1;
+  const auto added = static_cast<long long>(k);
+  const long long sinceFull = (startCount - 1 + added) % Period;
+  n = static_cast<int>(1 + sinceFull);
+  if (added - sinceFull >= 1) {
+    FPenPos = out(entries[static_cast<std::size_t>(added - sinceFull - 1)]);
+    canvas.MoveTo(FPenPos.X, FPenPos.Y);
+  }
+  FPolyPoints[static_cast<std::size_t>(n - 1)] = path.Current();
+  FPolyCount = n;
+  FPolyDrawn = n - 1;
+  return k;
+}
+
+void TItemRenderer::MarkRun(TCanvas& canvas, const TCanvasMapper& map, const TItemAttributes& a,
+                            std::span<const TVxItemContainer::TEntry> rest) {
+  const TColor penColor = FSettings.Mono ? clBlack : a.Color;
+  const auto shape = static_cast<std::uint8_t>(a.Param3);
+  for (const TVxItemContainer::TEntry& e : rest) {
+    if (!WorldMarkVisible(a.Layer, e.X, e.Y)) continue;
+    SetPenColor(canvas, penColor);
+    SetPenStyle(canvas, a.PenStyle);
+    const TPoint c = map(e.X, e.Y);
+    const TPoint p{ControlToOutX(c.X), ControlToOutY(c.Y)};
+    if (FSettings.AvoidDuplicateMarks && IsDuplicateMark(p, shape)) continue;
+    DrawMarkShape(canvas, shape, p.X, p.Y);
+  }
+}
+
 // ---- polyline buffer ----
 
 void TItemRenderer::AddPolylinePoint(int x, int y, TCanvas& canvas) {
   if (FPolyCount == 0) FPolyPoints[static_cast<std::size_t>(FPolyCount++)] = FPenPos;
   FPolyPoints[static_cast<std::size_t>(FPolyCount++)] = {x, y};
   if (FPolyCount == PolylineCapacity) {
-    FlushPolyline(canvas);
+    EndPolyline(canvas, false);
     FPolyPoints[0] = {x, y};
     FPolyCount = 1;
   }
 }
 
-void TItemRenderer::FlushPolyline(TCanvas& canvas) {
+void TItemRenderer::EndPolyline(TCanvas& canvas, bool drawNow) {
+  if (drawNow) DrawPendingPath(canvas);
   if (FPolyCount == 0) return;
-  const auto count = static_cast<std::size_t>(FPolyCount);
-  if (count > 1) canvas.Polyline(std::span<const TPoint>(FPolyPoints.data(), count));
-  const TPoint last = FPolyPoints[count - 1];
+  const auto count = static_cast<std::size_t>(FPolyCount - FPolyDrawn);
+  const std::span<const TPoint> points(FPolyPoints.data() + FPolyDrawn, count);
+  if (!drawNow && FShortcuts && CutsDoNotShow(canvas.Pen())) {
+    if (FPendingPath.capacity() == 0) FPendingPath.reserve(PendingPathCapacity);
+    // Each buffer starts where the one before ended.
+    FPendingPath.insert(FPendingPath.end(), points.begin() + (FPendingPath.empty() ? 0 : 1), points.end());
+    if (FPendingPath.size() + PolylineCapacity > PendingPathCapacity) DrawPendingPath(canvas);
+  } else {
+    DrawPendingPath(canvas);
+    if (count > 1) canvas.Polyline(points);
+  }
+  const TPoint last = points.back();
   canvas.MoveTo(last.X, last.Y);
   FPenPos = last;
   FPolyCount = 0;
+  FPolyDrawn = 0;
+}
+
+void TItemRenderer::DrawPendingPath(TCanvas& canvas) {
+  if (FPendingPath.empty()) return;
+  // Polyline leaves the canvas pen where it was, which is the end of the path.
+  canvas.Polyline(FPendingPath);
+  FPendingPath.clear();
 }
 
 // ---- positions ----
@@ -289,12 +513,14 @@ bool TItemRenderer::OnePointPosition(const TvxChartItem& item, TPoint& p) const 
   }
 }
 
+bool TItemRenderer::WorldMarkVisible(int layer, double x, double y) const {
+  const TAxisRange& xr = RangeOf(FSettings.XRanges, layer);
+  const TAxisRange& yr = RangeOf(FSettings.YRanges, layer);
+  return Between(x, xr.RangeLow, xr.RangeHigh) && Between(y, yr.RangeLow, yr.RangeHigh);
+}
+
 bool TItemRenderer::MarkVisible(const TvxChartItem& item) const {
-  if (item.CoordMode == 0) {
-    const TAxisRange& xr = RangeOf(FSettings.XRanges, item.Layer);
-    const TAxisRange& yr = RangeOf(FSettings.YRanges, item.Layer);
-    return Between(item.X, xr.RangeLow, xr.RangeHigh) && Between(item.Y, yr.RangeLow, yr.RangeHigh);
-  }
+  if (item.CoordMode == 0) return WorldMarkVisible(item.Layer, item.X, item.Y);
   const TChartGeometry& g = FSettings.Geometry;
   return item.X >= 0 && item.X <= g.Width - g.MarginRight - g.MarginLeft && item.Y >= 0 &&
          item.Y <= g.Height - g.MarginBottom - g.MarginTop;

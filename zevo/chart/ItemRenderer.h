@@ -5,18 +5,22 @@
 // duplicate marks.  It never sees the chart: everything it needs comes in TItemRenderSettings.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "zevo/Export.h"
 #include "zevo/chart/ChartItem.h"
+#include "zevo/chart/ItemStore.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Canvas.h"
 #include "zevo/platform/Font.h"
 #include "zevo/support/Events.h"
 
 namespace zevo {
+
+class TCanvasMapper;
 
 // What the chart hands the renderer for one run over its lists.
 struct ZEVO_EXPORT TItemRenderSettings {
@@ -72,10 +76,22 @@ class ZEVO_EXPORT TItemRenderer {
   // Draws one item (a copy the caller may have changed) of a list.  `texts` is that list's long-text table.
   void RenderItem(TCanvas& canvas, const TvxChartItem& item, int index, bool isAnnotation,
                   const TLongTextArray& texts);
+  // Draws the items at the start of `entries` (items of `list` from `firstIndex` on) that share the
+  // first one's attribute set, with the pixels RenderItem gives each of them in turn; returns how many
+  // it drew.  Not for text items, whose drawing calls a handler that may change the list.
+  std::size_t RenderRun(TCanvas& canvas, const TVxItemContainer& list,
+                        std::span<const TVxItemContainer::TEntry> entries, int firstIndex, bool isAnnotation,
+                        const TLongTextArray& texts);
+
+  // Shortcuts (on by default) draw the same pixels with less work: runs of items with the quick mapping
+  // (RenderRun) and long polylines joined across buffers (EndPolyline).  Off, every item and every
+  // buffer is drawn the plain way: the reference the shortcuts are tested against.
+  bool Shortcuts() const { return FShortcuts; }
+  void SetShortcuts(bool on) { FShortcuts = on; }
 
   // Draws the buffered points as one polyline; the last of them becomes the stored and the canvas pen
   // position.  Call after each list.
-  void FlushPolyline(TCanvas& canvas);
+  void FlushPolyline(TCanvas& canvas) { EndPolyline(canvas, true); }
   // Appends a point in output pixels; an empty buffer starts at the stored pen position.
   void AddPolylinePoint(int x, int y, TCanvas& canvas);
 
@@ -97,6 +113,25 @@ class ZEVO_EXPORT TItemRenderer {
   using TKindDrawer = void (TItemRenderer::*)(const TItemScope&);
   static const std::array<TKindDrawer, ItemKindCount> KindDrawers;
 
+  // Flushes the polyline buffer.  A buffer that only filled up (`drawNow` false) continues in the next
+  // one; with a pen whose pixels do not depend on where a path is cut, its points join a pending path
+  // instead of being drawn, and the pending path is drawn before anything else is: the same pixels,
+  // with long runs along one column or row written once.
+  void EndPolyline(TCanvas& canvas, bool drawNow);
+  void DrawPendingPath(TCanvas& canvas);
+
+  // The rest of a run after its first item, which set pen, brush and width (RenderRun).
+  // The line-to items at the start of `entries` with attribute set `set`; returns how many.
+  std::size_t LineToRun(TCanvas& canvas, const TCanvasMapper& mapper, std::uint32_t set,
+                        std::span<const TVxItemContainer::TEntry> entries);
+  // The same drawn as it goes with a pen whose polylines may be cut anywhere: runs along one column
+  // are written once, and their inner points are not even mapped.  The buffer keeps its count and its
+  // last point, as if the points had been added one by one, with everything before it drawn.
+  std::size_t StreamLineToRun(TCanvas& canvas, const TCanvasMapper& mapper, std::uint32_t set,
+                              std::span<const TVxItemContainer::TEntry> entries);
+  void MarkRun(TCanvas& canvas, const TCanvasMapper& map, const TItemAttributes& a,
+               std::span<const TVxItemContainer::TEntry> rest);
+
   // Positions.  A coordinate is either a control pixel from the mapping or a data-area pixel from the
   // item; it is clamped to the canvas limit in its own frame and then shifted to output pixels.
   TPoint MapToControl(int layer, double x, double y) const;
@@ -110,6 +145,7 @@ class ZEVO_EXPORT TItemRenderer {
   bool TwoPointPositions(const TvxChartItem& item, bool allowAxisModes, TPoint& p1, TPoint& p2) const;
   bool OnePointPosition(const TvxChartItem& item, TPoint& p) const;
   bool MarkVisible(const TvxChartItem& item) const;
+  bool WorldMarkVisible(int layer, double x, double y) const;
   bool ErrorBarVisible(const TvxChartItem& item) const;
   bool IsDuplicateMark(TPoint p, int shape);
 
@@ -168,6 +204,11 @@ class ZEVO_EXPORT TItemRenderer {
   TPenCache FPenCache;
   std::array<TPoint, PolylineCapacity> FPolyPoints{};
   int FPolyCount = 0;
+  // Points before this one were drawn already (StreamLineToRun): the buffer draws from here on.
+  int FPolyDrawn = 0;
+  // Polylines of one pen that followed each other, drawn as one (see EndPolyline); kept between runs.
+  std::vector<TPoint> FPendingPath;
+  bool FShortcuts = true;
   TPoint FPenPos;
   // The canvas pen position read by ikLineRel before anything else of the item is done.
   TPoint FLineRelTarget;

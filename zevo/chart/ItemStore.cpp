@@ -1,32 +1,72 @@
 #include "zevo/chart/ItemStore.h"
 
+#include <bit>
+
 namespace zevo {
 
-void TVxItemContainer::Grow(int allocSize) {
-  // A step below 1 would never make room; the chart's setter keeps AllocSize in 1..1000000.
-  const std::size_t step = allocSize < 1 ? 1 : static_cast<std::size_t>(allocSize);
-  // resize() default-fills the new slots and keeps the old ones; on failure the list stays as it was.
-  // The vector's own spare room makes repeated steps cheap on long lists.
-  FItems.resize(FItems.size() + step);
+namespace {
+
+constexpr int ExtraChunk = 256;
+
+bool HasExtra(const TvxChartItem& item) {
+  // Bit patterns, so that a negative zero comes back as it went in.
+  return std::bit_cast<std::uint64_t>(item.X2) != 0 || std::bit_cast<std::uint64_t>(item.Y2) != 0 ||
+         !item.ShortText.View().empty();
+}
+
+}  // namespace
+
+void TVxItemContainer::Append(const TvxChartItem& item, int allocSize) {
+  const std::uint32_t attributes = FAttributes.Intern(TItemAttributes::Of(item));
+  std::uint32_t extra = NoExtra;
+  if (HasExtra(item)) {
+    FExtras.Push({item.X2, item.Y2, item.ShortText}, ExtraChunk);
+    extra = static_cast<std::uint32_t>(FExtras.Size() - 1);
+  }
+  try {
+    FEntries.Push({item.X, item.Y, attributes, extra}, allocSize);
+  } catch (...) {
+    if (extra != NoExtra) FExtras.Pop();
+    throw;
+  }
+  Appended(item.Kind, allocSize);
 }
 
 void TVxItemContainer::RemoveLast() {
-  if (FCount <= 0) return;
-  const auto kind = static_cast<std::size_t>(FItems[static_cast<std::size_t>(FCount - 1)].Kind);
-  // A handler may have written any byte into Kind; such an item was counted nowhere.
+  if (FEntries.Empty()) return;
+  const TEntry& last = FEntries.Back();
+  const auto kind = static_cast<std::size_t>(FAttributes[last.Attributes].Kind);
   if (kind < FKindCount.size() && FKindCount[kind] > 0) --FKindCount[kind];
-  --FCount;
-  if (FCount == 0) {
-    FItems = {};
-    FKindCount.fill(0);
-  }
+  // Extra records are made in item order, so the last item's is the last one.
+  if (last.Extra != NoExtra) FExtras.Pop();
+  FEntries.Pop();
+  if (FEntries.Empty()) FreeStorage();
 }
 
 void TVxItemContainer::Clear() {
-  FItems = {};
-  FCount = 0;
+  FreeStorage();
   FShownPosition = 0;
+}
+
+void TVxItemContainer::FreeStorage() {
+  FEntries.Clear();
+  FExtras.Clear();
+  FAttributes.Clear();
+  ++FEpoch;
+  FCapacity = 0;
   FKindCount.fill(0);
+}
+
+void TVxItemContainer::CopyFrom(const TVxItemContainer& source, int allocSize) {
+  if (&source == this) return;
+  const int step = allocSize > 0 ? allocSize : 1;
+  FEntries = source.FEntries;
+  FExtras = source.FExtras;
+  FAttributes = source.FAttributes;
+  ++FEpoch;
+  FCapacity = step * (source.Count() / step + 1);
+  FShownPosition = source.FShownPosition;
+  FKindCount = source.FKindCount;
 }
 
 }  // namespace zevo

@@ -1,63 +1,110 @@
 #pragma once
-// A display list: a growable array of chart items that grows in steps of AllocSize slots and keeps a
-// count of its items per kind.  Appending and removing at the end cost no allocation while the list
-// is inside its capacity, which is what the remove-then-append cycle of an animation relies on.
-#include <algorithm>
+// A display list.  Its capacity grows in steps of AllocSize slots, and it keeps a count of its items
+// per kind.  Appending and removing at the end cost no allocation while the list is inside its
+// capacity, which is what the remove-then-append cycle of an animation relies on.
+//
+// Storage: each item is a 24-byte entry (first point, number of its attribute set, number of its extra
+// record) in chunks that are never moved; attribute sets (colours, pen, layer, kind, parameters) are
+// stored once per distinct set; second points and inline texts live in extra records that only the
+// kinds using them have.  A record read back is the record that was appended, field for field.
 #include <array>
 #include <cstddef>
-#include <vector>
+#include <cstdint>
 
 #include "zevo/Export.h"
+#include "zevo/chart/AttributeTable.h"
 #include "zevo/chart/ChartItem.h"
+#include "zevo/chart/ChunkedArray.h"
+#include "zevo/chart/ItemAttributes.h"
 
 namespace zevo {
 
 class ZEVO_EXPORT TVxItemContainer {
  public:
-  int Count() const { return FCount; }
-  // Allocated slots; grows by whole steps and returns to 0 only when the list is emptied.
-  int Capacity() const { return static_cast<int>(FItems.size()); }
+  struct TEntry {
+    double X;
+    double Y;
+    std::uint32_t Attributes;
+    std::uint32_t Extra;  // NoExtra when X2, Y2 and the inline text are all empty
+  };
+  struct TExtra {
+    double X2;
+    double Y2;
+    TShortText ShortText;
+  };
+  static constexpr std::uint32_t NoExtra = 0xFFFFFFFFu;
+
+  int Count() const { return FEntries.Size(); }
+  // Allocated slots as the list reports them: grows by whole steps and returns to 0 only when the list
+  // is emptied.
+  int Capacity() const { return FCapacity; }
   int KindCount(TvxItemKind kind) const { return FKindCount[static_cast<std::size_t>(kind)]; }
   const std::array<int, ItemKindCount>& KindCounts() const { return FKindCount; }
   // Index of the last item when the list was last shown.
   int ShownPosition() const { return FShownPosition; }
   void SetShownPosition(int position) { FShownPosition = position; }
-
-  // Items 0..Count-1; callers check the index.
-  const TvxChartItem& operator[](int index) const { return FItems[static_cast<std::size_t>(index)]; }
-  TvxChartItem& operator[](int index) { return FItems[static_cast<std::size_t>(index)]; }
-
-  // The slot of a new item of `kind`, its Kind already set and counted; the other fields keep what
-  // the slot held before.  A full list first grows by `allocSize` zero-filled slots.
-  TvxChartItem& Append(TvxItemKind kind, int allocSize) {
-    if (FCount >= Capacity()) Grow(allocSize);
-    TvxChartItem& slot = FItems[static_cast<std::size_t>(FCount++)];
-    slot.Kind = kind;
-    if (const auto k = static_cast<std::size_t>(kind); k < FKindCount.size()) ++FKindCount[k];
-    return slot;
+  // Heap memory held by the list.
+  std::size_t AllocatedBytes() const {
+    return FEntries.AllocatedBytes() + FExtras.AllocatedBytes() + FAttributes.AllocatedBytes();
   }
 
-  // Drops the last item (its slot is kept); removing the only item frees the storage and zeroes the
-  // kind counters.
+  // Item 0..Count-1 as it was appended; callers check the index.
+  TvxChartItem operator[](int index) const { return Record(FEntries[index]); }
+  TvxChartItem Record(const TEntry& entry) const {
+    TvxChartItem item = FAttributes[entry.Attributes].Record();
+    item.X = entry.X;
+    item.Y = entry.Y;
+    if (entry.Extra != NoExtra) {
+      const TExtra& extra = FExtras[static_cast<int>(entry.Extra)];
+      item.X2 = extra.X2;
+      item.Y2 = extra.Y2;
+      item.ShortText = extra.ShortText;
+    }
+    return item;
+  }
+  const TItemAttributes& AttributesOf(const TEntry& entry) const { return FAttributes[entry.Attributes]; }
+  // The entries in order, chunk by chunk, for walks over the whole list.
+  const TChunkedArray<TEntry>& Entries() const { return FEntries; }
+
+  // Appends a copy of `item` and counts its kind.  A full list first grows by `allocSize` slots (at
+  // least one).
+  void Append(const TvxChartItem& item, int allocSize);
+  // The same for an item with no second point and no text, given as its point and attribute set.
+  void AppendPoint(double x, double y, const TItemAttributes& attributes, int allocSize) {
+    AppendPoint(x, y, Intern(attributes), allocSize);
+  }
+  // The number of an attribute set in this list, for appends that give the number instead of the set.
+  // Numbers stay valid while Epoch() stays the same.
+  std::uint32_t Intern(const TItemAttributes& attributes) { return FAttributes.Intern(attributes); }
+  std::uint32_t Epoch() const { return FEpoch; }
+  void AppendPoint(double x, double y, std::uint32_t attributes, int allocSize) {
+    FEntries.Push({x, y, attributes, NoExtra}, allocSize);
+    Appended(FAttributes[attributes].Kind, allocSize);
+  }
+
+  // Drops the last item; removing the only item frees the storage and zeroes the kind counters.
   void RemoveLast();
   // Empties the list and frees its storage.
   void Clear();
   // Becomes a copy of `source` with room for allocSize x (count div allocSize + 1) items, whatever
   // the source's capacity.
-  void CopyFrom(const TVxItemContainer& source, int allocSize) {
-    const std::size_t step = static_cast<std::size_t>(allocSize > 0 ? allocSize : 1);
-    FItems.assign(step * (static_cast<std::size_t>(source.FCount) / step + 1), TvxChartItem{});
-    std::copy_n(source.FItems.begin(), source.FCount, FItems.begin());
-    FCount = source.FCount;
-    FShownPosition = source.FShownPosition;
-    FKindCount = source.FKindCount;
-  }
+  void CopyFrom(const TVxItemContainer& source, int allocSize);
 
  private:
-  void Grow(int allocSize);
+  static_assert(sizeof(TEntry) == 24);
+  // Counts an item just stored and grows the reported capacity by a step when it ran out.
+  void Appended(TvxItemKind kind, int allocSize) {
+    if (FEntries.Size() > FCapacity) FCapacity += allocSize < 1 ? 1 : allocSize;
+    // A kind outside the table (a record made by hand) is counted nowhere.
+    if (const auto k = static_cast<std::size_t>(kind); k < FKindCount.size()) ++FKindCount[k];
+  }
+  void FreeStorage();
 
-  std::vector<TvxChartItem> FItems;
-  int FCount = 0;
+  TChunkedArray<TEntry> FEntries;
+  TChunkedArray<TExtra> FExtras;
+  TAttributeTable FAttributes;
+  int FCapacity = 0;
+  std::uint32_t FEpoch = 0;  // counts the times the attribute sets were dropped
   int FShownPosition = 0;
   std::array<int, ItemKindCount> FKindCount{};
 };

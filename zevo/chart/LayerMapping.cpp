@@ -1,5 +1,6 @@
 #include "zevo/chart/LayerMapping.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "zevo/support/Errors.h"
@@ -9,8 +10,8 @@ namespace zevo {
 namespace {
 
 constexpr double PixelLimit = 2147483647.0;
-constexpr double LogLimit = 1e-100;
-constexpr int CanvasLimit = 30000;
+constexpr double LogLimit = TLayerMapping::LogLimit;
+constexpr int CanvasLimit = TLayerMapping::CanvasLimit;
 
 int ClampLayer(int layer) { return layer < 1 ? 1 : (layer > LayerCount ? LayerCount : layer); }
 
@@ -89,6 +90,22 @@ TPoint TLayerMapping::WorldToPixel(int layer, double x, double y) const {
   // The default rounding mode rounds halves to the even neighbour.
   return {static_cast<int>(std::nearbyint(px)), static_cast<int>(std::nearbyint(py))};
 }
+
+int TLayerMapping::ExactCanvasX(int i, double x) const {
+  const TLayerFactors& f = FFactors[static_cast<std::size_t>(i)];
+  const double p = MapValue(FX[static_cast<std::size_t>(i)], f.FactorX, f.OffsetX, x, 0, FGeometry.Width);
+  return std::clamp(static_cast<int>(std::nearbyint(p)), -CanvasLimit, CanvasLimit);
+}
+
+int TLayerMapping::ExactCanvasY(int i, double y) const {
+  const TLayerFactors& f = FFactors[static_cast<std::size_t>(i)];
+  const double p = MapValue(FY[static_cast<std::size_t>(i)], f.FactorY, f.OffsetY, y, FGeometry.Height, 0);
+  return std::clamp(static_cast<int>(std::nearbyint(p)), -CanvasLimit, CanvasLimit);
+}
+
+const TAxisRange& TLayerMapping::XRange(int layer) const { return FX[static_cast<std::size_t>(ClampLayer(layer) - 1)]; }
+const TAxisRange& TLayerMapping::YRange(int layer) const { return FY[static_cast<std::size_t>(ClampLayer(layer) - 1)]; }
+
 
 void TLayerMapping::PixelToWorld(int layer, int px, int py, double& x, double& y) const {
   const int i = ClampLayer(layer) - 1;

@@ -1,30 +1,12 @@
 // The chart's 32 axes: their reset, the copy of every setting into the internal scales after a change,
 // the ranges of layers and of the layers joined to them, and the drawing of the axes around the data
 // area.
-#include <exception>
-
 #include "zevo/chart/CustomVexplot.h"
+#include "zevo/chart/RestoreOnUnwind.h"
 
 namespace zevo {
 
 namespace {
-
-// Puts the repaint-suppression flag back when a mapping error unwinds a batch of changes, so that a
-// refused configuration never leaves the chart unable to paint.
-class TRestoreOnUnwind {
- public:
-  TRestoreOnUnwind(bool& flag, bool saved) : FFlag(flag), FSaved(saved) {}
-  TRestoreOnUnwind(const TRestoreOnUnwind&) = delete;
-  TRestoreOnUnwind& operator=(const TRestoreOnUnwind&) = delete;
-  ~TRestoreOnUnwind() {
-    if (std::uncaught_exceptions() > FUnwinding) FFlag = FSaved;
-  }
-
- private:
-  bool& FFlag;
-  bool FSaved;
-  int FUnwinding = std::uncaught_exceptions();
-};
 
 bool IsLayerNumber(int layer) { return layer >= 1 && layer <= LayerCount; }
 
@@ -67,18 +49,28 @@ void TCustomVexplot::SetJointLayers(const TJointLayers& value) {
 }
 
 void TCustomVexplot::AxisSettingsChanged() {
+  if (FDeferDepth > 0) {
+    FAxesPending = true;
+    return;
+  }
   const bool suppressed = FPaintSuppressed;
   const TRestoreOnUnwind restore(FPaintSuppressed, suppressed);
   FPaintSuppressed = true;
+  TUpdateScope batch(*this);
+  ApplyAxisSettingsNow();
+  batch.End();
+  // Back without SetPaintSuppressed's own repaint: the one paint follows.
+  FPaintSuppressed = suppressed;
+  Paint();
+}
+
+void TCustomVexplot::ApplyAxisSettingsNow() {
   FAxes.ApplyAll(Geometry());
   for (int layer = 1; layer <= LayerCount; ++layer) {
     const TScaleProps& x = FAxes.X(layer);
     const TScaleProps& y = FAxes.Y(layer);
     SetLayerRange(layer, x.RangeLow(), x.RangeHigh(), y.RangeLow(), y.RangeHigh());
   }
-  // Back without SetPaintSuppressed's own repaint: the one paint follows.
-  FPaintSuppressed = suppressed;
-  Paint();
 }
 
 void TCustomVexplot::SetLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh) {
@@ -86,6 +78,7 @@ void TCustomVexplot::SetLayerRange(int layer, double xLow, double xHigh, double 
   const bool suppressed = FPaintSuppressed;
   const TRestoreOnUnwind restore(FPaintSuppressed, suppressed);
   FPaintSuppressed = true;
+  TUpdateScope batch(*this);
   // A joined axis follows its controlling layer only, never a range given for it directly.
   if (FJointLayers.XControlledBy(layer) != layer) {
     xLow = FAxes.X(layer).RangeLow();
@@ -106,7 +99,33 @@ void TCustomVexplot::SetLayerRange(int layer, double xLow, double xHigh, double 
     const TScaleProps& y = FAxes.Y(yFrom);
     ApplyLayerRange(other, x.RangeLow(), x.RangeHigh(), y.RangeLow(), y.RangeHigh());
   }
+  batch.End();
   SetPaintSuppressed(suppressed);
+}
+
+void TCustomVexplot::DoPutOff() {
+  if (FBitmapPending) {
+    FBitmapPending = false;
+    SizeDataBitmap();
+  }
+  if (FGeometryPending) {
+    FGeometryPending = false;
+    const TChartGeometry frame = Geometry();
+    // Re-applying every axis below includes this.
+    if (!FAxesPending) FAxes.ApplyAll(frame);
+    FAxes.PlaceAlong(frame);
+    FMappingPending = true;
+  }
+  if (FAxesPending) {
+    FAxesPending = false;
+    TUpdateScope batch(*this);
+    ApplyAxisSettingsNow();
+    batch.End();
+  }
+  if (FMappingPending) {
+    FMappingPending = false;
+    UpdateLayerMapping();
+  }
 }
 
 void TCustomVexplot::ApplyLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh) {

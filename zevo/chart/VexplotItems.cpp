@@ -37,26 +37,33 @@ std::int32_t ArcAngle(double radians) {
 
 // ---- List operations --------------------------------------------------------------------------------
 
-void TCustomVexplot::PlaceMark(double x, double y, std::uint8_t mark) {
-  TVxItemContainer& list = FAnnotationMode ? FAnnot : *FData;
-  TvxChartItem& item = list.Append(TvxItemKind::ikMark, FAllocSize);
-  item.Layer = FCurrentLayer;
-  item.ItemClass = FClassDefault;
-  item.X = x;
-  item.Y = y;
-  item.Color = FDataColor;
-  item.PenStyle = FPenStyle;
-  item.Reserved = 0;
-  item.LineWidth = FLineWidth;
-  item.Param3 = mark;
-  item.CoordMode = 0;
-  if (!FAnnotationMode) PropagateData();
-}
+void TCustomVexplot::PlaceMark(double x, double y, std::uint8_t mark) { AppendMark(x, y, mark, 0); }
 
 void TCustomVexplot::PlaceMark(int x, int y, std::uint8_t mark) {
-  PlaceMark(static_cast<double>(x), static_cast<double>(y), mark);
   // On the annotation list integer positions are data-area pixels.
-  if (FAnnotationMode) FAnnot[FAnnot.Count() - 1].CoordMode = 1;
+  AppendMark(static_cast<double>(x), static_cast<double>(y), mark, FAnnotationMode ? 1 : 0);
+}
+
+void TCustomVexplot::AppendMark(double x, double y, std::uint8_t mark, std::uint8_t coordMode) {
+  AppendPointItem(x, y, TvxItemKind::ikMark, mark, coordMode);
+}
+
+void TCustomVexplot::AppendPointItem(double x, double y, TvxItemKind kind, std::int32_t param3,
+                                     std::uint8_t coordMode) {
+  TVxItemContainer& list = TargetList();
+  const std::uint64_t key = std::uint64_t{static_cast<std::uint8_t>(kind)} << 40 |
+                            std::uint64_t{coordMode} << 32 | static_cast<std::uint32_t>(param3);
+  TAppendCache& cache = FAppendCache;
+  if (cache.List != &list || cache.Epoch != list.Epoch() || cache.StampVersion != FStampVersion ||
+      cache.Key != key) {
+    TItemAttributes attributes = Stamped(kind);
+    if (kind == TvxItemKind::ikMark) attributes.FillColor = TItemAttributes{}.FillColor;  // a mark takes no fill colour
+    attributes.Param3 = param3;
+    attributes.CoordMode = coordMode;
+    cache = {&list, list.Epoch(), FStampVersion, key, list.Intern(attributes)};
+  }
+  list.AppendPoint(x, y, cache.Attributes, FAllocSize);
+  AfterAppend();
 }
 
 void TCustomVexplot::ClearItems() {
@@ -106,23 +113,22 @@ void TCustomVexplot::ClearLongTexts() {
 
 // ---- Appends ----------------------------------------------------------------------------------------
 
-TvxChartItem& TCustomVexplot::AppendItem(TvxItemKind kind) {
-  TVxItemContainer& list = FAnnotationMode ? FAnnot : *FData;
-  TvxChartItem& item = list.Append(kind, FAllocSize);
-  // A reused slot starts clean, so no field of an earlier item leaks into this one.
-  item = TvxChartItem{};
-  item.Kind = kind;
-  item.Layer = FCurrentLayer;
-  item.ItemClass = FClassDefault;
-  item.Color = FDataColor;
-  item.FillColor = FFillColor;
-  item.PenStyle = FPenStyle;
-  item.LineWidth = FLineWidth;
-  return item;
+TVxItemContainer& TCustomVexplot::TargetList() { return FAnnotationMode ? FAnnot : *FData; }
+
+TItemAttributes TCustomVexplot::Stamped(TvxItemKind kind) const {
+  TItemAttributes attributes;
+  attributes.Kind = kind;
+  attributes.Layer = FCurrentLayer;
+  attributes.ItemClass = FClassDefault;
+  attributes.Color = FDataColor;
+  attributes.FillColor = FFillColor;
+  attributes.PenStyle = FPenStyle;
+  attributes.LineWidth = FLineWidth;
+  return attributes;
 }
 
-TvxChartItem& TCustomVexplot::AppendTwoPoint(TvxItemKind kind, double x1, double y1, double x2, double y2) {
-  TvxChartItem& item = AppendItem(kind);
+TvxChartItem TCustomVexplot::NewItem(TvxItemKind kind, double x1, double y1, double x2, double y2) const {
+  TvxChartItem item = Stamped(kind).Record();
   item.X = x1;
   item.Y = y1;
   item.X2 = x2;
@@ -130,82 +136,76 @@ TvxChartItem& TCustomVexplot::AppendTwoPoint(TvxItemKind kind, double x1, double
   return item;
 }
 
-void TCustomVexplot::AfterAppend() {
-  if (!FAnnotationMode) PropagateData();
+void TCustomVexplot::AppendItem(const TvxChartItem& item) {
+  TargetList().Append(item, FAllocSize);
+  AfterAppend();
 }
 
 void TCustomVexplot::MoveTo(double x, double y, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, OnePointModes);
-  AppendTwoPoint(TvxItemKind::ikMoveTo, x, y, 0, 0).CoordMode = coordMode;
-  AfterAppend();
+  AppendPointItem(x, y, TvxItemKind::ikMoveTo, 0, coordMode);
 }
 
 void TCustomVexplot::LineTo(double x, double y, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, OnePointModes);
-  AppendTwoPoint(TvxItemKind::ikLineTo, x, y, 0, 0).CoordMode = coordMode;
-  AfterAppend();
+  AppendPointItem(x, y, TvxItemKind::ikLineTo, 0, coordMode);
 }
 
-void TCustomVexplot::MoveRel(int dx, int dy) {
-  AppendTwoPoint(TvxItemKind::ikMoveRel, dx, dy, 0, 0);
-  AfterAppend();
-}
+void TCustomVexplot::MoveRel(int dx, int dy) { AppendPointItem(dx, dy, TvxItemKind::ikMoveRel, 0, 0); }
 
-void TCustomVexplot::LineRel(int dx, int dy) {
-  AppendTwoPoint(TvxItemKind::ikLineRel, dx, dy, 0, 0);
-  AfterAppend();
-}
+void TCustomVexplot::LineRel(int dx, int dy) { AppendPointItem(dx, dy, TvxItemKind::ikLineRel, 0, 0); }
 
 void TCustomVexplot::Line(double x1, double y1, double x2, double y2, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, TwoPointModes);
-  AppendTwoPoint(TvxItemKind::ikLine, x1, y1, x2, y2).CoordMode = coordMode;
-  AfterAppend();
+  TvxChartItem item = NewItem(TvxItemKind::ikLine, x1, y1, x2, y2);
+  item.CoordMode = coordMode;
+  AppendItem(item);
 }
 
 void TCustomVexplot::Rectangle(double x1, double y1, double x2, double y2, bool transparent, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, TwoPointModes);
-  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikRect, x1, y1, x2, y2);
+  TvxChartItem item = NewItem(TvxItemKind::ikRect, x1, y1, x2, y2);
   item.Transparent = transparent;
   item.CoordMode = coordMode;
-  AfterAppend();
+  AppendItem(item);
 }
 
 void TCustomVexplot::FramedRect(double x1, double y1, double x2, double y2, TColor frameColor1, TColor frameColor2,
                                 TFrameStyle frameStyle, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, TwoPointModes);
-  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikFramedRect, x1, y1, x2, y2);
+  TvxChartItem item = NewItem(TvxItemKind::ikFramedRect, x1, y1, x2, y2);
   item.FrameColor1 = frameColor1;
   item.FrameColor2 = frameColor2;
   item.FrameStyle = frameStyle;
   item.CoordMode = coordMode;
-  AfterAppend();
+  AppendItem(item);
 }
 
 void TCustomVexplot::CenteredRect(double x, double y, int halfWidth, int halfHeight, bool transparent) {
-  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikCenteredRect, x, y, 0, 0);
+  TvxChartItem item = NewItem(TvxItemKind::ikCenteredRect, x, y, 0, 0);
   item.Param1 = halfWidth;
   item.Param2 = halfHeight;
   item.Transparent = transparent;
-  AfterAppend();
+  AppendItem(item);
 }
 
 void TCustomVexplot::Bar3D(double x1, double y1, double x2, double y2, int angleDegrees, int depthPixels) {
-  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikBar3D, x1, y1, x2, y2);
+  TvxChartItem item = NewItem(TvxItemKind::ikBar3D, x1, y1, x2, y2);
   item.Param1 = angleDegrees;
   item.Param2 = depthPixels;
-  AfterAppend();
+  AppendItem(item);
 }
 
 void TCustomVexplot::AppendText(TvxItemKind kind, double x, double y, double dx, double dy, std::string_view text,
                                 int longTextIndex, int fontSize, std::uint8_t coordMode) {
-  TvxChartItem& item = AppendTwoPoint(kind, x, y, dx, dy);
+  TvxChartItem item = NewItem(kind, x, y, dx, dy);
   item.LineWidth = longTextIndex;
   item.ShortText.Assign(text);
   item.Param1 = fontSize;
   item.Param2 = FTextBkStyle == TTextBkg::tbSolid ? 1 : 0;
   item.Param3 = static_cast<std::int32_t>(FTextAlignment);
   item.CoordMode = coordMode;
-  AfterAppend();
+  AppendItem(item);
 }
 
 int TCustomVexplot::LongTextFor(std::string_view text) {
@@ -217,11 +217,14 @@ int TCustomVexplot::LongTextFor(std::string_view text) {
   // Entries that items of the list refer to are taken, whatever they hold.
   const TVxItemContainer& list = FAnnotationMode ? FAnnot : *FData;
   std::bitset<LongTextCount + 1> referred;
-  for (int i = 0; i < list.Count(); ++i) {
-    const TvxChartItem& item = list[i];
-    const bool textKind = item.Kind == TvxItemKind::ikText || item.Kind == TvxItemKind::ikTextOffset;
-    if (textKind && item.LineWidth >= 1 && item.LineWidth <= LongTextCount)
-      referred.set(static_cast<std::size_t>(item.LineWidth));
+  const TChunkedArray<TVxItemContainer::TEntry>& entries = list.Entries();
+  for (std::size_t chunk = 0; chunk < entries.ChunkCount(); ++chunk) {
+    for (const TVxItemContainer::TEntry& entry : entries.Used(chunk)) {
+      const TItemAttributes& item = list.AttributesOf(entry);
+      const bool textKind = item.Kind == TvxItemKind::ikText || item.Kind == TvxItemKind::ikTextOffset;
+      if (textKind && item.LineWidth >= 1 && item.LineWidth <= LongTextCount)
+        referred.set(static_cast<std::size_t>(item.LineWidth));
+    }
   }
   for (std::size_t i = 1; i <= LongTextCount; ++i) {
     if (referred[i] || !(texts[i].empty() || appended[i])) continue;
@@ -253,25 +256,26 @@ void TCustomVexplot::TextOffsetLong(double x, double y, double dx, double dy, in
 }
 
 void TCustomVexplot::Ellipse(double x, double y, double radiusX, double radiusY, bool transparent) {
-  AppendTwoPoint(TvxItemKind::ikEllipse, x, y, radiusX, radiusY).Transparent = transparent;
-  AfterAppend();
+  TvxChartItem item = NewItem(TvxItemKind::ikEllipse, x, y, radiusX, radiusY);
+  item.Transparent = transparent;
+  AppendItem(item);
 }
 
 void TCustomVexplot::Arc(double x, double y, double radiusX, double radiusY, double startAngle, double endAngle) {
-  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikArc, x, y, radiusX, radiusY);
+  TvxChartItem item = NewItem(TvxItemKind::ikArc, x, y, radiusX, radiusY);
   item.Param1 = ArcAngle(startAngle);
   item.Param2 = ArcAngle(endAngle);
-  AfterAppend();
+  AppendItem(item);
 }
 
 void TCustomVexplot::AppendArrow(TvxItemKind kind, double x1, double y1, double x2, double y2, int headLength,
                                  bool openHeads, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, ArrowModes);
-  TvxChartItem& item = AppendTwoPoint(kind, x1, y1, x2, y2);
+  TvxChartItem item = NewItem(kind, x1, y1, x2, y2);
   item.Param1 = headLength;
   item.Transparent = openHeads;
   item.CoordMode = coordMode;
-  AfterAppend();
+  AppendItem(item);
 }
 
 void TCustomVexplot::Arrow(double x1, double y1, double x2, double y2, int headLength, bool openHead,
@@ -285,40 +289,38 @@ void TCustomVexplot::DoubleArrow(double x1, double y1, double x2, double y2, int
 }
 
 void TCustomVexplot::ErrorBar(double x, double y, double lower, double upper, bool horizontal, std::uint8_t mark) {
-  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikErrorBar, x, y, lower, upper);
+  TvxChartItem item = NewItem(TvxItemKind::ikErrorBar, x, y, lower, upper);
   item.Param1 = horizontal ? 1 : 0;
   item.Param3 = mark;
-  AfterAppend();
+  AppendItem(item);
 }
 
 void TCustomVexplot::ShiftedLine(double x1, double y1, double x2, double y2, int dx, int dy) {
-  TvxChartItem& item = AppendTwoPoint(TvxItemKind::ikShiftedLine, x1, y1, x2, y2);
+  TvxChartItem item = NewItem(TvxItemKind::ikShiftedLine, x1, y1, x2, y2);
   item.Param1 = dx;
   item.Param2 = dy;
-  AfterAppend();
+  AppendItem(item);
 }
 
 void TCustomVexplot::LineOffset(double x, double y, double dx, double dy) {
-  AppendTwoPoint(TvxItemKind::ikLineOffset, x, y, dx, dy);
-  AfterAppend();
+  AppendItem(NewItem(TvxItemKind::ikLineOffset, x, y, dx, dy));
 }
 
 void TCustomVexplot::VertLine(double x, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, EdgeLineModes);
-  AppendTwoPoint(TvxItemKind::ikVertLine, x, 0, 0, 0).CoordMode = coordMode;
-  AfterAppend();
+  AppendPointItem(x, 0, TvxItemKind::ikVertLine, 0, coordMode);
 }
 
 void TCustomVexplot::HorizLine(double y, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, EdgeLineModes);
-  AppendTwoPoint(TvxItemKind::ikHorizLine, 0, y, 0, 0).CoordMode = coordMode;
-  AfterAppend();
+  AppendPointItem(0, y, TvxItemKind::ikHorizLine, 0, coordMode);
 }
 
 void TCustomVexplot::Cross(double x, double y, double hx, double hy, std::uint8_t coordMode) {
   CheckCoordMode(coordMode, CrossModes);
-  AppendTwoPoint(TvxItemKind::ikCross, x, y, hx, hy).CoordMode = coordMode;
-  AfterAppend();
+  TvxChartItem item = NewItem(TvxItemKind::ikCross, x, y, hx, hy);
+  item.CoordMode = coordMode;
+  AppendItem(item);
 }
 
 }  // namespace zevo

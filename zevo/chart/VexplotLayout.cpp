@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zevo/chart/CustomVexplot.h"
+#include "zevo/chart/RestoreOnUnwind.h"
 #include "zevo/scales/StandardLayout.h"
 
 namespace zevo {
@@ -26,21 +27,41 @@ TRect TCustomVexplot::DataArea() const {
   return {FMarginLeft, FMarginTop, Width() - FMarginRight - FShadowWidth, Height() - FMarginBottom - FShadowWidth};
 }
 
+TRect TCustomVexplot::DataBitmapRect() const {
+  return {FMarginLeft, FMarginTop, FMarginLeft + std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1),
+          FMarginTop + std::max(0, Height() - FMarginTop - FMarginBottom - FShadowWidth + 1)};
+}
+
 void TCustomVexplot::SizeDataBitmap() {
-  FDataBitmap.SetSize(std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1),
-                      std::max(0, Height() - FMarginTop - FMarginBottom - FShadowWidth + 1));
+  const TRect data = DataBitmapRect();
+  FDataBitmap.SetSize(data.Right - data.Left, data.Bottom - data.Top);
 }
 
 // ---- Margins and shadow -----------------------------------------------------------------------------
 
-void TCustomVexplot::SetMargin(int& margin, int value) {
-  margin = std::clamp(value, 0, MaxControlSide);
-  SizeDataBitmap();
-  AdjustIsometricAll();
+void TCustomVexplot::GeometryChanged() {
+  if (FDeferDepth > 0) {
+    FGeometryPending = true;
+    return;
+  }
   const TChartGeometry frame = Geometry();
   FAxes.ApplyAll(frame);
   FAxes.PlaceAlong(frame);
   UpdateLayerMapping();
+}
+
+void TCustomVexplot::DataAreaResized() {
+  if (FDeferDepth > 0)
+    FBitmapPending = true;
+  else
+    SizeDataBitmap();
+}
+
+void TCustomVexplot::SetMargin(int& margin, int value) {
+  margin = std::clamp(value, 0, MaxControlSide);
+  DataAreaResized();
+  AdjustIsometricAll();
+  GeometryChanged();
   RepaintIfAutomatic();
 }
 
@@ -51,11 +72,8 @@ void TCustomVexplot::SetMarginBottom(int value) { SetMargin(FMarginBottom, value
 
 void TCustomVexplot::SetShadowWidth(int value) {
   FShadowWidth = std::clamp(value, 0, MaxShadowWidth);
-  SizeDataBitmap();
-  const TChartGeometry frame = Geometry();
-  FAxes.ApplyAll(frame);
-  FAxes.PlaceAlong(frame);
-  UpdateLayerMapping();
+  DataAreaResized();
+  GeometryChanged();
   RepaintIfAutomatic();
 }
 
@@ -66,10 +84,7 @@ void TCustomVexplot::SetBounds(int left, int top, int width, int height) {
   width = std::max(width, FMarginLeft + FMarginRight + FShadowWidth + MinDataWidth);
   TCustomControl::SetBounds(left, top, width, height);
   AdjustIsometricAll();
-  const TChartGeometry frame = Geometry();
-  FAxes.ApplyAll(frame);
-  FAxes.PlaceAlong(frame);
-  UpdateLayerMapping();
+  GeometryChanged();
   FPaintSuppressed = suppressed;
 }
 
@@ -110,7 +125,9 @@ void TCustomVexplot::AdjustIsometric(int layer) {
 void TCustomVexplot::SetStandardLayout(TvxLayout layout) {
   const TStandardLayout& l = StandardLayoutOf(layout);
   const bool suppressed = FPaintSuppressed;
+  const TRestoreOnUnwind restore(FPaintSuppressed, suppressed);
   FPaintSuppressed = true;
+  TUpdateScope batch(*this);
   SetMarginLeft(l.MarginLeft);
   SetMarginRight(l.MarginRight);
   SetMarginTop(l.MarginTop);
@@ -122,6 +139,7 @@ void TCustomVexplot::SetStandardLayout(TvxLayout layout) {
   SetCaptionAnchorVert(l.CaptionAnchorVert);
   FAxes.ApplyLayout(l);
   FAxes.ApplyAll(Geometry());
+  batch.End();
   SetPaintSuppressed(suppressed);
 }
 
@@ -159,6 +177,7 @@ void TCustomVexplot::Assign(const TPersistent& source) {
   FWindColor = o.FWindColor;
   FStandardLayout = o.FStandardLayout;
   FLineWidth = o.FLineWidth;
+  ++FStampVersion;
   FCaption = o.FCaption;
   FCaptionTrim = o.FCaptionTrim;
   FCaptionPosX = o.FCaptionPosX;

@@ -55,7 +55,7 @@ void TCustomVexplot::DrawChartFrame(TCanvas& canvas) {
   pen.Color = FWindColor;
   brush.Color = FWindColor;
   brush.Style = TBrushStyle::bsSolid;
-  canvas.Rectangle(0, 0, Width(), Height());
+  FillChartBackground(canvas);
   if (FShadowWidth > 0) DrawShadow(canvas);
   pen.Color = FChartFrameColor;
   brush.Style = TBrushStyle::bsClear;
@@ -64,6 +64,21 @@ void TCustomVexplot::DrawChartFrame(TCanvas& canvas) {
   UpdateLayerMapping();
   DrawAxes(canvas);
   if (OnScalesRendered) OnScalesRendered(this, canvas, 0, 0);
+}
+
+void TCustomVexplot::FillChartBackground(TCanvas& canvas) {
+  // RenderChart covers the data area with the data bitmap at the end, so filling it here is wasted,
+  // unless a handler gets to see the canvas (or the chart) in between: then the whole chart is filled
+  // as the straightforward way does.
+  const TRect data = DataBitmapRect();
+  if (OnScalesRendered || OnScaleTickDrawn || OnBeforeTickLabel || data.IsEmpty()) {
+    canvas.Rectangle(0, 0, Width(), Height());
+    return;
+  }
+  canvas.FillRect({0, 0, Width(), data.Top});
+  canvas.FillRect({0, data.Bottom, Width(), Height()});
+  canvas.FillRect({0, data.Top, data.Left, data.Bottom});
+  canvas.FillRect({data.Right, data.Top, Width(), data.Bottom});
 }
 
 void TCustomVexplot::DrawShadow(TCanvas& canvas) {
@@ -191,10 +206,10 @@ void TCustomVexplot::RenderData(TCanvas& canvas, int x0, int y0, bool mono, int 
   if (!FDataAboveAnnotations) DrawData(canvas);
   if (FShowAnnotations) {
     if (FAnnotationTextLast) {
-      DrawList(canvas, FAnnot, true, TListPass::lpNoTexts);
-      DrawList(canvas, FAnnot, true, TListPass::lpTextsOnly);
+      DrawList(canvas, true, TListPass::lpNoTexts);
+      DrawList(canvas, true, TListPass::lpTextsOnly);
     } else {
-      DrawList(canvas, FAnnot, true, TListPass::lpAll);
+      DrawList(canvas, true, TListPass::lpAll);
     }
   }
   if (FDataAboveAnnotations) DrawData(canvas);
@@ -214,17 +229,51 @@ void TCustomVexplot::RenderData(TCanvas& canvas, int x0, int y0, bool mono, int 
   canvas.LineTo(x0, y0);
 }
 
-void TCustomVexplot::DrawList(TCanvas& canvas, const TVxItemContainer& list, bool isAnnotation, TListPass pass) {
+void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass) {
   const auto& classVisible = isAnnotation ? FAnnotClassVisible : FDataClassVisible;
   const TLongTextArray& texts = isAnnotation ? FAnnotTexts : FDataTexts;
-  const int count = list.Count();
-  for (int i = 0; i < count; ++i) {
-    TvxChartItem item = list[i];
-    if (pass != TListPass::lpAll && IsTextKind(item.Kind) != (pass == TListPass::lpTextsOnly)) continue;
-    if (!classVisible[item.ItemClass] || !FLayerVisible[static_cast<std::size_t>(std::clamp(item.Layer, 1, LayerCount) - 1)])
+  const auto passes = [pass](TvxItemKind kind) {
+    return pass == TListPass::lpAll || IsTextKind(kind) == (pass == TListPass::lpTextsOnly);
+  };
+  const auto visible = [&](std::uint8_t itemClass, int layer) {
+    return classVisible[itemClass] && FLayerVisible[static_cast<std::size_t>(std::clamp(layer, 1, LayerCount) - 1)];
+  };
+  // `i` is the next item to draw.  Handlers may empty, shorten or lengthen the list, so after each call
+  // into one the list and its count are read afresh; between such calls items are walked chunk by
+  // chunk in runs that share an attribute set.
+  for (int i = 0; i < ListToDraw(isAnnotation).Count();) {
+    const TVxItemContainer& list = ListToDraw(isAnnotation);
+    if (OnBeforeRenderChartItem || !FRenderer.Shortcuts()) {
+      TvxChartItem item = list[i];
+      if (passes(item.Kind) && visible(item.ItemClass, item.Layer)) {
+        if (OnBeforeRenderChartItem) OnBeforeRenderChartItem(this, item, i, isAnnotation);
+        FRenderer.RenderItem(canvas, item, i, isAnnotation, texts);
+      }
+      ++i;
       continue;
-    if (OnBeforeRenderChartItem) OnBeforeRenderChartItem(this, item, i, isAnnotation);
-    FRenderer.RenderItem(canvas, item, i, isAnnotation, texts);
+    }
+    const TChunkedArray<TVxItemContainer::TEntry>& entries = list.Entries();
+    const std::size_t chunk = entries.ChunkOf(i);
+    const std::span<const TVxItemContainer::TEntry> used = entries.Used(chunk);
+    const int first = entries.Chunk(chunk).First;
+    auto k = static_cast<std::size_t>(i - first);
+    while (k < used.size()) {
+      const TVxItemContainer::TEntry& e = used[k];
+      const TItemAttributes& a = list.AttributesOf(e);
+      if (!passes(a.Kind) || !visible(a.ItemClass, a.Layer)) {
+        while (++k < used.size() && used[k].Attributes == e.Attributes) {
+        }
+        continue;
+      }
+      if (IsTextKind(a.Kind)) {
+        // The text handler may change the list: draw this one item and look the list up again.
+        FRenderer.RenderItem(canvas, list.Record(e), first + static_cast<int>(k), isAnnotation, texts);
+        ++k;
+        break;
+      }
+      k += FRenderer.RenderRun(canvas, list, used.subspan(k), first + static_cast<int>(k), isAnnotation, texts);
+    }
+    i = first + static_cast<int>(k);
   }
   FRenderer.FlushPolyline(canvas);
 }

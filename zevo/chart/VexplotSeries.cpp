@@ -62,7 +62,7 @@ TSeriesHandle TCustomVexplot::AddSeries(std::span<const double> y, double x0, do
 }
 
 void TCustomVexplot::DrawData(TCanvas& canvas) {
-  DrawList(canvas, *FData, false, TListPass::lpAll);
+  DrawList(canvas, false, TListPass::lpAll);
   DrawSeries(canvas);
 }
 

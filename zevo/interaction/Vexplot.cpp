@@ -12,10 +12,8 @@ void TVexplot::CreateWnd() {
 }
 
 void TVexplot::ResetOverlays() {
-  const TNotifyEvent changed = [this](TObject*) { RepaintIfAutomatic(); };
   for (int i = 1; i <= CrossHairCount; ++i) {
     TCrossHair& c = FCrossHairs[static_cast<std::size_t>(i - 1)];
-    c.SetOnChange(changed);
     c.SetPosX(0);
     c.SetPosY(0);
     c.SetLayer(i);
@@ -24,9 +22,7 @@ void TVexplot::ResetOverlays() {
     c.SetLineType(TPenStyle::psDashDotDot);
     c.SetLineWid(1);
   }
-  FLegend.SetOnChange(changed);
   for (TTextLabel& label : FTextLabels) {
-    label.SetOnChange(changed);
     label.SetPosX(0);
     label.SetPosY(0);
     label.SetLayer(1);
@@ -44,6 +40,12 @@ void TVexplot::ResetOverlays() {
     label.SetVisible(false);
     label.SetMode(TTxtLblMode::tlOff);
   }
+  // The handlers come last: the chart cannot paint while it is made, so notifying it of each default
+  // would only cost time.
+  const TNotifyEvent changed = [this](TObject*) { RepaintIfAutomatic(); };
+  for (TCrossHair& c : FCrossHairs) c.SetOnChange(changed);
+  for (TTextLabel& label : FTextLabels) label.SetOnChange(changed);
+  FLegend.SetOnChange(changed);
 }
 
 void TVexplot::Assign(const TPersistent& source) {

@@ -9,6 +9,7 @@
 #include "zevo/platform/RasterMath.h"
 #include "zevo/platform/RasterPolygon.h"
 #include "zevo/platform/RasterShapes.h"
+#include "zevo/platform/SolidPathWriter.h"
 
 namespace zevo {
 
@@ -29,15 +30,18 @@ TFigurePen FigurePen(const TPaint& paint) {
 void RasterPath(TRasterSpans& spans, std::span<const TPoint> points, bool closed, const TPen& pen, bool paintGaps) {
   if (points.empty()) return;
   TDash dash = DashOf(pen.Style, paintGaps);
-  const std::size_t segments = closed ? points.size() : points.size() - 1;
-  for (std::size_t i = 0; i < segments; ++i) {
-    const TPoint a = points[i];
-    const TPoint b = points[(i + 1) % points.size()];
-    if (pen.Width > 1)
-      RasterWideLine(spans, a, b, pen.Width);
-    else
-      RasterThinLine(spans, a, b, dash);
+  if (pen.Width > 1 || dash.Lengths.empty()) {
+    // Wide pens draw solid whatever their style.
+    TSolidPathWriter path(spans, pen.Width);
+    path.MoveTo(points.front());
+    for (const TPoint& p : points.subspan(1)) path.LineTo(p);
+    if (closed) path.LineTo(points.front());
+    path.Finish();
+    return;
   }
+  // Styled one-pixel pens: the pattern runs on from segment to segment.
+  const std::size_t segments = closed ? points.size() : points.size() - 1;
+  for (std::size_t i = 0; i < segments; ++i) RasterThinLine(spans, points[i], points[(i + 1) % points.size()], dash);
 }
 
 }  // namespace
@@ -80,8 +84,7 @@ void TRasterDevice::Arc(const TRect& box, TPoint from, TPoint to, const TPaint& 
 
 void TRasterDevice::FillRect(const TRect& r, TColor color, const TRect& clip) {
   TRasterSpans spans(FTarget, clip, TPenMode::pmCopy, 0, ColorToRGB(color));
-  const TRect c = spans.Clip();
-  for (int y = std::max(r.Top, c.Top); y < std::min(r.Bottom, c.Bottom); ++y) spans.Add(y, r.Left, r.Right, TInk::Brush);
+  spans.AddRows(r.Top, r.Bottom, r.Left, r.Right, TInk::Brush);
 }
 
 void TRasterDevice::Text(TTextPlacement at, const TFont& font, std::string_view text, const TRect& clip) {

@@ -274,7 +274,7 @@ TInterval DiscRow(double cx, double cy, double r, double y) {
 
 }  // namespace
 
-void RasterWideLine(TRasterSpans& out, TPoint a, TPoint b, int width) {
+void RasterWideLineSwept(TRasterSpans& out, TPoint a, TPoint b, int width) {
   const TRect& clip = out.Clip();
   const double r = width / 2.0;
   // Even widths have no centre pixel: sample half a pixel off so that the line keeps its width.
@@ -312,6 +312,56 @@ void RasterWideLine(TRasterSpans& out, TPoint a, TPoint b, int width) {
     const double hi = std::min<double>(std::floor(row.Hi - h), clip.Right - 1);
     if (lo <= hi) out.Add(py, static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi) + 1, TInk::Pen);
   }
+}
+
+namespace {
+
+// A column segment that needs no clipping, with the pixels of RasterWideLineSwept: between the ends'
+// rows the body's bounds come out as x - r and x + r exactly (every value involved is a small multiple
+// of a half) and both end discs lie inside them, so those rows take the same span; only the rows of
+// the round ends need the discs.
+void RasterWideColumn(TRasterSpans& out, int x, int y1, int y2, int width) {
+  const TRect& clip = out.Clip();
+  const double r = width / 2.0;
+  const double h = width % 2 == 0 ? 0.5 : 0.0;
+  const double cx = x;
+  const double top = std::min(y1, y2);
+  const double bottom = std::max(y1, y2);
+  const auto rowFirst = static_cast<std::int64_t>(std::max<double>(clip.Top, std::ceil(top - r - h)));
+  const auto rowLast = static_cast<std::int64_t>(std::min<double>(clip.Bottom - 1, std::floor(bottom + r - h)));
+  const double fullLo = std::max<double>(std::ceil(cx - r - h), clip.Left);
+  const double fullHi = std::min<double>(std::floor(cx + r - h), clip.Right - 1);
+  if (fullLo > fullHi) return;  // the discs lie inside the full span's columns
+  for (std::int64_t py = rowFirst; py <= rowLast; ++py) {
+    const double y = static_cast<double>(py) + h;
+    double lo = fullLo;
+    double hi = fullHi;
+    if (y < top || y > bottom) {
+      TInterval row = DiscRow(cx, top, r, y);
+      row.Join(DiscRow(cx, bottom, r, y));
+      if (row.Empty()) continue;
+      lo = std::max<double>(std::ceil(row.Lo - h), clip.Left);
+      hi = std::min<double>(std::floor(row.Hi - h), clip.Right - 1);
+      if (lo > hi) continue;
+    }
+    out.Add(py, static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi) + 1, TInk::Pen);
+  }
+}
+
+}  // namespace
+
+void RasterWideLine(TRasterSpans& out, TPoint a, TPoint b, int width) {
+  const TRect& clip = out.Clip();
+  const std::int64_t margin = width / 2 + 2;
+  const auto inside = [&](TPoint p) {
+    return p.X >= clip.Left - margin && p.X <= clip.Right + margin && p.Y >= clip.Top - margin &&
+           p.Y <= clip.Bottom + margin;
+  };
+  if (a.X == b.X && inside(a) && inside(b)) {
+    RasterWideColumn(out, a.X, a.Y, b.Y, width);
+    return;
+  }
+  RasterWideLineSwept(out, a, b, width);
 }
 
 }  // namespace zevo

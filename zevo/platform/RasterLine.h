@@ -25,7 +25,9 @@ ZEVO_EXPORT TDash DashOf(TPenStyle style, bool paintGaps);
 ZEVO_EXPORT void RasterThinLine(TRasterSpans& out, TPoint a, TPoint b, TDash& dash);
 
 // Every pixel whose sample point lies within width/2 of the segment a-b (round ends); a zero-length
-// segment gives a dot of the pen's width.
+// segment gives a dot of the pen's width.  Column segments take a shorter way to the same pixels.
 ZEVO_EXPORT void RasterWideLine(TRasterSpans& out, TPoint a, TPoint b, int width);
+// The same pixels worked out row by row from the two end discs and the body, for any segment.
+ZEVO_EXPORT void RasterWideLineSwept(TRasterSpans& out, TPoint a, TPoint b, int width);
 
 }  // namespace zevo

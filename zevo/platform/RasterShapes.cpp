@@ -147,20 +147,14 @@ void RasterRectangle(TRasterSpans& out, const TBox& box, const TFigurePen& pen) 
   if (IsEmpty(box)) return;
   const bool outline = pen.Style != TPenStyle::psClear;
   if (!outline) {
-    if (pen.Fill)
-      for (std::int64_t y = std::max<std::int64_t>(box.Top, out.Clip().Top);
-           y < std::min<std::int64_t>(box.Bottom, out.Clip().Bottom); ++y)
-        out.Add(y, box.Left, box.Right, TInk::Brush);
+    if (pen.Fill) out.AddRows(box.Top, box.Bottom, box.Left, box.Right, TInk::Brush);
     return;
   }
   const TBand band = BandOf(pen);
   const TBox outer = Grow(box, band.Out);
   const TBox inner = Grow(box, -1 - band.In);
   const bool hasInner = !IsEmpty(inner);
-  if (pen.Fill && hasInner)
-    for (std::int64_t y = std::max<std::int64_t>(inner.Top, out.Clip().Top);
-         y < std::min<std::int64_t>(inner.Bottom, out.Clip().Bottom); ++y)
-      out.Add(y, inner.Left, inner.Right, TInk::Brush);
+  if (pen.Fill && hasInner) out.AddRows(inner.Top, inner.Bottom, inner.Left, inner.Right, TInk::Brush);
   if (band.Out == 0 && band.In == 0 && pen.Width <= 1) {
     // One-pixel frame: a closed path, so styled pens run their pattern round it and corners come once.
     TDash dash = DashOf(pen.Style, pen.Fill);

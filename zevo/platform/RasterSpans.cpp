@@ -36,6 +36,23 @@ TRasterSpans::TRasterSpans(TBitmap& target, const TRect& clip, TPenMode mode, st
       FPenRgb(penRgb & 0xFFFFFF),
       FBrushRgb(brushRgb & 0xFFFFFF) {}
 
+void TRasterSpans::AddRows(std::int64_t y1, std::int64_t y2, std::int64_t x1, std::int64_t x2, TInk ink) {
+  const std::int64_t top = std::max<std::int64_t>(y1, FClip.Top);
+  const std::int64_t bottom = std::min<std::int64_t>(y2, FClip.Bottom);
+  if (top >= bottom) return;
+  if (FMode != TPenMode::pmCopy) {
+    for (std::int64_t y = top; y < bottom; ++y) Add(y, x1, x2, ink);
+    return;
+  }
+  const int left = static_cast<int>(std::max<std::int64_t>(x1, FClip.Left));
+  const int right = static_cast<int>(std::min<std::int64_t>(x2, FClip.Right));
+  if (left >= right) return;
+  Paint(static_cast<int>(top), left, right, ink);
+  const std::uint32_t* first = FTarget.ScanLine(static_cast<int>(top)) + left;
+  const auto bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(right - left);
+  for (auto y = static_cast<int>(top) + 1; y < bottom; ++y) std::memcpy(FTarget.ScanLine(y) + left, first, bytes);
+}
+
 void TRasterSpans::Paint(int y, int x1, int x2, TInk ink) {
   const std::uint32_t rgb = ink == TInk::Pen ? FPenRgb : FBrushRgb;
   std::uint32_t* row = FTarget.ScanLine(y);

@@ -42,6 +42,10 @@ class ZEVO_EXPORT TRasterSpans {
     }
   }
 
+  // Covers x1..x2-1 on every row y1..y2-1, with the pixels of Add row by row; copy mode paints the
+  // first row and copies it down, which is what fills of whole areas spend their time on.
+  void AddRows(std::int64_t y1, std::int64_t y2, std::int64_t x1, std::int64_t x2, TInk ink);
+
   // Covers rows y1..y2-1 of column x, clipped like Add.
   void AddColumn(std::int64_t x, std::int64_t y1, std::int64_t y2, TInk ink) {
     if (x < FClip.Left || x >= FClip.Right) return;

@@ -51,6 +51,7 @@ void TScale::ResetDefaults() {
   FShiftY = 0;
   FLogarithmic = false;
   FMap = {};
+  FMapped = false;
   FRangeHigh = 100;
   FRangeLow = 0;
   FShortTicks = true;
@@ -111,6 +112,7 @@ void TScale::Assign(const TPersistent& source) {
   OnBeforeTickLabel = other->OnBeforeTickLabel;
   FLogarithmic = other->FLogarithmic;
   FMap = other->FMap;
+  FMapped = false;
   FRangeHigh = other->FRangeHigh;
   FRangeLow = other->FRangeLow;
   FShortTicks = other->FShortTicks;
@@ -385,7 +387,10 @@ void TScale::UpdateMapping() {
   extent.RangeLow = FRangeLow;
   extent.RangeHigh = FRangeHigh;
   extent.Logarithmic = FLogarithmic;
+  if (FMapped && extent == FMappedExtent) return;
   FMap = ComputeScaleMap(extent, FMap);
+  FMappedExtent = extent;
+  FMapped = true;
 }
 
 void TScale::Loaded() {
@@ -593,7 +598,9 @@ void TScale::DrawCaption(TCanvas& canvas, int line, bool horizontal) {
         y = 0LL + Height() - FMarginBottom + FCaptionPosY;
         break;
     }
-    if (FCaptionRotated) return DrawRotatedCaption(canvas, ClampedPixel(x), ClampedPixel(y));
+    // Turning works on the exact device's pixels; other devices show the caption upright.
+    if (FCaptionRotated && canvas.Quality() == TRenderQuality::rqExact)
+      return DrawRotatedCaption(canvas, ClampedPixel(x), ClampedPixel(y));
   }
   if (FCaptionAlignment == TAlignment::taRightJustify)
     x -= w;

@@ -221,6 +221,9 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   TOwnerLink<TScaleTickDrawnEvent> FOwnerTickDrawn;
   TOwnerLink<TBeforeTickLabelEvent> FOwnerBeforeTickLabel;
   TScaleMap FMap;
+  // What FMap was last computed from: the same extent gives the same map, so it is not computed again.
+  TScaleExtent FMappedExtent;
+  bool FMapped = false;
   std::array<double, MaxRecordedTicks> FTickList{};
   // Where opaque scales draw before they are copied to their target; empty until the first paint.
   TBitmap FBuffer;

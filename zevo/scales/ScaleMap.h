@@ -30,6 +30,8 @@ struct ZEVO_EXPORT TScaleExtent {
   double RangeLow = 0;
   double RangeHigh = 1;
   bool Logarithmic = false;
+
+  friend bool operator==(const TScaleExtent&, const TScaleExtent&) = default;
 };
 
 struct ZEVO_EXPORT TScaleMap {

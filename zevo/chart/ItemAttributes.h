@@ -1,0 +1,72 @@
+#pragma once
+// Everything of a display-list record except its coordinates and its inline text: the part that long
+// runs of items share (colour, pen, layer, class, kind, parameters).  The item store keeps one copy of
+// each distinct set and lets its items refer to it by number.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "zevo/Export.h"
+#include "zevo/chart/ChartItem.h"
+
+namespace zevo {
+
+struct ZEVO_EXPORT TItemAttributes {
+  TColor Color = clBlack;
+  TColor FillColor = clBlack;
+  TColor FrameColor1 = clBlack;
+  TColor FrameColor2 = clBlack;
+  std::int32_t Reserved = 0;
+  std::int32_t LineWidth = 0;
+  std::int32_t Layer = 1;
+  std::int32_t Param1 = 0;
+  std::int32_t Param2 = 0;
+  std::int32_t Param3 = 0;
+  TPenStyle PenStyle = TPenStyle::psSolid;
+  std::uint8_t ItemClass = 0;
+  TvxItemKind Kind = TvxItemKind::ikNone;
+  bool Transparent = false;
+  TFrameStyle FrameStyle = TFrameStyle::fsNone;
+  std::uint8_t CoordMode = 0;
+
+  // Appends compare the new item's set with the last one: the ten 32-bit fields in one block, the six
+  // bytes in another.
+  friend bool operator==(const TItemAttributes& a, const TItemAttributes& b) {
+    return std::memcmp(&a, &b, WideBytes) == 0 && std::memcmp(&a.PenStyle, &b.PenStyle, ByteFields) == 0;
+  }
+
+  // The shared part of a record, and a record made of a shared part (coordinates 0, no text).
+  static constexpr std::size_t WideBytes = 10 * sizeof(std::int32_t);
+  static constexpr std::size_t ByteFields = 6;
+
+  static TItemAttributes Of(const TvxChartItem& item) {
+    return {item.Color,  item.FillColor, item.FrameColor1, item.FrameColor2, item.Reserved,    item.LineWidth,
+            item.Layer,  item.Param1,    item.Param2,      item.Param3,      item.PenStyle,    item.ItemClass,
+            item.Kind,   item.Transparent, item.FrameStyle, item.CoordMode};
+  }
+  TvxChartItem Record() const {
+    TvxChartItem item;
+    item.Color = Color;
+    item.FillColor = FillColor;
+    item.FrameColor1 = FrameColor1;
+    item.FrameColor2 = FrameColor2;
+    item.PenStyle = PenStyle;
+    item.Reserved = Reserved;
+    item.LineWidth = LineWidth;
+    item.ItemClass = ItemClass;
+    item.Kind = Kind;
+    item.Layer = Layer;
+    item.Transparent = Transparent;
+    item.FrameStyle = FrameStyle;
+    item.Param1 = Param1;
+    item.Param2 = Param2;
+    item.Param3 = Param3;
+    item.CoordMode = CoordMode;
+    return item;
+  }
+};
+static_assert(sizeof(TColor) == sizeof(std::int32_t) && offsetof(TItemAttributes, PenStyle) == TItemAttributes::WideBytes &&
+                  offsetof(TItemAttributes, CoordMode) == TItemAttributes::WideBytes + TItemAttributes::ByteFields - 1,
+              "the fields lie in the two blocks that operator== compares");
+
+}  // namespace zevo
