@@ -103,6 +103,13 @@ const TFigure Figures[] = {
        c.Brush().Style = TBrushStyle::bsClear;
        c.TextOut(2, 20, "Hi 12");
      }},
+    {"text turned to read upwards",
+     [](TCanvas& c) {
+       c.Font().SetSize(10);
+       c.Font().SetColor(clBlue);
+       c.Brush().Style = TBrushStyle::bsClear;
+       c.TextOutTurned(12, 6, "Hi 12");
+     }},
 };
 
 TEST(SmoothCanvas, DrawsTheExactFiguresAntialiasedAtAnyScale) {

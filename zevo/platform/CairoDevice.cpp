@@ -581,6 +581,15 @@ void TCairoDevice::Text(TTextPlacement at, const TFont& font, std::string_view t
   // The glyphs keep their unhinted, fractional places, spread over the width the exact device gives
   // the text, so that both qualities lay text out alike.
   const double width = zevo::MeasureText(font, text).Width;
+  if (at.Turned) {
+    // Upright text in a space turned a quarter about the turned box's bottom-left corner.
+    cairo_save(cr);
+    cairo_translate(cr, at.X, at.Y + width);
+    cairo_rotate(cr, -std::numbers::pi / 2);
+    Text({}, font, text, clip);
+    cairo_restore(cr);
+    return;
+  }
   const TCairoText& laid = fonts.Layout(font, text, at.X, static_cast<double>(at.Y) + face.Cell.Baseline, width);
   for (const TCairoGlyphRun& run : laid.Runs) {
     cairo_set_font_face(cr, run.Face);

@@ -93,14 +93,23 @@ void TCanvas::FillRect(const TRect& r) {
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
+  const TTextExtent extent = PlaceText({x, y}, text);
+  FPenPos = {static_cast<int>(std::clamp<std::int64_t>(std::int64_t{x} + extent.Width, INT32_MIN, INT32_MAX)), y};
+}
+
+void TCanvas::TextOutTurned(int x, int y, std::string_view text) { PlaceText({x, y, true}, text); }
+
+TTextExtent TCanvas::PlaceText(TTextPlacement at, std::string_view text) {
   const TFont& font = DeviceFont();
   const TTextExtent extent = FDevice->MeasureText(font, text);
-  const auto right = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{x} + extent.Width, INT32_MIN, INT32_MAX));
-  const auto bottom = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{y} + extent.Height, INT32_MIN, INT32_MAX));
-  if (FBrush.Style == TBrushStyle::bsSolid) FillRect({x, y, right, bottom});
+  const int across = at.Turned ? extent.Height : extent.Width;
+  const int down = at.Turned ? extent.Width : extent.Height;
+  const auto right = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{at.X} + across, INT32_MIN, INT32_MAX));
+  const auto bottom = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{at.Y} + down, INT32_MIN, INT32_MAX));
+  if (FBrush.Style == TBrushStyle::bsSolid) FillRect({at.X, at.Y, right, bottom});
   const TRect clip = ClipRect();
-  if (!clip.IsEmpty() && !text.empty()) FDevice->Text({x, y}, font, text, clip);
-  FPenPos = {right, y};
+  if (!clip.IsEmpty() && !text.empty()) FDevice->Text(at, font, text, clip);
+  return extent;
 }
 
 int TCanvas::TextWidth(std::string_view text) { return FDevice->MeasureText(DeviceFont(), text).Width; }

@@ -93,6 +93,9 @@ class ZEVO_EXPORT TCanvas {
   // cell is filled with the brush colour while the brush is solid.  Moves the pen position to the end
   // of the text, as the framework does.
   void TextOut(int x, int y, std::string_view text);
+  // The text turned to read upwards, filling the box from (x, y) that is TextHeight wide and
+  // TextWidth high; the pen stays where it is.
+  void TextOutTurned(int x, int y, std::string_view text);
   int TextWidth(std::string_view text);
   int TextHeight(std::string_view text);
 
@@ -122,6 +125,8 @@ class ZEVO_EXPORT TCanvas {
  private:
   // The font as this canvas draws it: converted to the canvas's resolution where the font has another.
   const TFont& DeviceFont();
+  // The brush behind the text's box (if solid) and the text; gives the upright extent.
+  TTextExtent PlaceText(TTextPlacement at, std::string_view text);
   // Runs `draw` on the device: on the raster device by a direct call, since exact pictures are drawn
   // with many small primitives and an indirect call is a noticeable part of a short line.
   template <class Action>

@@ -44,11 +44,13 @@ struct ZEVO_EXPORT TPaint {
   const TRect& Clip;
 };
 
-// Where a text goes: the top-left corner of its cell.  A structure, so that further placements (text
-// turned by an angle, for captions along a vertical axis) become fields rather than new parameters.
+// Where a text goes: the top-left corner of its cell, or, turned, of the box the cell fills when
+// turned a quarter counter-clockwise to read upwards (captions along a vertical axis): the upright
+// cell's pixel (u, v) then lands on (X + v, Y + width - 1 - u).
 struct ZEVO_EXPORT TTextPlacement {
   int X = 0;
   int Y = 0;
+  bool Turned = false;
 };
 
 class ZEVO_EXPORT TCanvasDevice {

@@ -88,7 +88,24 @@ void TRasterDevice::FillRect(const TRect& r, TColor color, const TRect& clip) {
 }
 
 void TRasterDevice::Text(TTextPlacement at, const TFont& font, std::string_view text, const TRect& clip) {
-  RenderText(FTarget, clip, at.X, at.Y, font, ColorToRGB(font.Color()), text);
+  if (!at.Turned) return RenderText(FTarget, clip, at.X, at.Y, font, ColorToRGB(font.Color()), text);
+  const TTextExtent extent = zevo::MeasureText(font, text);
+  if (extent.Width <= 0 || extent.Height <= 0) return;
+  // Drawn upright into a bitmap that first takes what lies under the turned box, so the glyphs meet
+  // the background as they would on the target, then written back turned.
+  TBitmap upright(extent.Width, extent.Height);
+  const auto onTarget = [&](int x, int y) {
+    return x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom && x >= 0 && y >= 0 &&
+           x < FTarget.PixelWidth() && y < FTarget.PixelHeight();
+  };
+  const int bottom = at.Y + extent.Width - 1;
+  for (int v = 0; v < extent.Height; ++v)
+    for (int u = 0; u < extent.Width; ++u)
+      if (onTarget(at.X + v, bottom - u)) upright.ScanLine(v)[u] = FTarget.ScanLine(bottom - u)[at.X + v];
+  RenderText(upright, {0, 0, extent.Width, extent.Height}, 0, 0, font, ColorToRGB(font.Color()), text);
+  for (int v = 0; v < extent.Height; ++v)
+    for (int u = 0; u < extent.Width; ++u)
+      if (onTarget(at.X + v, bottom - u)) FTarget.ScanLine(bottom - u)[at.X + v] = upright.ScanLine(v)[u];
 }
 
 TTextExtent TRasterDevice::MeasureText(const TFont& font, std::string_view text) { return zevo::MeasureText(font, text); }

@@ -598,9 +598,7 @@ void TScale::DrawCaption(TCanvas& canvas, int line, bool horizontal) {
         y = 0LL + Height() - FMarginBottom + FCaptionPosY;
         break;
     }
-    // Turning works on the exact device's pixels; other devices show the caption upright.
-    if (FCaptionRotated && canvas.Quality() == TRenderQuality::rqExact)
-      return DrawRotatedCaption(canvas, ClampedPixel(x), ClampedPixel(y));
+    if (FCaptionRotated) return DrawRotatedCaption(canvas, ClampedPixel(x), ClampedPixel(y));
   }
   if (FCaptionAlignment == TAlignment::taRightJustify)
     x -= w;
@@ -611,31 +609,13 @@ void TScale::DrawCaption(TCanvas& canvas, int line, bool horizontal) {
 
 void TScale::DrawRotatedCaption(TCanvas& canvas, int x, int y) {
   const int length = canvas.TextWidth(FCaption);
-  const int thickness = canvas.TextHeight(FCaption);
-  if (length <= 0 || thickness <= 0) return;
-  // The turned text covers `thickness` columns from x and `length` rows ending at `bottom`.
+  // The turned text covers `length` rows ending at `bottom`.
   int bottom = y;
   if (FCaptionAlignment == TAlignment::taRightJustify)
     bottom = y + length;
   else if (FCaptionAlignment == TAlignment::taCenter)
     bottom = y + length / 2;
-  // The text is drawn upright into a bitmap that first takes what lies under the turned text, so the
-  // brush (clear or solid) and the text's own pixels meet the background as they would on the canvas;
-  // the bitmap then goes back turned by a quarter counter-clockwise: its pixel (u, v) to (x + v, bottom - 1 - u).
-  TBitmap upright(length, thickness);
-  const int cw = canvas.Target().Width();
-  const int ch = canvas.Target().Height();
-  const auto onCanvas = [&](int cx, int cy) { return cx >= 0 && cy >= 0 && cx < cw && cy < ch; };
-  for (int v = 0; v < thickness; ++v)
-    for (int u = 0; u < length; ++u)
-      if (onCanvas(x + v, bottom - 1 - u)) upright.ScanLine(v)[u] = canvas.Target().ScanLine(bottom - 1 - u)[x + v];
-  TCanvas& c = upright.Canvas();
-  c.Font() = canvas.Font();
-  c.Brush() = canvas.Brush();
-  c.TextOut(0, 0, FCaption);
-  for (int v = 0; v < thickness; ++v)
-    for (int u = 0; u < length; ++u)
-      if (onCanvas(x + v, bottom - 1 - u)) canvas.Target().ScanLine(bottom - 1 - u)[x + v] = upright.ScanLine(v)[u];
+  canvas.TextOutTurned(x, bottom - length, FCaption);
 }
 
 // --- mouse ---
