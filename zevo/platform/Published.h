@@ -102,9 +102,9 @@ struct ZEVO_EXPORT TPropertyInfo {
 
 // The component of that name in the tree of components that `from` belongs to (its topmost owner,
 // that owner's components and theirs); null when there is none.
-TComponent* FindComponentInTree(const TComponent& from, std::string_view name);
+ZEVO_EXPORT TComponent* FindComponentInTree(const TComponent& from, std::string_view name);
 // The handler of that name registered with `from` or the nearest of its owners that knows the name.
-const TEventHandler* FindEventHandler(const TComponent& from, std::string_view name);
+ZEVO_EXPORT const TEventHandler* FindEventHandler(const TComponent& from, std::string_view name);
 
 namespace published_detail {
 template <class V>
@@ -166,9 +166,9 @@ struct Codec<E> {
 };
 
 // Refusals of reference and event texts; CheckName accepts any name an identifier may be.
-[[noreturn]] void NoComponent(std::string_view name);
-[[noreturn]] void NoHandler(std::string_view name, bool ofOtherType);
-void CheckName(std::string_view text);
+[[noreturn]] ZEVO_EXPORT void NoComponent(std::string_view name);
+[[noreturn]] ZEVO_EXPORT void NoHandler(std::string_view name, bool ofOtherType);
+ZEVO_EXPORT void CheckName(std::string_view text);
 
 template <class G>
 struct GetterTraits;
