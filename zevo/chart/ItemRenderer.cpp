@@ -106,6 +106,54 @@ bool CutsDoNotShow(const TPen& pen) {
           pen.Style == TPenStyle::psClear);
 }
 
+// Whether the point of `e` stays in a chain along one column (StreamLineToRun): its item has attribute
+// set `set`, its x maps into the column for certain, its y is a finite number and does not turn back
+// against the chain's direction from `start` to `last`, the y before it (none while they are equal).
+bool StaysInChain(const TVxItemContainer::TEntry& e, std::uint32_t set, const TCanvasMapper::TColumn& column,
+                  double start, double last) {
+  return e.Attributes == set && column.Holds(e.X) && std::fabs(e.Y) <= std::numeric_limits<double>::max() &&
+         !((e.Y - last) * (last - start) < 0);
+}
+
+// The end of a chain that goes on at entries[k], `last` being the y before: the index of the first
+// point from k on that does not stay in it.  Dense lines stay for thousands of points, so the points
+// are judged four at a time by the same arithmetic in pairs, with one branch for the four; a group
+// with a point that leaves is judged again one by one.
+std::size_t ChainEnd(std::span<const TVxItemContainer::TEntry> entries, std::size_t k, std::uint32_t set,
+                     const TCanvasMapper::TColumn& column, double start, double last) {
+  using TEntry = TVxItemContainer::TEntry;
+  using TPair = double __attribute__((vector_size(16)));
+  using TMask = long long __attribute__((vector_size(16)));
+  const auto abs = [](TPair v) { return reinterpret_cast<TPair>(reinterpret_cast<TMask>(v) & 0x7FFFFFFFFFFFFFFFLL); };
+  const TPair factor{column.Factor, column.Factor};
+  const TPair offset{column.Offset, column.Offset};
+  const TPair reach{column.Reach, column.Reach};
+  const TPair largest{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  const TPair from{start, start};
+  // All bits set where a and b, following the y `before`, stay as StaysInChain tells (without the set).
+  const auto stay = [&](const TEntry& a, const TEntry& b, double before) -> TMask {
+    const TPair x{a.X, b.X};
+    const TPair y{a.Y, b.Y};
+    const TPair prior{before, a.Y};
+    return (abs(factor * x + offset) < reach) & (abs(y) <= largest) & ~((y - prior) * (prior - from) < 0);
+  };
+  constexpr std::uintptr_t PrefetchAhead = 128 * sizeof(TEntry);
+  std::size_t j = k;
+  const std::size_t n = entries.size();
+  for (; j + 4 <= n; j += 4) {
+    const TEntry* e = entries.data() + j;
+    // Far enough ahead that the entries are in the cache when the loop gets there.
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(e) + PrefetchAhead));
+    const TMask staying = stay(e[0], e[1], last) & stay(e[2], e[3], e[1].Y);
+    const std::uint32_t otherSet =
+        (e[0].Attributes ^ set) | (e[1].Attributes ^ set) | (e[2].Attributes ^ set) | (e[3].Attributes ^ set);
+    if ((otherSet != 0) | ((staying[0] & staying[1]) != -1)) break;
+    last = e[3].Y;
+  }
+  for (; j < n && StaysInChain(entries[j], set, column, start, last); ++j) last = entries[j].Y;
+  return j;
+}
+
 // Longest pending path: a cut every so many points costs nothing that shows.
 constexpr std::size_t PendingPathCapacity = 16384;
 
@@ -310,16 +358,8 @@ std::size_t TItemRenderer::StreamLineToRun(TCanvas& canvas, const TCanvasMapper&
     if (previous != nullptr) {
       // The chain goes on while points stay in the column and keep the direction from `from` to the
       // last point (none yet while they are equal): a tight loop in registers.
-      const TCanvasMapper::TColumn chain = column;
-      const double start = from;
-      double last = previous->Y;
-      std::size_t j = k;
-      for (; j < entries.size(); ++j) {
-        const TEntry& e = entries[j];
-        if (e.Attributes != set || !chain.Holds(e.X) || !(std::fabs(e.Y) <= Largest)) break;
-        if ((e.Y - last) * (last - start) < 0) break;
-        last = e.Y;
-      }
+      const TCanvasMapper::TColumn& chain = column;
+      const std::size_t j = ChainEnd(entries, k, set, chain, from, previous->Y);
       if (j > k) {
         previous = &entries[j - 1];
         previousDrawn = false;
