@@ -260,8 +260,60 @@ void AddOpenPath(cairo_t* cr, std::span<const TPointD> points, bool thin) {
   const TPointD in = UnitStep(points[0], points[first]);
   const TPointD out = UnitStep(points[last], points[n - 1]);
   cairo_move_to(cr, points[0].X + 0.5 - in.X / 2, points[0].Y + 0.5 - in.Y / 2);
-  for (std::size_t i = 1; i + 1 < n; ++i) cairo_line_to(cr, points[i].X + 0.5, points[i].Y + 0.5);
+  // Repeats of the end point stay out: going on to its centre would cover half of it.
+  for (std::size_t i = 1; i <= last; ++i) cairo_line_to(cr, points[i].X + 0.5, points[i].Y + 0.5);
   cairo_line_to(cr, points[n - 1].X + 0.5 - out.X / 2, points[n - 1].Y + 0.5 - out.Y / 2);
+}
+
+// Copies `points` into `path` without repeated points, each run of points on one vertical or horizontal
+// line shortened to its first two, its two extremes and its last two, in their order.  A solid stroke
+// covers the same area either way: inside a run the path only turns back on its own line, and the
+// kept points carry the run's ends, its reach and the joins with its neighbours.  A dense series has
+// thousands of such points in every pixel column.
+void CopyMergingRuns(std::span<const TPoint> points, std::vector<TCairoDevice::TPointD>& path) {
+  path.clear();
+  const auto keep = [&path](TPoint p) { path.push_back({double(p.X), double(p.Y)}); };
+  std::size_t i = 0;
+  const std::size_t n = points.size();
+  while (i < n) {
+    // The run starting at i: the points after it on its line, repeats skipped.
+    std::size_t next = i + 1;
+    while (next < n && points[next] == points[i]) ++next;
+    if (next == n) {
+      keep(points[i]);
+      break;
+    }
+    const bool vertical = points[next].X == points[i].X;
+    const bool horizontal = points[next].Y == points[i].Y;
+    if (!vertical && !horizontal) {
+      keep(points[i]);
+      i = next;
+      continue;
+    }
+    const auto along = [vertical](TPoint p) { return vertical ? p.Y : p.X; };
+    const auto across = [vertical](TPoint p) { return vertical ? p.X : p.Y; };
+    // One pass for the run's end, its extremes, its last two points and how many differ from their
+    // predecessor; the points kept are then taken in their order.
+    std::size_t low = i, high = i, last = next, beforeLast = i, distinct = 2;
+    std::size_t j = next + 1;
+    for (; j < n && across(points[j]) == across(points[i]); ++j) {
+      if (points[j] == points[last]) continue;
+      beforeLast = last;
+      last = j;
+      ++distinct;
+      if (along(points[j]) < along(points[low])) low = j;
+      if (along(points[j]) > along(points[high])) high = j;
+    }
+    if (along(points[next]) < along(points[low])) low = next;
+    if (along(points[next]) > along(points[high])) high = next;
+    const bool all = distinct <= 6;
+    for (std::size_t k = i; k < j; ++k) {
+      const bool repeat = k > i && points[k] == points[k - 1];
+      if (repeat) continue;
+      if (all || k == i || k == next || k == low || k == high || k == beforeLast || k == last) keep(points[k]);
+    }
+    i = j;
+  }
 }
 
 void AddEllipsePath(cairo_t* cr, const TRect& box, double inset) {
@@ -372,10 +424,15 @@ void TCairoDevice::Polyline(std::span<const TPoint> points, const TPaint& paint)
   if (points.size() < 2) return;
   SetClip(paint.Clip);
   const TPageBlend blend(Context(), paint);
-  FPath.resize(points.size());
-  std::transform(points.begin(), points.end(), FPath.begin(), [](TPoint p) { return TPointD{double(p.X), double(p.Y)}; });
   const bool thin = paint.Pen.Width <= 1;
-  if (!(thin && IsStyled(paint)) && std::all_of(FPath.begin(), FPath.end(), IsNear)) {
+  const bool styled = thin && IsStyled(paint);
+  if (FMergeRuns && !styled) {
+    CopyMergingRuns(points, FPath);
+  } else {
+    FPath.resize(points.size());
+    std::transform(points.begin(), points.end(), FPath.begin(), [](TPoint p) { return TPointD{double(p.X), double(p.Y)}; });
+  }
+  if (!styled && std::all_of(FPath.begin(), FPath.end(), IsNear)) {
     AddOpenPath(Context(), FPath, thin);
     StrokePath(blend.Paint(), 0, 1);
     return;
