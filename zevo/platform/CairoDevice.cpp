@@ -208,6 +208,12 @@ int TCairoDevice::DeviceCoordinate(int v) const {
 
 TPoint TCairoDevice::DevicePoint(TPoint p) const { return {DeviceCoordinate(p.X), DeviceCoordinate(p.Y)}; }
 
+std::vector<TPoint> TCairoDevice::DevicePoints(std::span<const TPoint> points) const {
+  std::vector<TPoint> device(points.size());
+  std::transform(points.begin(), points.end(), device.begin(), [this](TPoint p) { return DevicePoint(p); });
+  return device;
+}
+
 TRect TCairoDevice::DeviceBox(const TRect& box) const {
   const int left = DeviceCoordinate(box.Left);
   const int top = DeviceCoordinate(box.Top);
@@ -370,12 +376,10 @@ void TCairoDevice::Line(TPoint a, TPoint b, const TPaint& paint, std::int64_t& d
     return;
   }
   if (DrawsExactly(paint)) {
-    const TPen pen = DevicePen(paint.Pen);
-    const TRect clip = DeviceClip(paint.Clip);
     std::int64_t devicePhase = std::llround(static_cast<double>(dashPhase) * FScale);
-    BeginPixels();
-    FExact->Line(DevicePoint(a), DevicePoint(b), {pen, paint.Brush, clip}, devicePhase);
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) {
+      exact.Line(DevicePoint(a), DevicePoint(b), device, devicePhase);
+    });
     dashPhase += std::max(std::llabs(std::int64_t{b.X} - a.X), std::llabs(std::int64_t{b.Y} - a.Y));
     return;
   }
@@ -414,11 +418,7 @@ void TCairoDevice::StrokeLine(TPoint a, TPoint b, const TPaint& paint, std::int6
 
 void TCairoDevice::Polyline(std::span<const TPoint> points, const TPaint& paint) {
   if (DrawsExactly(paint)) {
-    std::vector<TPoint> device(points.size());
-    std::transform(points.begin(), points.end(), device.begin(), [this](TPoint p) { return DevicePoint(p); });
-    BeginPixels();
-    FExact->Polyline(device, {DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) { exact.Polyline(DevicePoints(points), device); });
     return;
   }
   if (points.size() < 2) return;
@@ -444,11 +444,7 @@ void TCairoDevice::Polyline(std::span<const TPoint> points, const TPaint& paint)
 
 void TCairoDevice::Polygon(std::span<const TPoint> points, const TPaint& paint) {
   if (DrawsExactly(paint)) {
-    std::vector<TPoint> device(points.size());
-    std::transform(points.begin(), points.end(), device.begin(), [this](TPoint p) { return DevicePoint(p); });
-    BeginPixels();
-    FExact->Polygon(device, {DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) { exact.Polygon(DevicePoints(points), device); });
     return;
   }
   SetClip(paint.Clip);
@@ -483,9 +479,7 @@ void TCairoDevice::Polygon(std::span<const TPoint> points, const TPaint& paint) 
 
 void TCairoDevice::Rectangle(const TRect& box, const TPaint& paint) {
   if (DrawsExactly(paint)) {
-    BeginPixels();
-    FExact->Rectangle(DeviceBox(box), {DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) { exact.Rectangle(DeviceBox(box), device); });
     return;
   }
   if (box.IsEmpty()) return;
@@ -527,9 +521,7 @@ void TCairoDevice::Rectangle(const TRect& box, const TPaint& paint) {
 
 void TCairoDevice::Ellipse(const TRect& box, const TPaint& paint) {
   if (DrawsExactly(paint)) {
-    BeginPixels();
-    FExact->Ellipse(DeviceBox(box), {DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) { exact.Ellipse(DeviceBox(box), device); });
     return;
   }
   if (box.IsEmpty()) return;
@@ -573,9 +565,9 @@ void TCairoDevice::Ellipse(const TRect& box, const TPaint& paint) {
 
 void TCairoDevice::Arc(const TRect& box, TPoint from, TPoint to, const TPaint& paint) {
   if (DrawsExactly(paint)) {
-    BeginPixels();
-    FExact->Arc(DeviceBox(box), DevicePoint(from), DevicePoint(to), {DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) {
+      exact.Arc(DeviceBox(box), DevicePoint(from), DevicePoint(to), device);
+    });
     return;
   }
   if (box.IsEmpty()) return;

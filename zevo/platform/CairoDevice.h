@@ -80,8 +80,17 @@ class TCairoDevice final : public TCanvasDevice {
   TRect DeviceBox(const TRect& box) const;
   TRect DeviceClip(const TRect& clip) const;
   TPen DevicePen(const TPen& pen) const;
+  std::vector<TPoint> DevicePoints(std::span<const TPoint> points) const;
   void BeginPixels();
   void EndPixels();
+  // Hands the raster device the paint in device pixels, Cairo's own drawing settled before and told
+  // of the changed pixels after.
+  template <class Draw>
+  void DrawExactly(const TPaint& paint, Draw&& draw) {
+    BeginPixels();
+    draw(*FExact, TPaint{DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
+    EndPixels();
+  }
   // Pages blend XOR and NOT pens by difference, the nearest they have.
   void UseOperatorOf(const TPaint& paint);
   void CopyPixels(const TRect& dest, const TBitmap& source, const TRect& clip);
