@@ -11,6 +11,7 @@
 #include "zevo/platform/RasterSpans.h"
 #include "zevo/platform/SolidPathWriter.h"
 #include "zevo/support/ColorLevels.h"
+#include "zevo/support/DoublePair.h"
 #include "zevo/support/MarkShape.h"
 #include "zevo/support/NumericHelpers.h"
 
@@ -122,20 +123,17 @@ bool StaysInChain(const TVxItemContainer::TEntry& e, std::uint32_t set, const TC
 std::size_t ChainEnd(std::span<const TVxItemContainer::TEntry> entries, std::size_t k, std::uint32_t set,
                      const TCanvasMapper::TColumn& column, double start, double last) {
   using TEntry = TVxItemContainer::TEntry;
-  using TPair = double __attribute__((vector_size(16)));
-  using TMask = long long __attribute__((vector_size(16)));
-  const auto abs = [](TPair v) { return reinterpret_cast<TPair>(reinterpret_cast<TMask>(v) & 0x7FFFFFFFFFFFFFFFLL); };
-  const TPair factor{column.Factor, column.Factor};
-  const TPair offset{column.Offset, column.Offset};
-  const TPair reach{column.Reach, column.Reach};
-  const TPair largest{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-  const TPair from{start, start};
-  // All bits set where a and b, following the y `before`, stay as StaysInChain tells (without the set).
-  const auto stay = [&](const TEntry& a, const TEntry& b, double before) -> TMask {
-    const TPair x{a.X, b.X};
-    const TPair y{a.Y, b.Y};
-    const TPair prior{before, a.Y};
-    return (abs(factor * x + offset) < reach) & (abs(y) <= largest) & ~((y - prior) * (prior - from) < 0);
+  const TDoublePair factor{column.Factor, column.Factor};
+  const TDoublePair offset{column.Offset, column.Offset};
+  const TDoublePair reach{column.Reach, column.Reach};
+  const TDoublePair largest{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  const TDoublePair from{start, start};
+  // Where a and b, following the y `before`, stay as StaysInChain tells (leaving out the set).
+  const auto stay = [&](const TEntry& a, const TEntry& b, double before) -> TPairMask {
+    const TDoublePair x{a.X, b.X};
+    const TDoublePair y{a.Y, b.Y};
+    const TDoublePair prior{before, a.Y};
+    return (PairAbs(factor * x + offset) < reach) & (PairAbs(y) <= largest) & ~((y - prior) * (prior - from) < 0);
   };
   constexpr std::uintptr_t PrefetchAhead = 128 * sizeof(TEntry);
   std::size_t j = k;
@@ -144,10 +142,10 @@ std::size_t ChainEnd(std::span<const TVxItemContainer::TEntry> entries, std::siz
     const TEntry* e = entries.data() + j;
     // Far enough ahead that the entries are in the cache when the loop gets there.
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(e) + PrefetchAhead));
-    const TMask staying = stay(e[0], e[1], last) & stay(e[2], e[3], e[1].Y);
+    const TPairMask staying = stay(e[0], e[1], last) & stay(e[2], e[3], e[1].Y);
     const std::uint32_t otherSet =
         (e[0].Attributes ^ set) | (e[1].Attributes ^ set) | (e[2].Attributes ^ set) | (e[3].Attributes ^ set);
-    if ((otherSet != 0) | ((staying[0] & staying[1]) != -1)) break;
+    if ((otherSet != 0) | !BothHold(staying)) break;
     last = e[3].Y;
   }
   for (; j < n && StaysInChain(entries[j], set, column, start, last); ++j) last = entries[j].Y;
