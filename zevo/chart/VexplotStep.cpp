@@ -36,9 +36,10 @@ bool TCustomVexplot::StepAllowed() const {
   return FRenderer.Shortcuts() && RenderQuality() == TRenderQuality::rqExact &&
          FDataBitmap.Quality() == TRenderQuality::rqExact && !OnBeforeRenderData && !OnDataRendered &&
          !OnBeforeRenderChartItem && !OnBeforeRenderText && !OnScalesRendered && !OnScaleTickDrawn &&
-         !OnBeforeTickLabel && FSharing.Alone() && FData.use_count() == 1 && (!FShowAnnotations || FAnnot.Count() == 0) &&
-         FSeries.Count() == 0 && !FAvoidDuplicateMarks && FGridStyle == GridStyleType::gsNone &&
-         FBackGroundImg->Name().empty() && FDataBitmap.Width() > 0 && FDataBitmap.Height() > 0 && !DrawsOverData();
+         !OnBeforeTickLabel && FSharing.Alone() && FData.use_count() == 1 &&
+         (!FShowAnnotations || FAnnot.Count() == 0) && FSeries.Count() == 0 && !FAvoidDuplicateMarks &&
+         FGridStyle == GridStyleType::gsNone && FBackGroundImg->Name().empty() && FDataBitmap.Width() > 0 &&
+         FDataBitmap.Height() > 0 && !DrawsOverData();
 }
 
 TDataAreaState TCustomVexplot::DataAreaState() const {
