@@ -8,10 +8,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "ChartProbe.h"
 #include "zevo/support/Errors.h"
@@ -119,9 +122,21 @@ enum class TCause {
   BackgroundArea, CurrentLayer, Grid, Margin, Resize, DuplicateMarks, MinDupDistance, ItemHandler,
   DataHandler, XorHandler, TextHandler, TextLabel, CrossHair, Legend, Annotations, Series, LongText,
   TextFont, JoinShared, PartnerAppends, LeaveShared, SurfaceDrawing, Repaint, PaintSuppressed,
-  NoAutoRedraw, LineWidth, Smooth, Hidden, RemoveMany, Clear, AllocSize, HostPaints,
+  NoAutoRedraw, LineWidth, Smooth, Hidden, RemoveMany, Clear, AllocSize, HostPaints, BackgroundImage,
   Count
 };
+
+// An image file of this process that the background reads; each write may give it other pixels.
+std::filesystem::path BackgroundFile() {
+  return std::filesystem::temp_directory_path() / ("zevo_step_background_" + std::to_string(getpid()) + ".bmp");
+}
+
+void WriteBackgroundFile(int number) {
+  const std::array<const char*, 4> seeds{"24bit.bmp", "8bit.bmp", "4bit-core.bmp", "32bit-v5-masks.bmp"};
+  const std::filesystem::path from = std::filesystem::path(ZEVO_SOURCE_DIR) / "fuzz/seeds/bmp_reader" /
+                                     seeds[static_cast<std::size_t>(number) % seeds.size()];
+  std::filesystem::copy_file(from, BackgroundFile(), std::filesystem::copy_options::overwrite_existing);
+}
 
 TChange MakeCause(TCause cause, TRandom& r) {
   const TColor color = r.Color();
@@ -317,6 +332,20 @@ TChange MakeCause(TCause cause, TRandom& r) {
         c.PlaceMark(x(c), y(c), 7);
       };
     case TCause::AllocSize: return [=](TVexplot& c, TVexplot&) { c.SetAllocSize(1 + number % 5); };
+    case TCause::BackgroundImage:
+      // The first time the chart takes the image; after that the file is written again (which the
+      // next fill reads), now and then the image is dropped.
+      return [=](TVexplot& c, TVexplot&) {
+        TBakGndImg& b = c.BackGroundImg();
+        if (b.Name().empty() || number % 5 != 0) {
+          WriteBackgroundFile(number);
+          b.SetIncludePath(true);
+          b.SetFillMode(static_cast<TBkgFill>(number % 3));
+          b.SetName(BackgroundFile().string());
+        } else {
+          b.SetName("");
+        }
+      };
     case TCause::HostPaints:  // the host paints what was invalidated (TTwins::Apply's caller)
     case TCause::Count: break;
   }
@@ -459,7 +488,8 @@ TEST(StepRedraw, DemoStepsRedrawOnlyTheChangedMarksWithTheFullRedrawsPixels) {
 
 class StepRedrawCause : public ::testing::TestWithParam<int> {};
 
-// Each cause, made between two steps that took the shortcut, then more steps: every show matches.
+// Each cause, made after a step that took the shortcut and again a few steps later: every show
+// matches.
 TEST_P(StepRedrawCause, MatchesTheFullRedrawAfterTheChange) {
   const auto cause = static_cast<TCause>(GetParam());
   for (unsigned seed = 1; seed <= 8; ++seed) {
@@ -470,9 +500,12 @@ TEST_P(StepRedrawCause, MatchesTheFullRedrawAfterTheChange) {
     twins.Apply(DemoStep(1));
     ASSERT_TRUE(twins.ShowBoth()) << "the step before the change redraws only boxes";
     ASSERT_TRUE(twins.Same());
-    twins.Apply(MakeCause(cause, r));
-    if (cause == TCause::HostPaints) twins.ProcessPaints();
-    for (int step = 2; step <= 5; ++step) {
+    // The change twice (what it turns on goes off again, a file is written again), with steps after each.
+    for (int step = 2; step <= 9; ++step) {
+      if (step == 2 || step == 5) {
+        twins.Apply(MakeCause(cause, r));
+        if (cause == TCause::HostPaints) twins.ProcessPaints();
+      }
       twins.Apply(DemoStep(step));
       twins.ShowBoth();
       ASSERT_TRUE(twins.Same()) << "step " << step;

@@ -552,7 +552,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // marks that changed (RedrawChangedItems).  Anything else that may change the picture forgets it.
   void ForgetStep() { FStep.Valid = false; }
   // Nothing of the chart's settings rules a step out (handlers, shared data, annotations, series,
-  // labels, the grid, images, duplicate marks, smooth drawing).
+  // labels, the grid, duplicate marks, smooth drawing).
   bool StepAllowed() const;
   TDataAreaState DataAreaState() const;
   // Where the next full redraw keeps the data area: after the items that have not changed since the

@@ -5,6 +5,7 @@
 // canvas and renderer state at the split, and everything else the picture depended on.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "zevo/Export.h"
 #include "zevo/chart/ItemRenderer.h"
@@ -30,7 +31,7 @@ struct ZEVO_EXPORT TDataAreaState {
   int CurrentLayer = 1;
   int LineWidth = 1;
   int MinDupMarkDist = 1;
-  // The background's areas (its image is not cached at all).
+  // The background's areas.
   TBkgFill FillMode = TBkgFill::bfSimple;
   TBGAreaMode AreaMode{};
   TColor AreaColor = clWhite;
@@ -68,6 +69,9 @@ struct ZEVO_EXPORT TStepCache {
   TDrawingPoint AtSplit;
   TDataAreaState State;
   TFont TextFont;
+  // The background image by name and by the reads of its file.
+  std::string BackgroundName;
+  std::uint64_t BackgroundReads = 0;
   // Drawing calls on the data bitmap and on the control's surface when the cache was brought up to
   // date: another count means something else drew there.
   std::uint64_t DataDraws = 0;

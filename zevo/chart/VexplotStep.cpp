@@ -38,7 +38,7 @@ bool TCustomVexplot::StepAllowed() const {
          !OnBeforeRenderChartItem && !OnBeforeRenderText && !OnScalesRendered && !OnScaleTickDrawn &&
          !OnBeforeTickLabel && FSharing.Alone() && FData.use_count() == 1 &&
          (!FShowAnnotations || FAnnot.Count() == 0) && FSeries.Count() == 0 && !FAvoidDuplicateMarks &&
-         FGridStyle == GridStyleType::gsNone && FBackGroundImg->Name().empty() && FDataBitmap.Width() > 0 &&
+         FGridStyle == GridStyleType::gsNone && FDataBitmap.Width() > 0 &&
          FDataBitmap.Height() > 0 && !DrawsOverData();
 }
 
@@ -94,14 +94,18 @@ TRect TCustomVexplot::StepBox(int index) const {
 void TCustomVexplot::RedrawDataArea() {
   FStep.Valid = false;
   FStep.PrefixTaken = false;
-  FStepSplit = StepAllowed() ? StepSplitPoint() : -1;
+  // Kept only after the background: a fill that finds its image gone forgets the image's name, which
+  // repaints.
   DrawDataBackground(FDataBitmap.Canvas(), 0, 0, FDataBitmap.Width(), FDataBitmap.Height());
+  FStepSplit = StepAllowed() ? StepSplitPoint() : -1;
   RenderToBitmap(FDataBitmap, 0, 0, false, 0);
   FStepSplit = -1;
   CopyToScreen(FMarginLeft, FMarginTop, Canvas(), FDataBitmap);
   if (!FStep.PrefixTaken || !StepAllowed()) return;
   FStep.State = DataAreaState();
   FStep.TextFont = FTextFont;
+  FStep.BackgroundName = FBackGroundImg->Name();
+  FStep.BackgroundReads = FBackGroundImg->ImageReads();
   RecordStep();
   FStep.Valid = true;
 }
@@ -137,7 +141,9 @@ bool TCustomVexplot::RedrawChangedItems() {
   const int split = FStep.Split;
   if (canvas.DrawCount() != FStep.DataDraws || surface.DrawCount() != FStep.SurfaceDraws || unchanged < split ||
       count - split > TStepCache::MaxTail || FStep.AtSplit.Pen.Mode != TPenMode::pmCopy ||
-      !TailIsStepMarks(list, unchanged) || !(FTextFont == FStep.TextFont) || !(DataAreaState() == FStep.State))
+      !TailIsStepMarks(list, unchanged) || !(FTextFont == FStep.TextFont) || !(DataAreaState() == FStep.State) ||
+      FBackGroundImg->Name() != FStep.BackgroundName ||
+      (!FStep.BackgroundName.empty() && !FBackGroundImg->SameImage(FStep.BackgroundReads)))
     return false;
 
   // The boxes of the marks that went (recorded when they were drawn) and of those that came.
