@@ -333,18 +333,19 @@ TChange MakeCause(TCause cause, TRandom& r) {
       };
     case TCause::AllocSize: return [=](TVexplot& c, TVexplot&) { c.SetAllocSize(1 + number % 5); };
     case TCause::BackgroundImage:
-      // The first time the chart takes the image; after that the file is written again (which the
-      // next fill reads), now and then the image is dropped.
+      // The chart takes the image; after that its file is written again (which only the next fill
+      // reads), now and then the image is dropped.
       return [=](TVexplot& c, TVexplot&) {
         TBakGndImg& b = c.BackGroundImg();
-        if (b.Name().empty() || number % 5 != 0) {
-          WriteBackgroundFile(number);
-          b.SetIncludePath(true);
-          b.SetFillMode(static_cast<TBkgFill>(number % 3));
-          b.SetName(BackgroundFile().string());
-        } else {
+        if (!b.Name().empty() && number % 5 == 0) {
           b.SetName("");
+          return;
         }
+        WriteBackgroundFile(number);
+        if (!b.Name().empty()) return;
+        b.SetIncludePath(true);
+        b.SetFillMode(static_cast<TBkgFill>(number % 3));
+        b.SetName(BackgroundFile().string());
       };
     case TCause::HostPaints:  // the host paints what was invalidated (TTwins::Apply's caller)
     case TCause::Count: break;
