@@ -18,9 +18,10 @@ constexpr int W = 495, H = 335, ML = 30, MR = 19, MT = 20, MB = 24;
 struct Fixture {
   THeadlessHost host;
   TVexplot chart;
-  explicit Fixture(bool demoGeometry = true) {
+  explicit Fixture(bool demoGeometry = true, bool smooth = false) {
     chart.AttachHost(&host);
     chart.SetAutoRedraw(false);
+    if (smooth) chart.SetRenderQuality(TRenderQuality::rqSmooth);
     if (demoGeometry) {
       chart.SetMarginLeft(ML);
       chart.SetMarginRight(MR);
@@ -55,8 +56,8 @@ double CurveY(int i) {
 
 int record_size() { return static_cast<int>(sizeof(TvxChartItem)); }
 
-Cand demo_step(Image* first) {
-  auto f = std::make_shared<Fixture>();
+Cand demo_step(Image* first, bool smooth) {
+  auto f = std::make_shared<Fixture>(true, smooth);
   TVexplot& c = f->chart;
   c.SetDataColor(clBlack);
   for (int i = 1; i <= 250; ++i) c.PlaceMark(static_cast<double>(i), CurveY(i), 0);
@@ -86,7 +87,7 @@ Cand demo_step(Image* first) {
     *first = ToImage(f->chart.DataBitmap());
   }
   f->host.ClearRecords();
-  return {"ours step (2 Remove, 2 PlaceMark, ShowItems)", step, [f](int) { f->host.ClearRecords(); }, f};
+  return {std::string("ours step (2 Remove, 2 PlaceMark, ShowItems)") + (smooth ? ", smooth" : ""), step, [f](int) { f->host.ClearRecords(); }, f};
 }
 
 Cand empty_show() {
@@ -158,8 +159,8 @@ void Reference(Fixture& f, const Series& s, int width, int shape, Image* referen
 }
 }  // namespace
 
-Cand line(const Series& s, int width, Image* image, Image* reference) {
-  auto f = std::make_shared<Fixture>();
+Cand line(const Series& s, int width, Image* image, Image* reference, bool smooth) {
+  auto f = std::make_shared<Fixture>(true, smooth);
   TVexplot& c = f->chart;
   c.SetAllocSize(1000000);
   c.SetDataColor(clBlack);
@@ -170,7 +171,7 @@ Cand line(const Series& s, int width, Image* image, Image* reference) {
   if (image) *image = ToImage(c.DataBitmap());
   if (reference) Reference(*f, s, width, -1, reference);
   f->host.ClearRecords();
-  return {"ours line w" + std::to_string(width), [f](int) { f->chart.ShowItems(); },
+  return {"ours line w" + std::to_string(width) + (smooth ? " smooth" : ""), [f](int) { f->chart.ShowItems(); },
           [f](int) { f->host.ClearRecords(); }, f};
 }
 

@@ -136,6 +136,20 @@ TEST(SmoothChart, EveryItemKindLiesWhereItsExactPictureLies) {
 
 // Drawing the picture onto another canvas takes the same steps as a paint: in exact quality the same
 // pixels, crosshairs included.
+// Growing past what a bitmap holds at the screen's ratio lowers the scale of the chart's bitmaps with
+// the surface's; shrinking back restores it.
+TEST(SmoothChart, AVeryLargeChartsBitmapsFollowItsLoweredSurfaceScale) {
+  TVexplot chart;
+  chart.SetRenderQuality(TRenderQuality::rqSmooth);
+  chart.SetDevicePixelRatio(2);
+  EXPECT_EQ(chart.ChartBitmap().Scale(), 2);
+  chart.SetBounds(0, 0, 6000, 4000);
+  EXPECT_LT(chart.SurfaceScale(), 2);
+  for (const TBitmap* bitmap : {&chart.ChartBitmap(), &chart.DataBitmap()}) EXPECT_EQ(bitmap->Scale(), chart.SurfaceScale());
+  chart.SetBounds(0, 0, 600, 400);
+  for (const TBitmap* bitmap : {&chart.ChartBitmap(), &chart.DataBitmap()}) EXPECT_EQ(bitmap->Scale(), 2);
+}
+
 TEST(SmoothChart, PaintToDrawsWhatAPaintDraws) {
   THeadlessHost host;
   TVexplot chart;

@@ -95,6 +95,7 @@ const TSetting ManySettings[] = {
     {"Scale2Y.ScaleInscript", "log"},
     {"Scale2Y.ScalePos", "4"},
     {"Scale2Y.MouseAction", "maZoom"},
+    {"Scale2Y.CaptionRotated", "True"},
     {"Scale3X.Visible", "True"},
     {"Scale3X.ColorScale", "clTeal"},
     {"Scale3X.CaptionAnchor", "uaSclBotRgt"},
@@ -146,6 +147,7 @@ TEST(ChartDescription, ManySettingsRoundTripByteForByte) {
   EXPECT_EQ(AllPropertyTexts(read), AllPropertyTexts(chart));
   EXPECT_EQ(read.MarginRight(), 10);
   EXPECT_TRUE(read.Scale2Y().Logarithmic());
+  EXPECT_TRUE(read.Scale2Y().CaptionRotated());
   EXPECT_EQ(read.JointLayers().XControlledBy(3), 1);
 }
 
@@ -262,7 +264,8 @@ TEST(ChartDescription, AStandAloneScaleRoundTrips) {
   const TSetting settings[] = {{"Left", "5"},           {"Width", "300"},        {"Height", "40"},
                                {"Caption", "mV"},       {"ColorScheme", "csSystem"}, {"RangeLow", "0.5"},
                                {"RangeHigh", "5000"},   {"Logarithmic", "True"}, {"ScaleType", "sctXT"},
-                               {"DateFormat.YearLength", "ylYY"}, {"Font.Height", "-9"}, {"FrameStyle", "fsRaised"}};
+                               {"DateFormat.YearLength", "ylYY"}, {"Font.Height", "-9"}, {"FrameStyle", "fsRaised"},
+                               {"CaptionRotated", "True"}};
   for (const TSetting& s : settings) WritePropertyText(scale, s.Path, s.Text);
   const std::string text = WriteFormDescription(scale);
   EXPECT_EQ(text.find("NumTicks"), std::string::npos);  // computed, never written
@@ -271,6 +274,7 @@ TEST(ChartDescription, AStandAloneScaleRoundTrips) {
   EXPECT_EQ(WriteFormDescription(read), text);
   EXPECT_TRUE(read.Logarithmic());
   EXPECT_EQ(read.Caption(), "mV");
+  EXPECT_TRUE(read.CaptionRotated());
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ const TNames AxisSettings = {"Caption",      "CaptionPosX", "CaptionPosY",   "Ca
                              "RangeHigh",    "ShortTicks",  "ScaleInscript", "ScalePos",         "UserTickText",
                              "Visible"};
 
-TNames WithLocation(TNames names) {
-  names.push_back("ScaleLocation");
+// Turning the caption is ours and is stored after the classic properties.
+TNames WithTail(TNames names, bool location) {
+  if (location) names.push_back("ScaleLocation");
+  names.push_back("CaptionRotated");
   return names;
 }
 
@@ -53,9 +55,9 @@ TEST(PublishedOrder, SettingsClassesListTheirPropertiesInStorageOrder) {
        {"Name", "IncludePath", "FillMode", "AreaMode", "AreaColor", "AreaLeft", "AreaRight", "AreaTop", "AreaBottom"}},
       {"TDTLabel", std::make_unique<TDTLabel>(),
        {"TimeFormat", "DateSeparator", "TimeSeparator", "YearLength", "MonthName", "DateOrder", "DateForTime"}},
-      {"TScaleProps", std::make_unique<TScaleProps>(), AxisSettings},
-      {"TScalePropsHoriz", std::make_unique<TScalePropsHoriz>(), WithLocation(AxisSettings)},
-      {"TScalePropsVert", std::make_unique<TScalePropsVert>(), WithLocation(AxisSettings)},
+      {"TScaleProps", std::make_unique<TScaleProps>(), WithTail(AxisSettings, false)},
+      {"TScalePropsHoriz", std::make_unique<TScalePropsHoriz>(), WithTail(AxisSettings, true)},
+      {"TScalePropsVert", std::make_unique<TScalePropsVert>(), WithTail(AxisSettings, true)},
   };
   for (const TCase& c : cases) EXPECT_EQ(Names(*c.Object), c.Expected) << c.Name;
 }
@@ -71,8 +73,8 @@ TEST(PublishedOrder, TheScaleListsItsPropertiesInStorageOrder) {
                          "PopupMenu",    "RangeLow",      "RangeHigh",  "ShortTicks",   "ShowBaseLine",
                          "ShowHint",     "ScaleInscript", "ScaleType",  "Transparent",  "UserTickText",
                          "Visible",
-                         // the render quality is ours and comes after the classic properties
-                         "RenderQuality"};
+                         // ours come after the classic properties
+                         "RenderQuality", "CaptionRotated"};
   const TScale scale;
   // Events follow the properties; their order is not stored.
   TNames published;

@@ -6,11 +6,14 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "InkCompare.h"
 #include "PixelArt.h"
 #include "zevo/platform/Bitmap.h"
+#include "zevo/platform/CairoDevice.h"
 
 namespace zevo {
 namespace {
@@ -367,6 +370,61 @@ TEST(SmoothCanvas, GeometryFarOutsideTheCanvasStillDrawsItsVisiblePart) {
   c.Brush().Color = clLime;
   c.Polygon(far);
   EXPECT_EQ(smooth.PixelColor(24, 20), clLime);
+}
+
+// The largest difference of one colour channel between two bitmaps of one size.
+int LargestChannelDifference(const TBitmap& a, const TBitmap& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.Pixels().size(); ++i)
+    for (const int shift : {0, 8, 16}) {
+      const int u = static_cast<int>((a.Pixels()[i] >> shift) & 0xFF);
+      const int v = static_cast<int>((b.Pixels()[i] >> shift) & 0xFF);
+      largest = std::max(largest, std::abs(u - v));
+    }
+  return largest;
+}
+
+// Random polylines with dense runs along pixel columns and rows (back and forth, repeated points, runs
+// meeting runs), drawn with merged runs and with every point: the same area is covered.  Cairo's
+// coverage of one area shifts by a few levels with the rest of the path, so the pixels may differ by
+// that much; a segment too many or too few, or half an end pixel, differs by far more.
+TEST(SmoothCanvas, MergedRunsOfADensePolylineDrawTheSamePixelsAsEveryPoint) {
+  std::mt19937 random(20261213);
+  std::uniform_int_distribution<int> coordinate(-6, Size + 6), runLength(1, 40), pick(0, 9);
+  for (int trial = 0; trial < 300; ++trial) {
+    std::vector<TPoint> points{{coordinate(random), coordinate(random)}};
+    while (points.size() < 400) {
+      const TPoint at = points.back();
+      const int kind = pick(random);
+      const int length = runLength(random);
+      for (int k = 0; k < length; ++k) {
+        const int v = coordinate(random);
+        if (kind < 4)
+          points.push_back({at.X, v});
+        else if (kind < 7)
+          points.push_back({v, at.Y});
+        else if (kind < 8)
+          points.push_back(at);
+        else
+          points.push_back({coordinate(random), coordinate(random)});
+      }
+    }
+    points.resize(static_cast<std::size_t>(std::uniform_int_distribution<int>(1, 400)(random)));
+    const int width = std::uniform_int_distribution<int>(1, 4)(random);
+    const double scale = std::array{1.0, 1.5, 2.0}[static_cast<std::size_t>(trial % 3)];
+    SCOPED_TRACE("trial " + std::to_string(trial) + ", width " + std::to_string(width) + ", scale " +
+                 std::to_string(scale) + ", points " + std::to_string(points.size()));
+    std::array<TBitmap, 2> bitmaps;
+    for (std::size_t merged = 0; merged < 2; ++merged) {
+      TBitmap& bitmap = Prepared(bitmaps[merged], TRenderQuality::rqSmooth, scale);
+      TCairoDevice device(bitmap);
+      device.SetMergeRuns(merged == 1);
+      TCanvas canvas(device);
+      Pen(canvas, clNavy, width);
+      canvas.Polyline(points);
+    }
+    EXPECT_LE(LargestChannelDifference(bitmaps[0], bitmaps[1]), 24);
+  }
 }
 
 }  // namespace

@@ -119,6 +119,43 @@ TEST(ControlWithoutHost, BoundsResizeTheSurfaceAndNegativeSizesCountAsZero) {
   }
 }
 
+// A smooth surface takes the screen's ratio while its device pixels fit a bitmap; a very large control
+// takes the largest scale that fits instead of failing to paint.
+TEST(ControlWithoutHost, SmoothSurfacesOfVeryLargeControlsTakeTheLargestScaleThatFits) {
+  struct Case {
+    int width, height;
+    double ratio;
+    bool lowered;
+  };
+  for (const Case k : {Case{800, 600, 2, false}, Case{5000, 3000, 2, false}, Case{8192, 8192, 1, false},
+                       Case{6000, 4000, 2, true}, Case{4100, 4100, 2, true}, Case{8192, 8192, 3, true}}) {
+    SCOPED_TRACE(std::to_string(k.width) + " x " + std::to_string(k.height) + " at " + std::to_string(k.ratio));
+    TProbeControl c;
+    c.SetRenderQuality(TRenderQuality::rqSmooth);
+    c.SetDevicePixelRatio(k.ratio);
+    c.SetBounds(0, 0, k.width, k.height);
+    const double scale = c.SurfaceScale();
+    if (!k.lowered) {
+      EXPECT_EQ(scale, k.ratio);
+      continue;
+    }
+    EXPECT_LT(scale, k.ratio);
+    EXPECT_GE(scale, 1);
+    // The next step up would not fit (refused before anything is allocated).
+    TBitmap larger;
+    larger.SetQuality(TRenderQuality::rqSmooth, scale + 1.0 / 64);
+    EXPECT_THROW(larger.SetSize(k.width, k.height), EOutOfResources);
+  }
+  // The lowered surface can be made and painted.
+  TProbeControl c;
+  c.SetRenderQuality(TRenderQuality::rqSmooth);
+  c.SetDevicePixelRatio(2);
+  c.SetBounds(0, 0, 6000, 4000);
+  c.Paint();
+  EXPECT_EQ(c.Surface().Scale(), c.SurfaceScale());
+  EXPECT_EQ(c.Surface().PixelColor(5999, 3999), clRed);
+}
+
 TEST(ControlWithoutHost, EndLoadingClearsTheFlagBeforeLoaded) {
   TProbeControl c;
   c.BeginLoading();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "zevo/platform/Published.h"
@@ -298,13 +299,17 @@ TEST(ScaleProps, EverySetterNotifiesOnce) {
   }
 }
 
-TEST(ScaleProps, PublishedTablesEndWithTheLocation) {
+// The classic settings end with the location; the turned caption, ours, follows them.
+TEST(ScaleProps, PublishedTablesEndWithTheLocationAndThenTheTurnedCaption) {
   const TScalePropsHoriz x;
   const TScalePropsVert y;
-  ASSERT_FALSE(x.PublishedProperties().empty());
-  EXPECT_EQ(x.PublishedProperties().front().Name, "Caption");
-  EXPECT_EQ(x.PublishedProperties().back().Name, "ScaleLocation");
-  EXPECT_EQ(y.PublishedProperties().back().Name, "ScaleLocation");
+  for (const std::span<const TPropertyInfo> table : {x.PublishedProperties(), y.PublishedProperties()}) {
+    ASSERT_GE(table.size(), 3u);
+    EXPECT_EQ(table.front().Name, "Caption");
+    EXPECT_EQ(table[table.size() - 2].Name, "ScaleLocation");
+    EXPECT_EQ(table.back().Name, "CaptionRotated");
+    EXPECT_EQ(table.back().Default, "False");
+  }
   TScalePropsVert written;
   const TPropertyInfo* location = FindProperty(written.PublishedProperties(), "ScaleLocation");
   ASSERT_NE(location, nullptr);

@@ -24,6 +24,18 @@ int DevicePixels(int units, double scale) {
 
 TBitmap::TBitmap() = default;
 
+double TBitmap::FittingScale(int width, int height, double scale) {
+  const auto fits = [&](double s) {
+    return std::int64_t{DevicePixels(width, s)} * DevicePixels(height, s) <= MaxPixels;
+  };
+  if (fits(scale)) return scale;
+  constexpr double Step = 1.0 / 64;
+  const double bound = std::sqrt(static_cast<double>(MaxPixels) / (static_cast<double>(width) * height));
+  double fitting = std::floor(std::min(bound, scale) / Step) * Step;
+  while (fitting > MinScale && !fits(fitting)) fitting -= Step;
+  return std::max(fitting, MinScale);
+}
+
 TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
 
 TBitmap::~TBitmap() = default;

@@ -50,6 +50,9 @@ class ZEVO_EXPORT TBitmap {
   void SetQuality(TRenderQuality quality, double scale = 1);
   TRenderQuality Quality() const { return FQuality; }
   double Scale() const { return FScale; }
+  // `scale`, or the largest scale below it (in steps of 1/64) at which a smooth bitmap of width x height
+  // canvas units stays within MaxPixels.
+  static double FittingScale(int width, int height, double scale);
   // Quality and scale of another bitmap or of the canvas a copy will be drawn onto.
   void SetQualityOf(const TCanvas& canvas) { SetQuality(canvas.Quality(), canvas.Scale()); }
   // The size in device pixels: the size in canvas units times the scale, rounded up.

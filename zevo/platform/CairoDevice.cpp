@@ -208,6 +208,12 @@ int TCairoDevice::DeviceCoordinate(int v) const {
 
 TPoint TCairoDevice::DevicePoint(TPoint p) const { return {DeviceCoordinate(p.X), DeviceCoordinate(p.Y)}; }
 
+std::vector<TPoint> TCairoDevice::DevicePoints(std::span<const TPoint> points) const {
+  std::vector<TPoint> device(points.size());
+  std::transform(points.begin(), points.end(), device.begin(), [this](TPoint p) { return DevicePoint(p); });
+  return device;
+}
+
 TRect TCairoDevice::DeviceBox(const TRect& box) const {
   const int left = DeviceCoordinate(box.Left);
   const int top = DeviceCoordinate(box.Top);
@@ -260,8 +266,60 @@ void AddOpenPath(cairo_t* cr, std::span<const TPointD> points, bool thin) {
   const TPointD in = UnitStep(points[0], points[first]);
   const TPointD out = UnitStep(points[last], points[n - 1]);
   cairo_move_to(cr, points[0].X + 0.5 - in.X / 2, points[0].Y + 0.5 - in.Y / 2);
-  for (std::size_t i = 1; i + 1 < n; ++i) cairo_line_to(cr, points[i].X + 0.5, points[i].Y + 0.5);
+  // Repeats of the end point stay out: going on to its centre would cover half of it.
+  for (std::size_t i = 1; i <= last; ++i) cairo_line_to(cr, points[i].X + 0.5, points[i].Y + 0.5);
   cairo_line_to(cr, points[n - 1].X + 0.5 - out.X / 2, points[n - 1].Y + 0.5 - out.Y / 2);
+}
+
+// Copies `points` into `path` without repeated points, each run of points on one vertical or horizontal
+// line shortened to its first two, its two extremes and its last two, in their order.  A solid stroke
+// covers the same area either way: inside a run the path only turns back on its own line, and the
+// kept points carry the run's ends, its reach and the joins with its neighbours.  A dense series has
+// thousands of such points in every pixel column.
+void CopyMergingRuns(std::span<const TPoint> points, std::vector<TCairoDevice::TPointD>& path) {
+  path.clear();
+  const auto keep = [&path](TPoint p) { path.push_back({double(p.X), double(p.Y)}); };
+  std::size_t i = 0;
+  const std::size_t n = points.size();
+  while (i < n) {
+    // The run starting at i: the points after it on its line, repeats skipped.
+    std::size_t next = i + 1;
+    while (next < n && points[next] == points[i]) ++next;
+    if (next == n) {
+      keep(points[i]);
+      break;
+    }
+    const bool vertical = points[next].X == points[i].X;
+    const bool horizontal = points[next].Y == points[i].Y;
+    if (!vertical && !horizontal) {
+      keep(points[i]);
+      i = next;
+      continue;
+    }
+    const auto along = [vertical](TPoint p) { return vertical ? p.Y : p.X; };
+    const auto across = [vertical](TPoint p) { return vertical ? p.X : p.Y; };
+    // One pass for the run's end, its extremes, its last two points and how many differ from their
+    // predecessor; the points kept are then taken in their order.
+    std::size_t low = i, high = i, last = next, beforeLast = i, distinct = 2;
+    std::size_t j = next + 1;
+    for (; j < n && across(points[j]) == across(points[i]); ++j) {
+      if (points[j] == points[last]) continue;
+      beforeLast = last;
+      last = j;
+      ++distinct;
+      if (along(points[j]) < along(points[low])) low = j;
+      if (along(points[j]) > along(points[high])) high = j;
+    }
+    if (along(points[next]) < along(points[low])) low = next;
+    if (along(points[next]) > along(points[high])) high = next;
+    const bool all = distinct <= 6;
+    for (std::size_t k = i; k < j; ++k) {
+      const bool repeat = k > i && points[k] == points[k - 1];
+      if (repeat) continue;
+      if (all || k == i || k == next || k == low || k == high || k == beforeLast || k == last) keep(points[k]);
+    }
+    i = j;
+  }
 }
 
 void AddEllipsePath(cairo_t* cr, const TRect& box, double inset) {
@@ -318,12 +376,10 @@ void TCairoDevice::Line(TPoint a, TPoint b, const TPaint& paint, std::int64_t& d
     return;
   }
   if (DrawsExactly(paint)) {
-    const TPen pen = DevicePen(paint.Pen);
-    const TRect clip = DeviceClip(paint.Clip);
     std::int64_t devicePhase = std::llround(static_cast<double>(dashPhase) * FScale);
-    BeginPixels();
-    FExact->Line(DevicePoint(a), DevicePoint(b), {pen, paint.Brush, clip}, devicePhase);
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) {
+      exact.Line(DevicePoint(a), DevicePoint(b), device, devicePhase);
+    });
     dashPhase += std::max(std::llabs(std::int64_t{b.X} - a.X), std::llabs(std::int64_t{b.Y} - a.Y));
     return;
   }
@@ -362,20 +418,21 @@ void TCairoDevice::StrokeLine(TPoint a, TPoint b, const TPaint& paint, std::int6
 
 void TCairoDevice::Polyline(std::span<const TPoint> points, const TPaint& paint) {
   if (DrawsExactly(paint)) {
-    std::vector<TPoint> device(points.size());
-    std::transform(points.begin(), points.end(), device.begin(), [this](TPoint p) { return DevicePoint(p); });
-    BeginPixels();
-    FExact->Polyline(device, {DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) { exact.Polyline(DevicePoints(points), device); });
     return;
   }
   if (points.size() < 2) return;
   SetClip(paint.Clip);
   const TPageBlend blend(Context(), paint);
-  FPath.resize(points.size());
-  std::transform(points.begin(), points.end(), FPath.begin(), [](TPoint p) { return TPointD{double(p.X), double(p.Y)}; });
   const bool thin = paint.Pen.Width <= 1;
-  if (!(thin && IsStyled(paint)) && std::all_of(FPath.begin(), FPath.end(), IsNear)) {
+  const bool styled = thin && IsStyled(paint);
+  if (FMergeRuns && !styled) {
+    CopyMergingRuns(points, FPath);
+  } else {
+    FPath.resize(points.size());
+    std::transform(points.begin(), points.end(), FPath.begin(), [](TPoint p) { return TPointD{double(p.X), double(p.Y)}; });
+  }
+  if (!styled && std::all_of(FPath.begin(), FPath.end(), IsNear)) {
     AddOpenPath(Context(), FPath, thin);
     StrokePath(blend.Paint(), 0, 1);
     return;
@@ -387,11 +444,7 @@ void TCairoDevice::Polyline(std::span<const TPoint> points, const TPaint& paint)
 
 void TCairoDevice::Polygon(std::span<const TPoint> points, const TPaint& paint) {
   if (DrawsExactly(paint)) {
-    std::vector<TPoint> device(points.size());
-    std::transform(points.begin(), points.end(), device.begin(), [this](TPoint p) { return DevicePoint(p); });
-    BeginPixels();
-    FExact->Polygon(device, {DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) { exact.Polygon(DevicePoints(points), device); });
     return;
   }
   SetClip(paint.Clip);
@@ -426,9 +479,7 @@ void TCairoDevice::Polygon(std::span<const TPoint> points, const TPaint& paint) 
 
 void TCairoDevice::Rectangle(const TRect& box, const TPaint& paint) {
   if (DrawsExactly(paint)) {
-    BeginPixels();
-    FExact->Rectangle(DeviceBox(box), {DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) { exact.Rectangle(DeviceBox(box), device); });
     return;
   }
   if (box.IsEmpty()) return;
@@ -470,9 +521,7 @@ void TCairoDevice::Rectangle(const TRect& box, const TPaint& paint) {
 
 void TCairoDevice::Ellipse(const TRect& box, const TPaint& paint) {
   if (DrawsExactly(paint)) {
-    BeginPixels();
-    FExact->Ellipse(DeviceBox(box), {DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) { exact.Ellipse(DeviceBox(box), device); });
     return;
   }
   if (box.IsEmpty()) return;
@@ -516,9 +565,9 @@ void TCairoDevice::Ellipse(const TRect& box, const TPaint& paint) {
 
 void TCairoDevice::Arc(const TRect& box, TPoint from, TPoint to, const TPaint& paint) {
   if (DrawsExactly(paint)) {
-    BeginPixels();
-    FExact->Arc(DeviceBox(box), DevicePoint(from), DevicePoint(to), {DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
-    EndPixels();
+    DrawExactly(paint, [&](TRasterDevice& exact, const TPaint& device) {
+      exact.Arc(DeviceBox(box), DevicePoint(from), DevicePoint(to), device);
+    });
     return;
   }
   if (box.IsEmpty()) return;

@@ -39,6 +39,9 @@ class TCairoDevice final : public TCanvasDevice {
 
   // The bitmap's pixels moved or changed size.
   void PixelsMoved();
+  // Solid polylines leave out the points inside runs along one pixel row or column that change nothing
+  // of what the stroke covers (dense series).  Off, every point goes into the path: the reference.
+  void SetMergeRuns(bool on) { FMergeRuns = on; }
   // A page: canvas (0, 0) goes to `origin` (canvas units of the page), the picture enlarged by `zoom`.
   void SetPlacement(double originX, double originY, double zoom);
 
@@ -77,8 +80,17 @@ class TCairoDevice final : public TCanvasDevice {
   TRect DeviceBox(const TRect& box) const;
   TRect DeviceClip(const TRect& clip) const;
   TPen DevicePen(const TPen& pen) const;
+  std::vector<TPoint> DevicePoints(std::span<const TPoint> points) const;
   void BeginPixels();
   void EndPixels();
+  // Hands the raster device the paint in device pixels, Cairo's own drawing settled before and told
+  // of the changed pixels after.
+  template <class Draw>
+  void DrawExactly(const TPaint& paint, Draw&& draw) {
+    BeginPixels();
+    draw(*FExact, TPaint{DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
+    EndPixels();
+  }
   // Pages blend XOR and NOT pens by difference, the nearest they have.
   void UseOperatorOf(const TPaint& paint);
   void CopyPixels(const TRect& dest, const TBitmap& source, const TRect& clip);
@@ -95,6 +107,7 @@ class TCairoDevice final : public TCanvasDevice {
   double FZoom = 1;
   std::optional<TRasterDevice> FExact;
   std::vector<TPointD> FPath;  // points of the polyline being drawn, kept to spare allocations
+  bool FMergeRuns = true;
   cairo_surface_t* FPageImage = nullptr;
   int FPageImageWidth = 0;
   std::vector<std::uint32_t> FPageImagePixels;

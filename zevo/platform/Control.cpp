@@ -54,11 +54,17 @@ void TCustomControl::SetBounds(int left, int top, int width, int height) {
   width = std::clamp(width, 0, MaxControlSide);
   height = std::clamp(height, 0, MaxControlSide);
   const bool resized = width != FWidth || height != FHeight;
+  const double scale = SurfaceScale();
   FLeft = left;
   FTop = top;
   FWidth = width;
   FHeight = height;
   if (!resized) return;
+  // Only very large smooth controls change their scale with their size.
+  if (SurfaceScale() != scale) {
+    RenderingChanged();
+    return;
+  }
   // The grown part of the surface holds no picture yet.
   Invalidate();
 }
@@ -75,6 +81,11 @@ void TCustomControl::SetDevicePixelRatio(double ratio) {
   FDevicePixelRatio = ratio;
   // An exact picture does not depend on it.
   if (FRenderQuality == TRenderQuality::rqSmooth) RenderingChanged();
+}
+
+double TCustomControl::SurfaceScale() const {
+  if (FRenderQuality != TRenderQuality::rqSmooth) return 1;
+  return TBitmap::FittingScale(FWidth, FHeight, FDevicePixelRatio);
 }
 
 TBitmap& TCustomControl::SizedSurface() const {

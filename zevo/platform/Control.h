@@ -118,9 +118,10 @@ class ZEVO_EXPORT TCustomControl : public TComponent {
   // Device pixels per pixel of the screen the control is shown on: the host tells it (1 without one).
   double DevicePixelRatio() const { return FDevicePixelRatio; }
   void SetDevicePixelRatio(double ratio);
-  // Device pixels per control pixel of the surface: the screen's ratio when smooth.  An exact picture
-  // keeps one and the host enlarges it without smoothing.
-  double SurfaceScale() const { return FRenderQuality == TRenderQuality::rqSmooth ? FDevicePixelRatio : 1; }
+  // Device pixels per control pixel of the surface: the screen's ratio when smooth, lowered as far as a
+  // very large control needs to keep its bitmaps within TBitmap::MaxPixels (the host enlarges that
+  // little).  An exact picture keeps one and the host enlarges it without smoothing.
+  double SurfaceScale() const;
   // Clipped to the surface; nothing happens without a host or while hidden.
   void Present(const TRect& rect);
   void PresentAll() { Present({0, 0, FWidth, FHeight}); }

@@ -191,6 +191,7 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       Property<&TCustomControl::Visible, &TCustomControl::SetVisible>("Visible"),
       // Ours, stored after the classic properties.
       Property<&TCustomControl::RenderQuality, &TCustomControl::SetRenderQuality>("RenderQuality"),
+      Property<&TScale::CaptionRotated, &TScale::SetCaptionRotated>("CaptionRotated"),
   });
   static const auto events = std::to_array<TPropertyInfo>({
       EventField<TScale, TZoomPanEvent, &TScale::OnZoomPan>("OnZoomPan", "TZoomPanEvent"),

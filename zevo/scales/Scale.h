@@ -59,7 +59,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void SetCaptionAnchor(TScaleUnitAnchor value);
   // A vertical scale draws its caption turned along the axis, reading upwards: the turned text's left
   // edge at the caption's x, its middle (taCenter), foot (taLeftJustify) or head (taRightJustify) at
-  // the caption's y.  Horizontal scales ignore it.  Not published: forms store the classic settings only.
+  // the caption's y.  Horizontal scales ignore it.
   bool CaptionRotated() const { return FCaptionRotated; }
   void SetCaptionRotated(bool value);
   TColor ColorBackGnd() const { return FColorBackGnd; }

@@ -169,19 +169,25 @@ constexpr std::array<TPropertyInfo, 21> CommonProperties() {
   };
 }
 
-// The common table followed by the orientation's ScaleLocation, which form descriptions store last.
-constexpr std::array<TPropertyInfo, 22> WithLocation(TPropertyInfo location) {
-  std::array<TPropertyInfo, 22> table{};
+constexpr std::size_t CommonCount = std::tuple_size_v<decltype(CommonProperties())>;
+
+// The common table, then the orientation's ScaleLocation where there is one (the classic tables end
+// with it), then ours.
+template <std::size_t Locations>
+constexpr std::array<TPropertyInfo, CommonCount + Locations + 1> Table(std::array<TPropertyInfo, Locations> location) {
+  std::array<TPropertyInfo, CommonCount + Locations + 1> table{};
   const auto common = CommonProperties();
-  for (std::size_t i = 0; i < common.size(); ++i) table[i] = common[i];
-  table[common.size()] = location;
+  std::size_t i = 0;
+  for (const TPropertyInfo& info : common) table[i++] = info;
+  for (const TPropertyInfo& info : location) table[i++] = info;
+  table[i] = Property<&P::CaptionRotated, &P::SetCaptionRotated>("CaptionRotated", "False");
   return table;
 }
 
 }  // namespace
 
 std::span<const TPropertyInfo> TScaleProps::PublishedProperties() const {
-  static const auto table = CommonProperties();
+  static const auto table = Table(std::array<TPropertyInfo, 0>{});
   return table;
 }
 
@@ -192,8 +198,8 @@ void TScalePropsHoriz::SetScaleLocation(TScaleLocationHoriz value) {
 }
 
 std::span<const TPropertyInfo> TScalePropsHoriz::PublishedProperties() const {
-  static const auto table =
-      WithLocation(Property<&TScalePropsHoriz::ScaleLocation, &TScalePropsHoriz::SetScaleLocation>("ScaleLocation"));
+  static const auto table = Table(std::array{
+      Property<&TScalePropsHoriz::ScaleLocation, &TScalePropsHoriz::SetScaleLocation>("ScaleLocation")});
   return table;
 }
 
@@ -204,8 +210,8 @@ void TScalePropsVert::SetScaleLocation(TScaleLocationVert value) {
 }
 
 std::span<const TPropertyInfo> TScalePropsVert::PublishedProperties() const {
-  static const auto table =
-      WithLocation(Property<&TScalePropsVert::ScaleLocation, &TScalePropsVert::SetScaleLocation>("ScaleLocation"));
+  static const auto table = Table(std::array{
+      Property<&TScalePropsVert::ScaleLocation, &TScalePropsVert::SetScaleLocation>("ScaleLocation")});
   return table;
 }
 

@@ -39,7 +39,6 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   TScaleUnitAnchor CaptionAnchor() const { return FCaptionAnchor; }
   void SetCaptionAnchor(TScaleUnitAnchor value);
   // A y axis draws its caption turned along the axis (see TScale::CaptionRotated); x axes ignore it.
-  // Set from code only: form descriptions store the classic axis settings and nothing else.
   bool CaptionRotated() const { return FCaptionRotated; }
   void SetCaptionRotated(bool value);
   TColor ColorScale() const { return FColorScale; }
