@@ -287,7 +287,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
       double Limit;
     };
     const TPair pairs[] = {{"BM_PlaceMark", "BM_VectorAppend", 0},
-                           {"BM_TimerStep", "BM_FillAndCopyDataArea", 3},
+                           {"BM_TimerStep", "BM_FillAndCopyDataArea", 0.7},
                            {"BM_TimerStepTiled", "BM_TimerStep", 2},
                            {"BM_RenderLineTo", "BM_CanvasSegments", 4},
                            {"BM_RenderMarks", "BM_CanvasMarks", 4},

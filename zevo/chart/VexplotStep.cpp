@@ -38,8 +38,7 @@ bool TCustomVexplot::StepAllowed() const {
          !OnBeforeRenderChartItem && !OnBeforeRenderText && !OnScalesRendered && !OnScaleTickDrawn &&
          !OnBeforeTickLabel && FSharing.Alone() && FData.use_count() == 1 &&
          (!FShowAnnotations || FAnnot.Count() == 0) && FSeries.Count() == 0 && !FAvoidDuplicateMarks &&
-         FGridStyle == GridStyleType::gsNone && FDataBitmap.Width() > 0 &&
-         FDataBitmap.Height() > 0 && !DrawsOverData();
+         FGridStyle == GridStyleType::gsNone && FDataBitmap.Width() > 0 && FDataBitmap.Height() > 0 && !DrawsOverData();
 }
 
 TDataAreaState TCustomVexplot::DataAreaState() const {
