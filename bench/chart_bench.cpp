@@ -146,12 +146,9 @@ void RunTimerStep(benchmark::State& state, const std::string& background,
   chart.PlaceMark(0.0, Curve(0), 12);
   chart.PlaceMark(0.0, Curve(0), 12);
   chart.ShowItems();
-  b.Host.ClearRecords();
   int step = 0;
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
+  const auto timerStep = [&chart, &step] {
     ++step;
-    const std::uint64_t before = AllocationCount;
     chart.RemoveLastToken();
     chart.RemoveLastToken();
     chart.SetDataColor(clRed);
@@ -159,6 +156,14 @@ void RunTimerStep(benchmark::State& state, const std::string& background,
     chart.SetDataColor(clBlue);
     chart.PlaceMark(static_cast<double>((step * 3) % 250), Curve((step * 3) % 250), 12);
     chart.ShowItems();
+  };
+  // The first steps draw everything and make the chart's and the recording host's buffers.
+  for (int i = 0; i < 3; ++i) timerStep();
+  b.Host.ClearRecords();
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = AllocationCount;
+    timerStep();
     allocations += AllocationCount - before;
     state.PauseTiming();
     b.Host.ClearRecords();  // the recording host's list of presents is not the chart's cost
@@ -317,7 +322,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
       double Limit;
     };
     const TPair pairs[] = {{"BM_PlaceMark", "BM_VectorAppend", 0},
-                           {"BM_TimerStep", "BM_FillAndCopyDataArea", 3},
+                           {"BM_TimerStep", "BM_FillAndCopyDataArea", 0.7},
                            {"BM_TimerStepTiled", "BM_TimerStep", 2},
                            {"BM_RenderLineTo", "BM_CanvasSegments", 4},
                            {"BM_RenderMarks", "BM_CanvasMarks", 4},

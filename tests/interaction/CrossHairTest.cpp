@@ -185,6 +185,17 @@ TEST_F(CrossHairPaint, CrossBoxAndBox) {
                                           "yyyyyyyyyyy"}));
 }
 
+TEST_F(CrossHairPaint, APointFarOutsideKeepsTheLineThatCrossesTheDataArea) {
+  // Far outside, the point maps to the ends of the int range; ShowItems draws the crosshairs onto the
+  // data area's bitmap, whose origin is the margins away from the control's.
+  Put(TCrossHMode::chBoth, -1e300, 10);
+  chart.ShowItems();
+  EXPECT_EQ(Screen({10, 20, 13, 21}), "#rr");
+  Put(TCrossHMode::chBoth, 40, 1e300);
+  chart.ShowItems();
+  EXPECT_EQ(Screen({50, 10, 51, 13}), Art({"#", "r", "r"}));
+}
+
 struct TEdgeCase {
   std::string Name;
   TCrossHMode Mode;

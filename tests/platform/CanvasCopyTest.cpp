@@ -1,6 +1,12 @@
 // Filling, single pixels, copying bitmaps and text cells.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ParamNames.h"
 #include "PixelArt.h"
 #include "zevo/platform/Bitmap.h"
@@ -89,6 +95,52 @@ TEST(CanvasCopyTest, DrawOntoItselfReadsTheOriginalPixels) {
   bitmap.Canvas().SetPixel(1, 0, clBlue);
   bitmap.Canvas().Draw(1, 0, bitmap);
   EXPECT_EQ(Colours(bitmap), "rrb.");
+}
+
+TEST(CanvasCopyTest, DrawPartCopiesOnlyThePartWithinTheClipAndKeepsTheClip) {
+  TBitmap source;
+  PaintSource(source);
+  TBitmap target(5, 3);
+  TCanvas& canvas = target.Canvas();
+  canvas.SetClipRect({0, 0, 3, 3});
+  // Source columns 1..2 of both rows, placed as Draw(1, 1) places them: the third column is clipped.
+  canvas.DrawPart(1, 1, source, {1, 0, 3, 2});
+  EXPECT_EQ(Colours(target), Art({".....", "..b..", "..g.."}));
+  EXPECT_EQ(canvas.ClipRect(), (TRect{0, 0, 3, 3}));
+  canvas.DrawPart(-1, 0, source, {-5, -5, 50, 50});  // a part larger than the source: all of it
+  EXPECT_EQ(Colours(target), Art({"b#...", "grb..", "..g.."}));
+}
+
+// Every call that may change pixels counts; reading does not.
+TEST(CanvasCopyTest, DrawCountCountsTheCallsThatMayChangePixels) {
+  TBitmap source;
+  PaintSource(source);
+  TBitmap target(6, 6);
+  TCanvas& canvas = target.Canvas();
+  const std::vector<std::pair<std::string, std::function<void()>>> drawing{
+      {"FillRect", [&] { canvas.FillRect({0, 0, 2, 2}); }},
+      {"SetPixel", [&] { canvas.SetPixel(1, 1, clRed); }},
+      {"LineTo", [&] { canvas.LineTo(4, 4); }},
+      {"Rectangle", [&] { canvas.Rectangle(0, 0, 3, 3); }},
+      {"TextOut", [&] { canvas.TextOut(0, 0, "x"); }},
+      {"Draw", [&] { canvas.Draw(0, 0, source); }},
+      {"DrawPart", [&] { canvas.DrawPart(0, 0, source, {0, 0, 1, 1}); }},
+      {"Target", [&] { canvas.Target().ScanLine(0)[0] = 0; }}};
+  for (const auto& [name, draw] : drawing) {
+    const std::uint64_t before = canvas.DrawCount();
+    draw();
+    EXPECT_GT(canvas.DrawCount(), before) << name;
+  }
+  const std::vector<std::pair<std::string, std::function<void()>>> reading{
+      {"Pixel", [&] { static_cast<void>(canvas.Pixel(1, 1)); }},
+      {"TextWidth", [&] { static_cast<void>(canvas.TextWidth("x")); }},
+      {"MoveTo", [&] { canvas.MoveTo(2, 2); }},
+      {"SetPixel outside", [&] { canvas.SetPixel(-1, 9, clRed); }}};
+  for (const auto& [name, read] : reading) {
+    const std::uint64_t before = canvas.DrawCount();
+    read();
+    EXPECT_EQ(canvas.DrawCount(), before) << name;
+  }
 }
 
 struct TStretchCase {

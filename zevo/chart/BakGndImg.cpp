@@ -238,6 +238,7 @@ const TBitmap* TBakGndImg::LoadImage() {
   const auto modified = std::filesystem::last_write_time(file, error);
   if (error) return nullptr;
   if (sameName && FImage->Size == size && FImage->Modified == modified) return &FImage->Image;
+  ++FImageReads;
   auto fresh = std::make_unique<TImageCache>();
   fresh->File = file;
   if (!LoadBmpFile(FName, fresh->Image).Ok) {

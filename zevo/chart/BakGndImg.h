@@ -69,6 +69,11 @@ class ZEVO_EXPORT TBakGndImg : public TSettingsObject {
   // Fills `area` of the canvas, which stands for the data area.  A missing or unreadable image gives
   // the plain chart colour and clears Name (notifying), so later fills show no image.
   void Fill(TCanvas& canvas, const TRect& area, const TLayerMapping& mapping, const TBackgroundFill& chart);
+  // Image files read so far.  SameImage checks the file as a fill does (reading it again when its size
+  // or time changed) and tells whether a fill would draw the image it drew when the count was `reads`:
+  // callers that keep what a fill drew know from it that the image is the same.
+  std::uint64_t ImageReads() const { return FImageReads; }
+  bool SameImage(std::uint64_t reads) { return !FName.empty() && LoadImage() != nullptr && FImageReads == reads; }
 
  private:
   void FillPlain(TCanvas& canvas, const TRect& area, const TBackgroundFill& chart) const;
@@ -91,6 +96,7 @@ class ZEVO_EXPORT TBakGndImg : public TSettingsObject {
   // Decoded image and what identified its file when it was read.
   struct TImageCache;
   std::unique_ptr<TImageCache> FImage;
+  std::uint64_t FImageReads = 0;
 };
 
 }  // namespace zevo

@@ -60,6 +60,7 @@ void TCustomVexplot::ResetDefaults() {
   FCaptionAnchorHoriz = TCaptionAnchorHoriz::cahChartRight;
   FCaptionAnchorVert = TCaptionAnchorVert::cavChartTop;
   FDataTexts = {};
+  ForgetStep();
   FAnnotTexts = {};
   FDataTextsAppended.reset();
   FAnnotTextsAppended.reset();
@@ -102,10 +103,12 @@ void TCustomVexplot::Loaded() {
 }
 
 void TCustomVexplot::RepaintIfAutomatic() {
+  ForgetStep();
   if (FAutoRedraw || IsDesigning()) Paint();
 }
 
 void TCustomVexplot::SetPaintSuppressed(bool value) {
+  ForgetStep();
   if (value == FPaintSuppressed) return;
   FPaintSuppressed = value;
   if (!value) Paint();
@@ -178,6 +181,7 @@ bool TCustomVexplot::DataClassVisible(int itemClass) const {
 }
 
 void TCustomVexplot::SetDataClassVisible(int itemClass, bool visible) {
+  ForgetStep();
   if (itemClass < 0 || itemClass >= ClassCount) return;
   FDataClassVisible[static_cast<std::size_t>(itemClass)] = visible;
   RepaintIfAutomatic();
@@ -188,6 +192,7 @@ bool TCustomVexplot::AnnotClassVisible(int itemClass) const {
 }
 
 void TCustomVexplot::SetAnnotClassVisible(int itemClass, bool visible) {
+  ForgetStep();
   if (itemClass < 0 || itemClass >= ClassCount) return;
   FAnnotClassVisible[static_cast<std::size_t>(itemClass)] = visible;
   RepaintIfAutomatic();
@@ -198,6 +203,7 @@ bool TCustomVexplot::LayerVisible(int layer) const {
 }
 
 void TCustomVexplot::SetLayerVisible(int layer, bool visible) {
+  ForgetStep();
   if (layer < 1 || layer > LayerCount) return;
   FLayerVisible[static_cast<std::size_t>(layer - 1)] = visible;
   RepaintIfAutomatic();
@@ -245,6 +251,7 @@ void TCustomVexplot::SetBackGroundImg(const TBakGndImg& value) {
 // ---- Layers -----------------------------------------------------------------------------------------
 
 void TCustomVexplot::UpdateLayerMapping() {
+  ForgetStep();
   if (IsLoading()) return;
   if (FDeferDepth > 0) {
     FMappingPending = true;
@@ -272,6 +279,7 @@ TCustomVexplot* TCustomVexplot::Sharer(int index) const {
 }
 
 void TCustomVexplot::SetUseDataOf(TCustomVexplot* chart) {
+  ForgetStep();
   const TDataSharing::TShareDecision decision = FSharing.Decide(chart != nullptr ? &chart->FSharing : nullptr);
   switch (decision.Action) {
     case TDataSharing::TShareAction::saNothing:
@@ -293,6 +301,7 @@ void TCustomVexplot::SetUseDataOf(TCustomVexplot* chart) {
 }
 
 void TCustomVexplot::KeepOwnCopyOfData() {
+  ForgetStep();
   FData = std::make_shared<TVxItemContainer>(*FData);
   FAppendCache = {};
 }

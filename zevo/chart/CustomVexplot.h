@@ -27,6 +27,7 @@
 #include "zevo/chart/ItemStore.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/chart/SeriesList.h"
+#include "zevo/chart/StepCache.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/Control.h"
 #include "zevo/platform/ImageFile.h"
@@ -210,7 +211,10 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
 
   // ---- Appearance ----------------------------------------------------------------------------------
   bool AutoRedraw() const { return FAutoRedraw; }
-  void SetAutoRedraw(bool value) { FAutoRedraw = value; }
+  void SetAutoRedraw(bool value) {
+    FAutoRedraw = value;
+    ForgetStep();
+  }
   TColor ChartColor() const { return FChartColor; }
   void SetChartColor(TColor value);
   TColor WindColor() const { return FWindColor; }
@@ -352,7 +356,10 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // `canvas` at (x, y) and presents that rectangle.
   void CopyToScreen(int x, int y, TCanvas& canvas, TBitmap& bitmap);
   // Shortcuts of the renderer (on by default) give the same pixels with less work; off, the data area
-  // is drawn the plain way, item by item: the reference the shortcuts are checked against.
+  // is drawn the plain way, item by item: the reference the shortcuts are checked against.  With them,
+  // ShowItems after an animation step (marks removed from the end of the data list and appended)
+  // redraws and presents only the boxes of the marks that went and came, when nothing else of the
+  // picture can have changed.
   bool RenderShortcuts() const { return FRenderer.Shortcuts(); }
   void SetRenderShortcuts(bool on) { FRenderer.SetShortcuts(on); }
   const TBitmap& ChartBitmap() const { return FChartBitmap; }
@@ -424,6 +431,9 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   virtual void DrawCrossHairs(TCanvas& canvas, int x, int y);
   // The chart's bitmaps follow the quality and the screen's pixel ratio.
   void RenderingChanged() override;
+  // Whether DrawTextLabels or DrawCrossHairs would draw anything now.  While they would, ShowItems
+  // draws the whole data area; pieces that override those steps say so here.
+  virtual bool DrawsOverData() const { return false; }
 
   bool FPaintSuppressed = true;
 
@@ -463,7 +473,10 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   void RepaintGroup();
   // Takes another chart's shared data (used by propagation and joining).
   void TakeData(const TCustomVexplot& from) {
-    if (FData != from.FData) FAppendCache = {};
+    if (FData != from.FData) {
+      FAppendCache = {};
+      ForgetStep();
+    }
     FData = from.FData;
   }
   // Gives the chart a private copy of the items it shows (leaving a group).
@@ -524,13 +537,35 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   enum class TListPass { lpAll, lpNoTexts, lpTextsOnly };
   // Draws a list with the visibility tables and the item event.  The list is looked up again after
   // every call into handlers, which may change it (or, for the data list, switch to another group's).
-  void DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass);
+  void DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass, int first = 0);
   const TVxItemContainer& ListToDraw(bool isAnnotation) const { return isAnnotation ? FAnnot : *FData; }
   void PrepareRenderSettings(int x0, int y0, bool mono);
   // The series whose layers are visible, after the data list.
   void DrawSeries(TCanvas& canvas);
   // The data list followed by the series.
   void DrawData(TCanvas& canvas);
+  // The line around the data area, drawn over everything else in it.
+  void DrawDataFrame(TCanvas& canvas, int x0, int y0);
+
+  // The animation step (VexplotStep.cpp).  ShowItems draws the whole data area (RedrawDataArea) and
+  // keeps, when the chart allows it, what a later step needs (FStep) to redraw only the boxes of the
+  // marks that changed (RedrawChangedItems).  Anything else that may change the picture forgets it.
+  void ForgetStep() { FStep.Valid = false; }
+  // Nothing of the chart's settings rules a step out (handlers, shared data, annotations, series,
+  // labels, the grid, duplicate marks, smooth drawing).
+  bool StepAllowed() const;
+  TDataAreaState DataAreaState() const;
+  // Where the next full redraw keeps the data area: after the items that have not changed since the
+  // last show when only marks a step can redraw follow them (not too many), else after all of them.
+  int StepSplitPoint() const;
+  // Data-area pixels a mark of the data list may cover.
+  TRect StepBox(int index) const;
+  void RedrawDataArea();
+  bool RedrawChangedItems();
+  // Called by DrawList when the data list's walk reaches FStepSplit.
+  void KeepStepPrefix(TCanvas& canvas);
+  // Records what the cache depends on after a redraw of the data area that put it on the screen.
+  void RecordStep();
 
   // Display lists.  The data list may be shared with other charts (FSharing); the annotation list never.
   std::shared_ptr<TVxItemContainer> FData;
@@ -618,6 +653,9 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   TBitmap FChartBitmap;
   TItemRenderer FRenderer;
   TItemRenderSettings FRenderSettings;
+  TStepCache FStep;
+  // The data-list index where the walk of a full redraw keeps the data area, or -1.
+  int FStepSplit = -1;
 };
 
 }  // namespace zevo

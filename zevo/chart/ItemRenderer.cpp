@@ -24,8 +24,6 @@ constexpr double Pi = std::numbers::pi;
 constexpr double ArrowHalfAngle = 0.3490658503988659;
 // Arc angles are stored as radians times this.
 constexpr double ArcAngleScale = 100000000.0;
-// Highest mark number drawn as a shape; above it marks are characters that need a font size.
-constexpr int LastShapeMark = 51;
 
 using TK = TvxItemKind;
 

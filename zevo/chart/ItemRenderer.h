@@ -89,6 +89,19 @@ class ZEVO_EXPORT TItemRenderer {
   bool Shortcuts() const { return FShortcuts; }
   void SetShortcuts(bool on) { FShortcuts = on; }
 
+  // What a run carries from one item to the next once the polyline is flushed: a later run that
+  // calls Begin, puts the canvas back as it was and resumes here draws the following items as this
+  // one would have.
+  struct TResumePoint {
+    TPenCache PenCache;
+    TPoint PenPos;
+  };
+  TResumePoint ResumePoint() const { return {FPenCache, FPenPos}; }
+  void Resume(const TResumePoint& point) {
+    FPenCache = point.PenCache;
+    FPenPos = point.PenPos;
+  }
+
   // Draws the buffered points as one polyline; the last of them becomes the stored and the canvas pen
   // position.  Call after each list.
   void FlushPolyline(TCanvas& canvas) { EndPolyline(canvas, true); }

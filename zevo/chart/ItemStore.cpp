@@ -1,5 +1,6 @@
 #include "zevo/chart/ItemStore.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace zevo {
@@ -40,6 +41,7 @@ void TVxItemContainer::RemoveLast() {
   // Extra records are made in item order, so the last item's is the last one.
   if (last.Extra != NoExtra) FExtras.Pop();
   FEntries.Pop();
+  FUnchangedCount = std::min(FUnchangedCount, Count());
   if (FEntries.Empty()) FreeStorage();
 }
 
@@ -53,6 +55,7 @@ void TVxItemContainer::FreeStorage() {
   FExtras.Clear();
   FAttributes.Clear();
   ++FEpoch;
+  FUnchangedCount = 0;
   FCapacity = 0;
   FKindCount.fill(0);
 }
@@ -67,6 +70,7 @@ void TVxItemContainer::CopyFrom(const TVxItemContainer& source, int allocSize) {
   FCapacity = step * (source.Count() / step + 1);
   FShownPosition = source.FShownPosition;
   FKindCount = source.FKindCount;
+  FUnchangedCount = 0;
 }
 
 }  // namespace zevo

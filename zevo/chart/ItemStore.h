@@ -43,6 +43,10 @@ class ZEVO_EXPORT TVxItemContainer {
   // Index of the last item when the list was last shown.
   int ShownPosition() const { return FShownPosition; }
   void SetShownPosition(int position) { FShownPosition = position; }
+  // Items 0..UnchangedCount-1 are still the items the list held when MarkUnchanged was last called:
+  // appends leave earlier items alone, removals and copies lower the count.
+  int UnchangedCount() const { return FUnchangedCount; }
+  void MarkUnchanged() { FUnchangedCount = Count(); }
   // Heap memory held by the list.
   std::size_t AllocatedBytes() const {
     return FEntries.AllocatedBytes() + FExtras.AllocatedBytes() + FAttributes.AllocatedBytes();
@@ -106,6 +110,7 @@ class ZEVO_EXPORT TVxItemContainer {
   int FCapacity = 0;
   std::uint32_t FEpoch = 0;  // counts the times the attribute sets were dropped
   int FShownPosition = 0;
+  int FUnchangedCount = 0;
   std::array<int, ItemKindCount> FKindCount{};
 };
 

@@ -14,6 +14,7 @@ struct ZEVO_EXPORT TAxisRange {
   double RangeLow = 0;
   double RangeHigh = 1;
   bool Logarithmic = false;
+  friend bool operator==(const TAxisRange&, const TAxisRange&) = default;
 };
 
 class ZEVO_EXPORT TLayerMapping {
@@ -43,6 +44,7 @@ class ZEVO_EXPORT TLayerMapping {
 
   struct TLayerFactors {
     long double FactorX = 0, OffsetX = 0, FactorY = 0, OffsetY = 0;
+    friend bool operator==(const TLayerFactors&, const TLayerFactors&) = default;
   };
   const TLayerFactors& Factors(int layer) const;
   const TAxisRange& XRange(int layer) const;

@@ -65,6 +65,7 @@ void TCustomVexplot::AxisSettingsChanged() {
 }
 
 void TCustomVexplot::ApplyAxisSettingsNow() {
+  ForgetStep();
   FAxes.ApplyAll(Geometry());
   for (int layer = 1; layer <= LayerCount; ++layer) {
     const TScaleProps& x = FAxes.X(layer);
@@ -129,6 +130,7 @@ void TCustomVexplot::DoPutOff() {
 }
 
 void TCustomVexplot::ApplyLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh) {
+  ForgetStep();
   if (!IsLayerNumber(layer)) return;
   FAxes.StoreLayerRange(layer, xLow, xHigh, yLow, yHigh, Geometry());
   UpdateLayerMapping();

@@ -67,6 +67,7 @@ void TCustomVexplot::AppendPointItem(double x, double y, TvxItemKind kind, std::
 }
 
 void TCustomVexplot::ClearItems() {
+  ForgetStep();
   SizeDataBitmap();
   DrawDataBackground(FDataBitmap.Canvas(), 0, 0, FDataBitmap.Width(), FDataBitmap.Height());
   FData->Clear();
@@ -83,9 +84,8 @@ void TCustomVexplot::ShowItems() {
     FData->SetShownPosition(FData->Count() - 1);
     PropagateData();
     if (FAutoRedraw) {
-      DrawDataBackground(FDataBitmap.Canvas(), 0, 0, FDataBitmap.Width(), FDataBitmap.Height());
-      RenderToBitmap(FDataBitmap, 0, 0, false, 0);
-      CopyToScreen(FMarginLeft, FMarginTop, Canvas(), FDataBitmap);
+      if (!RedrawChangedItems()) RedrawDataArea();
+      FData->MarkUnchanged();
     } else {
       Paint();
     }
@@ -101,12 +101,14 @@ int TCustomVexplot::KindCount(int kind) const {
 
 bool TCustomVexplot::SetLongText(int index, std::string text) {
   if (index < 1 || index > LongTextCount) return false;
+  ForgetStep();
   (FAnnotationMode ? FAnnotTexts : FDataTexts)[static_cast<std::size_t>(index)] = std::move(text);
   (FAnnotationMode ? FAnnotTextsAppended : FDataTextsAppended).reset(static_cast<std::size_t>(index));
   return true;
 }
 
 void TCustomVexplot::ClearLongTexts() {
+  ForgetStep();
   (FAnnotationMode ? FAnnotTexts : FDataTexts) = {};
   (FAnnotationMode ? FAnnotTextsAppended : FDataTextsAppended).reset();
 }
@@ -230,6 +232,7 @@ int TCustomVexplot::LongTextFor(std::string_view text) {
     if (referred[i] || !(texts[i].empty() || appended[i])) continue;
     texts[i] = text;
     appended.set(i);
+    ForgetStep();
     return static_cast<int>(i);
   }
   throw EZevoVexplotError("No long text is free for a text of more than 17 bytes: all 50 are in use.");

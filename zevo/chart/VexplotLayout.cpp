@@ -33,6 +33,7 @@ TRect TCustomVexplot::DataBitmapRect() const {
 }
 
 void TCustomVexplot::SizeDataBitmap() {
+  ForgetStep();
   const TRect data = DataBitmapRect();
   FDataBitmap.SetSize(data.Right - data.Left, data.Bottom - data.Top);
 }
@@ -199,6 +200,7 @@ void TCustomVexplot::Assign(const TPersistent& source) {
   FData->CopyFrom(*o.FData, FAllocSize);
   FAnnot.CopyFrom(o.FAnnot, FAllocSize);
   FDataTexts = o.FDataTexts;
+  ForgetStep();
   FAnnotTexts = o.FAnnotTexts;
   FDataTextsAppended = o.FDataTextsAppended;
   FAnnotTextsAppended = o.FAnnotTextsAppended;

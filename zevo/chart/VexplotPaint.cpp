@@ -22,6 +22,7 @@ bool IsTextKind(TvxItemKind kind) { return kind == TvxItemKind::ikText || kind =
 // ---- Whole control ----------------------------------------------------------------------------------
 
 void TCustomVexplot::Paint() {
+  ForgetStep();
   if ((!Visible() && !IsDesigning()) || IsLoading() || FPaintSuppressed) return;
   RenderChart();
   CopyToScreen(0, 0, Canvas(), FChartBitmap);
@@ -217,7 +218,10 @@ void TCustomVexplot::RenderData(TCanvas& canvas, int x0, int y0, bool mono, int 
   canvas.Pen().Width = 1;
   DrawTextLabels(canvas, x0, y0);
   if (OnDataRendered) OnDataRendered(this, canvas, top, left);
+  DrawDataFrame(canvas, x0, y0);
+}
 
+void TCustomVexplot::DrawDataFrame(TCanvas& canvas, int x0, int y0) {
   const int w = Width() - FMarginLeft - FMarginRight - FShadowWidth;
   const int h = Height() - FMarginTop - FMarginBottom - FShadowWidth;
   canvas.Pen().Color = FChartFrameColor;
@@ -229,7 +233,7 @@ void TCustomVexplot::RenderData(TCanvas& canvas, int x0, int y0, bool mono, int 
   canvas.LineTo(x0, y0);
 }
 
-void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass) {
+void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass, int first) {
   const auto& classVisible = isAnnotation ? FAnnotClassVisible : FDataClassVisible;
   const TLongTextArray& texts = isAnnotation ? FAnnotTexts : FDataTexts;
   const auto passes = [pass](TvxItemKind kind) {
@@ -241,7 +245,10 @@ void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass
   // `i` is the next item to draw.  Handlers may empty, shorten or lengthen the list, so after each call
   // into one the list and its count are read afresh; between such calls items are walked chunk by
   // chunk in runs that share an attribute set.
-  for (int i = 0; i < ListToDraw(isAnnotation).Count();) {
+  // A full redraw that keeps the data area for the animation step stops at FStepSplit.
+  const bool splits = !isAnnotation && FStepSplit >= 0;
+  for (int i = first; i < ListToDraw(isAnnotation).Count();) {
+    if (splits && i == FStepSplit) KeepStepPrefix(canvas);
     const TVxItemContainer& list = ListToDraw(isAnnotation);
     if (OnBeforeRenderChartItem || !FRenderer.Shortcuts()) {
       TvxChartItem item = list[i];
@@ -254,9 +261,11 @@ void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass
     }
     const TChunkedArray<TVxItemContainer::TEntry>& entries = list.Entries();
     const std::size_t chunk = entries.ChunkOf(i);
-    const std::span<const TVxItemContainer::TEntry> used = entries.Used(chunk);
-    const int first = entries.Chunk(chunk).First;
-    auto k = static_cast<std::size_t>(i - first);
+    std::span<const TVxItemContainer::TEntry> used = entries.Used(chunk);
+    const int chunkFirst = entries.Chunk(chunk).First;
+    if (splits && FStepSplit > i)
+      used = used.first(std::min(used.size(), static_cast<std::size_t>(FStepSplit - chunkFirst)));
+    auto k = static_cast<std::size_t>(i - chunkFirst);
     while (k < used.size()) {
       const TVxItemContainer::TEntry& e = used[k];
       const TItemAttributes& a = list.AttributesOf(e);
@@ -267,15 +276,16 @@ void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass
       }
       if (IsTextKind(a.Kind)) {
         // The text handler may change the list: draw this one item and look the list up again.
-        FRenderer.RenderItem(canvas, list.Record(e), first + static_cast<int>(k), isAnnotation, texts);
+        FRenderer.RenderItem(canvas, list.Record(e), chunkFirst + static_cast<int>(k), isAnnotation, texts);
         ++k;
         break;
       }
-      k += FRenderer.RenderRun(canvas, list, used.subspan(k), first + static_cast<int>(k), isAnnotation, texts);
+      k += FRenderer.RenderRun(canvas, list, used.subspan(k), chunkFirst + static_cast<int>(k), isAnnotation, texts);
     }
-    i = first + static_cast<int>(k);
+    i = chunkFirst + static_cast<int>(k);
   }
   FRenderer.FlushPolyline(canvas);
+  if (splits && FStepSplit == ListToDraw(isAnnotation).Count()) KeepStepPrefix(canvas);
 }
 
 // The core chart has no text labels, mouse trace or crosshairs of its own; the pieces that bring them

@@ -88,8 +88,9 @@ void TCrossHair::Draw(TCanvas& canvas, const TLayerMapping& mapping, const TCros
   const int h = FLineWid / 2;
   const bool horizOk = frame.MarginTop + h < p.Y && p.Y < frame.Bottom - h;
   const bool vertOk = frame.MarginLeft + h < p.X && p.X < frame.Right - h;
-  const int px = p.X - frame.OriginX;
-  const int py = p.Y - frame.OriginY;
+  // A point far outside maps to the ends of the int range: its offsets are only taken where it lies inside.
+  const int px = vertOk ? p.X - frame.OriginX : 0;
+  const int py = horizOk ? p.Y - frame.OriginY : 0;
   const auto line = [&canvas](int x1, int y1, int x2, int y2) {
     canvas.MoveTo(x1, y1);
     canvas.LineTo(x2, y2);

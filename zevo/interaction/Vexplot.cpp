@@ -1,5 +1,6 @@
 #include "zevo/interaction/Vexplot.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace zevo {
@@ -118,6 +119,13 @@ std::vector<TLegendEntry> TVexplot::LegendRows() const {
 void TVexplot::SetLegend(const TLegend& value) {
   FLegend.Assign(value);
   RepaintIfAutomatic();
+}
+
+bool TVexplot::DrawsOverData() const {
+  const auto crossHairOn = [](const TCrossHair& c) { return c.Mode() != TCrossHMode::chOff; };
+  const auto labelShown = [](const TTextLabel& label) { return label.Shown(); };
+  return FLegend.Visible() || std::ranges::any_of(FCrossHairs, crossHairOn) ||
+         std::ranges::any_of(FTextLabels, labelShown);
 }
 
 void TVexplot::DrawCrossHairs(TCanvas& canvas, int x, int y) {

@@ -117,6 +117,7 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   void CreateWnd() override;
   void DrawTextLabels(TCanvas& canvas, int x0, int y0) override;
   void DrawCrossHairs(TCanvas& canvas, int x, int y) override;
+  bool DrawsOverData() const override;
   // Mouse handling (VexplotMouse.cpp): the framework's handling plus the chart's mouse actions.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;

@@ -35,6 +35,7 @@ void TCanvas::SetDevice(TRasterDevice& device) {
 
 template <class Action>
 void TCanvas::OnDevice(Action&& draw) {
+  ++FDrawCount;
   if (FRaster != nullptr)
     draw(*FRaster);
   else
@@ -108,7 +109,10 @@ TTextExtent TCanvas::PlaceText(TTextPlacement at, std::string_view text) {
   const auto bottom = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{at.Y} + down, INT32_MIN, INT32_MAX));
   if (FBrush.Style == TBrushStyle::bsSolid) FillRect({at.X, at.Y, right, bottom});
   const TRect clip = ClipRect();
-  if (!clip.IsEmpty() && !text.empty()) FDevice->Text(at, font, text, clip);
+  if (!clip.IsEmpty() && !text.empty()) {
+    ++FDrawCount;
+    FDevice->Text(at, font, text, clip);
+  }
   return extent;
 }
 
@@ -123,6 +127,7 @@ TColor TCanvas::Pixel(int x, int y) const { return FDevice->Pixel(x, y); }
 void TCanvas::SetPixel(int x, int y, TColor color) {
   const TRect clip = ClipRect();
   if (!clip.Contains({x, y})) return;
+  ++FDrawCount;
   // The exact device's pixel is one store: no call, and no clip handed over.
   if (FRaster != nullptr)
     FRaster->WritePixel(x, y, color);
@@ -134,6 +139,20 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
   StretchDraw({x, y, static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + source.Width(), INT32_MAX)),
                static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + source.Height(), INT32_MAX))},
               source);
+}
+
+void TCanvas::DrawPart(int x, int y, const TBitmap& source, const TRect& part) {
+  const auto at = [](int origin, int offset) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{origin} + offset, INT32_MIN, INT32_MAX));
+  };
+  const TRect saved = FClip;
+  const TRect whole = ClipRect();
+  const TRect r{std::max(whole.Left, at(x, part.Left)), std::max(whole.Top, at(y, part.Top)),
+                std::min(whole.Right, at(x, part.Right)), std::min(whole.Bottom, at(y, part.Bottom))};
+  if (r.IsEmpty()) return;
+  FClip = r;
+  Draw(x, y, source);
+  FClip = saved;
 }
 
 void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source) {

@@ -57,7 +57,11 @@ class ZEVO_EXPORT TCanvas {
   const TFont& Font() const { return FFont; }
 
   // The bitmap of a bitmap's canvas.
-  TBitmap& Target() { return *FTarget; }
+  // Writing through the target bypasses the count of DrawCount, so handing it out counts as a change.
+  TBitmap& Target() {
+    ++FDrawCount;
+    return *FTarget;
+  }
   void SetDevice(TCanvasDevice& device);
   void SetDevice(TRasterDevice& device);
   TRenderQuality Quality() const { return FDevice->Quality(); }
@@ -106,9 +110,16 @@ class ZEVO_EXPORT TCanvas {
 
   // Copies a bitmap with its top-left pixel at (x, y).
   void Draw(int x, int y, const TBitmap& source);
+  // Copies the pixels of `source` inside `part` (a rectangle of the source) to where Draw(x, y, source)
+  // puts them.
+  void DrawPart(int x, int y, const TBitmap& source, const TRect& part);
   // Scales a bitmap into the rectangle (nearest neighbour; a smooth canvas filters when it enlarges
   // or shrinks).
   void StretchDraw(const TRect& dest, const TBitmap& source);
+
+  // Counts the calls that may have changed pixels of the target.  A caller that keeps what it drew
+  // learns from an unchanged count that nobody drew in between.
+  std::uint64_t DrawCount() const { return FDrawCount; }
 
   // Further clipping inside the target; an empty rectangle means the whole target.
   void SetClipRect(const TRect& r) { FClip = r; }
@@ -144,6 +155,7 @@ class ZEVO_EXPORT TCanvas {
   TPoint FPenPos;
   TRect FClip;
   std::int64_t FDashPhase = 0;  // pixels of the pen's dash pattern used since the last MoveTo
+  std::uint64_t FDrawCount = 0;
 };
 
 }  // namespace zevo

@@ -15,6 +15,7 @@ struct ZEVO_EXPORT TChartGeometry {
   int MarginTop = 0;
   int MarginBottom = 0;
   int ShadowWidth = 0;
+  friend bool operator==(const TChartGeometry&, const TChartGeometry&) = default;
 };
 
 }  // namespace zevo

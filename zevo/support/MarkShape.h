@@ -17,6 +17,9 @@
 
 namespace zevo {
 
+// Highest mark number drawn as a shape; above it marks are characters that need a font size.
+inline constexpr int LastShapeMark = 51;
+
 ZEVO_EXPORT void DrawMarkShape(TCanvas& canvas, std::uint8_t mark, int x, int y);
 
 }  // namespace zevo
