@@ -254,6 +254,9 @@ double MillionLineY(int i) { return 0.5 + 0.45 * std::sin(i * 0.0002); }
 void RunMillionPointLine(benchmark::State& state, TRenderQuality quality) {
   TBenchChart b(quality);
   b.Chart.SetAllocSize(ManyItems);
+  // A handler, even one that does nothing, rules out redrawing only what a step changed: every show
+  // draws the whole line.
+  b.Chart.OnBeforeRenderData = [](TObject*, TCanvas&, int, int) {};
   b.Chart.MoveTo(0, Curve(0));
   for (int i = 1; i < ManyItems; ++i) b.Chart.LineTo(i * 250.0 / ManyItems, MillionLineY(i));
   for (auto _ : state) {
