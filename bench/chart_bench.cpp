@@ -7,9 +7,11 @@
 //   a million marks             against drawing the same marks straight on the canvas
 //   the smooth timer step       against the exact step and the plain fill and copy, on screens of
 //                               pixel ratio 1 and 2
+//   a million-point line        against one pass finding each pixel column's lowest and highest y
 //   a smooth million-point line against the same line drawn exactly
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -248,11 +250,15 @@ BENCHMARK(BM_RenderMarks)->Unit(benchmark::kMillisecond);
 
 // A sine of a million line-to items in world coordinates across the data area, as a line chart of
 // many samples is drawn, in either quality.
+double MillionLineY(int i) { return 0.5 + 0.45 * std::sin(i * 0.0002); }
 void RunMillionPointLine(benchmark::State& state, TRenderQuality quality) {
   TBenchChart b(quality);
   b.Chart.SetAllocSize(ManyItems);
+  // A handler, even one that does nothing, rules out redrawing only what a step changed: every show
+  // draws the whole line.
+  b.Chart.OnBeforeRenderData = [](TObject*, TCanvas&, int, int) {};
   b.Chart.MoveTo(0, Curve(0));
-  for (int i = 1; i < ManyItems; ++i) b.Chart.LineTo(i * 250.0 / ManyItems, 0.5 + 0.45 * std::sin(i * 0.0002));
+  for (int i = 1; i < ManyItems; ++i) b.Chart.LineTo(i * 250.0 / ManyItems, MillionLineY(i));
   for (auto _ : state) {
     b.Chart.ShowItems();
     state.PauseTiming();
@@ -263,6 +269,38 @@ void RunMillionPointLine(benchmark::State& state, TRenderQuality quality) {
 }
 void BM_LineExact1M(benchmark::State& state) { RunMillionPointLine(state, TRenderQuality::rqExact); }
 BENCHMARK(BM_LineExact1M)->Unit(benchmark::kMillisecond);
+
+// The same line the way a renderer that gives up exact pixels thins it out, done simply: one pass over
+// its points kept as plain pairs of doubles, finding the lowest and highest y of each pixel column,
+// which it would then join by vertical lines.
+void BM_ColumnExtremes1M(benchmark::State& state) {
+  struct TPointPair {
+    double X, Y;
+  };
+  std::vector<TPointPair> points(ManyItems);
+  for (int i = 0; i < ManyItems; ++i) points[static_cast<std::size_t>(i)] = {i * 250.0 / ManyItems, MillionLineY(i)};
+  std::vector<TPointPair> extremes(DataWidth + 1);  // X the lowest y, Y the highest
+  const double columnsPerUnit = DataWidth / 250.0;
+  for (auto _ : state) {
+    int column = 0;
+    double lo = points[0].Y, hi = points[0].Y;
+    for (const TPointPair& p : points) {
+      const int c = static_cast<int>(p.X * columnsPerUnit);
+      if (c != column) {
+        extremes[static_cast<std::size_t>(column)] = {lo, hi};
+        column = c;
+        lo = hi = p.Y;
+      }
+      lo = std::min(lo, p.Y);
+      hi = std::max(hi, p.Y);
+    }
+    extremes[static_cast<std::size_t>(column)] = {lo, hi};
+    benchmark::DoNotOptimize(extremes.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * ManyItems);
+}
+BENCHMARK(BM_ColumnExtremes1M)->Unit(benchmark::kMillisecond);
 void BM_LineSmooth1M(benchmark::State& state) { RunMillionPointLine(state, TRenderQuality::rqSmooth); }
 BENCHMARK(BM_LineSmooth1M)->Unit(benchmark::kMillisecond);
 
@@ -294,6 +332,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
                            {"BM_TimerStepSmooth", "BM_TimerStep", 0},
                            {"BM_TimerStepSmooth", "BM_FillAndCopyDataArea", 0},
                            {"BM_TimerStepSmooth2x", "BM_TimerStep", 0},
+                           {"BM_LineExact1M", "BM_ColumnExtremes1M", 0},
                            {"BM_LineSmooth1M", "BM_LineExact1M", 0}};
     std::printf("\n%-20s %-24s %8s %8s\n", "case", "baseline", "ratio", "limit");
     for (const TPair& p : pairs) {

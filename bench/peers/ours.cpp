@@ -163,6 +163,9 @@ Cand line(const Series& s, int width, Image* image, Image* reference, bool smoot
   auto f = std::make_shared<Fixture>(true, smooth);
   TVexplot& c = f->chart;
   c.SetAllocSize(1000000);
+  // A handler, even one that does nothing, rules out redrawing only what a step changed: every run
+  // draws the whole line.
+  c.OnBeforeRenderData = [](TObject*, TCanvas&, int, int) {};
   c.SetDataColor(clBlack);
   c.SetLineWidth(width);
   c.MoveTo(s.x[0], s.y[0]);

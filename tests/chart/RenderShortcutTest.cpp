@@ -153,6 +153,81 @@ class TSceneMaker {
     }
   }
 
+  // A dense band on the current layer: thousands of line-to points over a few pixel columns or the
+  // whole width, so that long stretches stay in one column, broken now and then where a chain along a
+  // column must end exactly: another attribute set for a point or a few, a value that is not a
+  // number or infinite, a step out of the column and back, a turn, a flat stretch, a vertical run,
+  // and x and y on exact half pixels.
+  void AppendDenseBand(TVexplot& chart) {
+    const int layer = chart.CurrentLayer();
+    const TScaleProps& xs = chart.LayerXSettings(layer);
+    const TScaleProps& ys = chart.LayerYSettings(layer);
+    const TRect area = chart.DataArea();
+    const int columns = std::max(area.Width(), 1), rows = std::max(area.Height(), 1);
+    // The value at fraction t of an axis, for linear and logarithmic axes alike.
+    const auto along = [](const TScaleProps& axis, double t) {
+      const double lo = axis.RangeLow(), hi = axis.RangeHigh();
+      if (axis.Logarithmic()) return std::exp(std::log(lo) + t * (std::log(hi) - std::log(lo)));
+      return lo + t * (hi - lo);
+    };
+    const double firstColumn = Pick(columns), spanColumns = Pick(2) == 0 ? 1 + Pick(4) : columns;
+    const double periods = Uniform(0.5, 60), jitter = Pick(2) == 0 ? 0 : Uniform(0, 0.02);
+    const bool rowTies = Pick(4) == 0;  // y only on half pixels: every step a rounding tie
+    const int points = 3000 + Pick(30000);
+    const TColor color = static_cast<TColor>(FRandom() & 0xFFFFFF);
+    chart.SetDataColor(color);
+    int flat = 0, vertical = 0;
+    double x = along(xs, firstColumn / columns), y = along(ys, 0.5);
+    chart.MoveTo(x, y);
+    for (int i = 0; i < points; ++i) {
+      const double t = static_cast<double>(i) / points;
+      if (vertical > 0) {
+        --vertical;  // x stays: a vertical run
+      } else if (Pick(800) == 0) {
+        vertical = 1 + Pick(200);
+      } else {
+        const double column = firstColumn + t * spanColumns;
+        // Now and then x on the border between two columns.
+        x = along(xs, (Pick(50) == 0 ? std::floor(column) + 0.5 : column) / columns);
+      }
+      if (flat > 0) {
+        --flat;  // y stays
+      } else {
+        double wave = 0.5 + 0.45 * std::sin(periods * 6.283185307179586 * t) + jitter * Uniform(-1, 1);
+        if (rowTies) wave = (std::floor(wave * rows) + 0.5) / rows;
+        y = along(ys, wave);
+        if (Pick(600) == 0) flat = 1 + Pick(100);
+      }
+      switch (Pick(700)) {
+        case 0: {
+          // Another attribute set for a few points, then the band's again.
+          chart.SetDataColor(static_cast<TColor>(FRandom() & 0xFFFFFF));
+          const int others = 1 + Pick(6);
+          for (int k = 0; k < others; ++k) chart.LineTo(x, along(ys, Uniform(0, 1)));
+          chart.SetDataColor(color);
+          break;
+        }
+        case 1: {
+          const double odd[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+          chart.LineTo(x, odd[Pick(3)]);
+          break;
+        }
+        case 2:
+          chart.LineTo(std::nan(""), y);
+          break;
+        case 3:
+          chart.LineTo(along(xs, Uniform(-0.2, 1.2)), y);  // out of the column and back
+          break;
+        case 4:
+          chart.LineTo(x, along(ys, Pick(2) == 0 ? -Uniform(10, 1e6) : Uniform(10, 1e6)));  // far outside
+          break;
+        default:
+          break;
+      }
+      chart.LineTo(x, y);
+    }
+  }
+
  private:
   void SetAxis(TScaleProps& axis) {
     const int kind = Pick(6);
@@ -228,6 +303,30 @@ TEST(RenderShortcut, RandomScenesMatchThePlainWalkFrameByFrame) {
         ASSERT_EQ(DifferingPixels(quick, ReferencePixels(*c)), 0)
             << "frame " << frame << (c == &user ? " of the user" : "");
       }
+    }
+  }
+}
+
+// Dense bands whose chains along one column break at every kind of place, drawn with thin solid pens
+// (the streamed run) and with pens that must not take it (styled, wide, none, XOR), on linear and
+// logarithmic, normal and reversed axes, next to the other kinds of items.
+TEST(RenderShortcut, DenseBandsMatchThePlainWalk) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    TSceneMaker maker(1000 + seed);
+    THeadlessHost host;
+    TVexplot chart;
+    Show(chart, host);
+    maker.Setup(chart);
+    for (int frame = 0; frame < 3; ++frame) {
+      if (maker.Pick(3) == 0) maker.Append(chart);
+      if (maker.Pick(3) == 0) chart.SetCurrentLayer(1 + maker.Pick(3));
+      const bool plainPen = maker.Pick(3) != 0;
+      chart.SetPenStyle(plainPen ? TPenStyle::psSolid : static_cast<TPenStyle>(maker.Pick(7)));
+      chart.SetLineWidth(plainPen ? 1 : maker.Pick(4));
+      maker.AppendDenseBand(chart);
+      const std::vector<std::uint32_t> quick = DataPixels(chart);
+      ASSERT_EQ(DifferingPixels(quick, ReferencePixels(chart)), 0) << "frame " << frame;
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/platform/Geometry.h"
+#include "zevo/support/DoublePair.h"
 
 namespace zevo {
 
@@ -75,10 +76,10 @@ class TCanvasMapper {
   static constexpr int Untrusted = -2147483647 - 1;
   static constexpr double Limit = TLayerMapping::CanvasLimit;
   static constexpr double RoundingShift = 0x1.8p52;  // adding and subtracting it rounds to an integer, halves to even
-  // An x and a y value side by side, and the result of comparing such pairs (all bits set for true).
-  using TPair = double __attribute__((vector_size(16)));
-  using TMask = long long __attribute__((vector_size(16)));
-  static TPair Abs(TPair v) { return reinterpret_cast<TPair>(reinterpret_cast<TMask>(v) & 0x7FFFFFFFFFFFFFFFLL); }
+  // An x and a y value side by side, and the result of comparing such pairs.
+  using TPair = TDoublePair;
+  using TMask = TPairMask;
+  static TPair Abs(TPair v) { return PairAbs(v); }
   static TQuickAxis QuickAxis(const TAxisRange& range, long double factor, long double offset);
 
   // The exact pixel is TLayerMapping's extended-precision result rounded and clamped.  The same sum

@@ -11,6 +11,7 @@
 #include "zevo/platform/RasterSpans.h"
 #include "zevo/platform/SolidPathWriter.h"
 #include "zevo/support/ColorLevels.h"
+#include "zevo/support/DoublePair.h"
 #include "zevo/support/MarkShape.h"
 #include "zevo/support/NumericHelpers.h"
 
@@ -102,6 +103,51 @@ bool CutsDoNotShow(const TPen& pen) {
   return pen.Mode == TPenMode::pmCopy &&
          (pen.Width > 1 || pen.Style == TPenStyle::psSolid || pen.Style == TPenStyle::psInsideFrame ||
           pen.Style == TPenStyle::psClear);
+}
+
+// Whether the point of `e` stays in a chain along one column (StreamLineToRun): its item has attribute
+// set `set`, its x maps into the column for certain, its y is a finite number and does not turn back
+// against the chain's direction from `start` to `last`, the y before it (none while they are equal).
+bool StaysInChain(const TVxItemContainer::TEntry& e, std::uint32_t set, const TCanvasMapper::TColumn& column,
+                  double start, double last) {
+  return e.Attributes == set && column.Holds(e.X) && std::fabs(e.Y) <= std::numeric_limits<double>::max() &&
+         !((e.Y - last) * (last - start) < 0);
+}
+
+// The end of a chain that goes on at entries[k], `last` being the y before: the index of the first
+// point from k on that does not stay in it.  Dense lines stay for thousands of points, so the points
+// are judged four at a time by the same arithmetic in pairs, with one branch for the four; a group
+// with a point that leaves is judged again one by one.
+std::size_t ChainEnd(std::span<const TVxItemContainer::TEntry> entries, std::size_t k, std::uint32_t set,
+                     const TCanvasMapper::TColumn& column, double start, double last) {
+  using TEntry = TVxItemContainer::TEntry;
+  const TDoublePair factor{column.Factor, column.Factor};
+  const TDoublePair offset{column.Offset, column.Offset};
+  const TDoublePair reach{column.Reach, column.Reach};
+  const TDoublePair largest{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  const TDoublePair from{start, start};
+  // Where a and b, following the y `before`, stay as StaysInChain tells (leaving out the set).
+  const auto stay = [&](const TEntry& a, const TEntry& b, double before) -> TPairMask {
+    const TDoublePair x{a.X, b.X};
+    const TDoublePair y{a.Y, b.Y};
+    const TDoublePair prior{before, a.Y};
+    return (PairAbs(factor * x + offset) < reach) & (PairAbs(y) <= largest) & ~((y - prior) * (prior - from) < 0);
+  };
+  constexpr std::uintptr_t PrefetchAhead = 128 * sizeof(TEntry);
+  std::size_t j = k;
+  const std::size_t n = entries.size();
+  for (; j + 4 <= n; j += 4) {
+    const TEntry* e = entries.data() + j;
+    // Far enough ahead that the entries are in the cache when the loop gets there.
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(e) + PrefetchAhead));
+    const TPairMask staying = stay(e[0], e[1], last) & stay(e[2], e[3], e[1].Y);
+    const std::uint32_t otherSet =
+        (e[0].Attributes ^ set) | (e[1].Attributes ^ set) | (e[2].Attributes ^ set) | (e[3].Attributes ^ set);
+    if ((otherSet != 0) | !BothHold(staying)) break;
+    last = e[3].Y;
+  }
+  for (; j < n && StaysInChain(entries[j], set, column, start, last); ++j) last = entries[j].Y;
+  return j;
 }
 
 // Longest pending path: a cut every so many points costs nothing that shows.
@@ -308,16 +354,8 @@ std::size_t TItemRenderer::StreamLineToRun(TCanvas& canvas, const TCanvasMapper&
     if (previous != nullptr) {
       // The chain goes on while points stay in the column and keep the direction from `from` to the
       // last point (none yet while they are equal): a tight loop in registers.
-      const TCanvasMapper::TColumn chain = column;
-      const double start = from;
-      double last = previous->Y;
-      std::size_t j = k;
-      for (; j < entries.size(); ++j) {
-        const TEntry& e = entries[j];
-        if (e.Attributes != set || !chain.Holds(e.X) || !(std::fabs(e.Y) <= Largest)) break;
-        if ((e.Y - last) * (last - start) < 0) break;
-        last = e.Y;
-      }
+      const TCanvasMapper::TColumn& chain = column;
+      const std::size_t j = ChainEnd(entries, k, set, chain, from, previous->Y);
       if (j > k) {
         previous = &entries[j - 1];
         previousDrawn = false;
