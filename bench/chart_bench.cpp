@@ -211,6 +211,7 @@ BENCHMARK(BM_CanvasSegments)->Unit(benchmark::kMillisecond);
 void BM_RenderLineTo(benchmark::State& state) {
   TBenchChart b;
   b.Chart.SetAllocSize(ManyItems);
+  b.Chart.SetPartialRedraw(false);  // every show draws the whole list, as after a change
   for (int i = 0; i < ManyItems; ++i) b.Chart.LineTo(PointX(i), PointY(i), 1);
   for (auto _ : state) {
     b.Chart.ShowItems();
@@ -236,6 +237,7 @@ BENCHMARK(BM_CanvasMarks)->Unit(benchmark::kMillisecond);
 void BM_RenderMarks(benchmark::State& state) {
   TBenchChart b;
   b.Chart.SetAllocSize(ManyItems);
+  b.Chart.SetPartialRedraw(false);
   b.Chart.SetAnnotationMode(true);  // integer marks on the annotation list are data-area pixels
   for (int i = 0; i < ManyItems; ++i) b.Chart.PlaceMark(PointX(i), PointY(i), 12);
   for (auto _ : state) {
@@ -254,9 +256,7 @@ double MillionLineY(int i) { return 0.5 + 0.45 * std::sin(i * 0.0002); }
 void RunMillionPointLine(benchmark::State& state, TRenderQuality quality) {
   TBenchChart b(quality);
   b.Chart.SetAllocSize(ManyItems);
-  // A handler, even one that does nothing, rules out redrawing only what a step changed: every show
-  // draws the whole line.
-  b.Chart.OnBeforeRenderData = [](TObject*, TCanvas&, int, int) {};
+  b.Chart.SetPartialRedraw(false);
   b.Chart.MoveTo(0, Curve(0));
   for (int i = 1; i < ManyItems; ++i) b.Chart.LineTo(i * 250.0 / ManyItems, MillionLineY(i));
   for (auto _ : state) {

@@ -92,6 +92,7 @@ Cand demo_step(Image* first, bool smooth) {
 
 Cand empty_show() {
   auto f = std::make_shared<Fixture>();
+  f->chart.SetPartialRedraw(false);  // as every repeated show below: the whole list, as after a change
   return {"ours ShowItems, empty list", [f](int) { f->chart.ShowItems(); }, [f](int) { f->host.ClearRecords(); }, f};
 }
 
@@ -163,9 +164,7 @@ Cand line(const Series& s, int width, Image* image, Image* reference, bool smoot
   auto f = std::make_shared<Fixture>(true, smooth);
   TVexplot& c = f->chart;
   c.SetAllocSize(1000000);
-  // A handler, even one that does nothing, rules out redrawing only what a step changed: every run
-  // draws the whole line.
-  c.OnBeforeRenderData = [](TObject*, TCanvas&, int, int) {};
+  c.SetPartialRedraw(false);
   c.SetDataColor(clBlack);
   c.SetLineWidth(width);
   c.MoveTo(s.x[0], s.y[0]);
@@ -182,6 +181,7 @@ Cand marks(const Series& s, int shape, Image* image, Image* reference) {
   auto f = std::make_shared<Fixture>();
   TVexplot& c = f->chart;
   c.SetAllocSize(1000000);
+  c.SetPartialRedraw(false);
   c.SetDataColor(clBlack);
   for (std::size_t i = 0; i < s.x.size(); ++i) c.PlaceMark(s.x[i], s.y[i], static_cast<std::uint8_t>(shape));
   c.ShowItems();

@@ -487,6 +487,31 @@ TEST(StepRedraw, DemoStepsRedrawOnlyTheChangedMarksWithTheFullRedrawsPixels) {
   EXPECT_EQ(partial, 59);
 }
 
+// With the partial redraw switched off every show draws and presents the whole data area, also a
+// show that changes nothing; the renderer's other shortcuts stay on.
+TEST(StepRedraw, SwitchedOffEveryShowDrawsTheWholeDataArea) {
+  TTwins twins;
+  twins.Quick.SetPartialRedraw(false);
+  EXPECT_TRUE(twins.Quick.RenderShortcuts());
+  twins.Apply([](TVexplot& c, TVexplot&) {
+    c.SetLayerRange(1, 0, 100, 0, 1);
+    for (int i = 0; i < 100; ++i) c.PlaceMark(static_cast<double>(i), 0.5, 3);
+    c.PlaceMark(0.0, 0.5, 12);
+    c.PlaceMark(0.0, 0.5, 12);
+  });
+  twins.ShowBoth();
+  for (int step = 1; step <= 3; ++step) {
+    twins.Apply(DemoStep(step));
+    EXPECT_FALSE(twins.ShowBoth()) << "step " << step;
+    ASSERT_TRUE(twins.Same()) << "step " << step;
+  }
+  EXPECT_FALSE(twins.ShowBoth());
+  twins.Quick.SetPartialRedraw(true);
+  twins.ShowBoth();  // keeps the data area again
+  EXPECT_TRUE(twins.ShowBoth());
+  EXPECT_TRUE(twins.Same());
+}
+
 class StepRedrawCause : public ::testing::TestWithParam<int> {};
 
 // Each cause, made after a step that took the shortcut and again a few steps later: every show

@@ -359,9 +359,13 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // is drawn the plain way, item by item: the reference the shortcuts are checked against.  With them,
   // ShowItems after an animation step (marks removed from the end of the data list and appended)
   // redraws and presents only the boxes of the marks that went and came, when nothing else of the
-  // picture can have changed.
+  // picture can have changed; a ShowItems that changes nothing then redraws nothing.
   bool RenderShortcuts() const { return FRenderer.Shortcuts(); }
   void SetRenderShortcuts(bool on) { FRenderer.SetShortcuts(on); }
+  // That partial redraw alone (on by default; off, every ShowItems draws the whole data area with the
+  // renderer's shortcuts): for measuring a full draw, or a caller that draws over the data area itself.
+  bool PartialRedraw() const { return FPartialRedraw; }
+  void SetPartialRedraw(bool on) { FPartialRedraw = on; }
   const TBitmap& ChartBitmap() const { return FChartBitmap; }
   const TBitmap& DataBitmap() const { return FDataBitmap; }
 
@@ -654,6 +658,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   TItemRenderer FRenderer;
   TItemRenderSettings FRenderSettings;
   TStepCache FStep;
+  bool FPartialRedraw = true;
   // The data-list index where the walk of a full redraw keeps the data area, or -1.
   int FStepSplit = -1;
 };

@@ -33,7 +33,7 @@ bool TailIsStepMarks(const TVxItemContainer& list, int from) {
 }  // namespace
 
 bool TCustomVexplot::StepAllowed() const {
-  return FRenderer.Shortcuts() && RenderQuality() == TRenderQuality::rqExact &&
+  return FPartialRedraw && FRenderer.Shortcuts() && RenderQuality() == TRenderQuality::rqExact &&
          FDataBitmap.Quality() == TRenderQuality::rqExact && !OnBeforeRenderData && !OnDataRendered &&
          !OnBeforeRenderChartItem && !OnBeforeRenderText && !OnScalesRendered && !OnScaleTickDrawn &&
          !OnBeforeTickLabel && FSharing.Alone() && FData.use_count() == 1 &&
