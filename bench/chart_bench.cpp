@@ -329,9 +329,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
                            {"BM_TimerStepTiled", "BM_TimerStep", 2},
                            {"BM_RenderLineTo", "BM_CanvasSegments", 4},
                            {"BM_RenderMarks", "BM_CanvasMarks", 4},
-                           {"BM_TimerStepSmooth", "BM_TimerStep", 0},
                            {"BM_TimerStepSmooth", "BM_FillAndCopyDataArea", 0},
-                           {"BM_TimerStepSmooth2x", "BM_TimerStep", 0},
+                           {"BM_TimerStepSmooth2x", "BM_TimerStepSmooth", 0},
                            {"BM_LineExact1M", "BM_ColumnExtremes1M", 0},
                            {"BM_LineSmooth1M", "BM_LineExact1M", 0}};
     std::printf("\n%-20s %-24s %8s %8s\n", "case", "baseline", "ratio", "limit");
