@@ -258,6 +258,27 @@ TEST(ChartDescription, ALoadedChartTakesALogarithmicAxisWithItsRange) {
   EXPECT_FALSE(chart.Scale1X().Logarithmic());
 }
 
+// A minimum range wider than the default range, stored before the ends, must not move the end the
+// description leaves at its default while the other arrives; a description whose range is clearly
+// narrower than its minimum is widened once all is read.
+TEST(ChartDescription, TheMinimumRangeKeepsTheDescribedEnds) {
+  TVexplot chart;
+  chart.SetName("Chart1");
+  WritePropertyText(chart, "Scale2X.MinRange", "1.0000000001");
+  WritePropertyText(chart, "Scale2X.RangeLow", "-1.000000082740371E-10");
+  const std::string text = WriteFormDescription(chart);
+  TVexplot read;
+  ReadFormDescription(read, text);
+  EXPECT_EQ(WriteFormDescription(read), text);
+  EXPECT_EQ(read.Scale2X().RangeHigh(), chart.Scale2X().RangeHigh());
+
+  TVexplot narrow;
+  ReadFormDescription(narrow, "object Chart1: TVexplot\n  Scale1Y.MinRange = 2\n  Scale1Y.RangeLow = 5\n"
+                              "  Scale1Y.RangeHigh = 5\nend\n");
+  EXPECT_DOUBLE_EQ(narrow.Scale1Y().RangeLow(), 4);
+  EXPECT_DOUBLE_EQ(narrow.Scale1Y().RangeHigh(), 6);
+}
+
 TEST(ChartDescription, AStandAloneScaleRoundTrips) {
   TScale scale;
   scale.SetName("Scale1");

@@ -53,7 +53,7 @@ void TScaleProps::SetScalePos(int value) {
 
 void TScaleProps::SetRangeLow(double value) {
   if (!std::isfinite(value)) return;
-  if (std::fabs(FRangeHigh - value) < FMinRange) {
+  if (!FRangeLoading && std::fabs(FRangeHigh - value) < FMinRange) {
     const double high = value + FMinRange;
     if (!std::isfinite(high)) return;
     FRangeLow = value;
@@ -66,7 +66,7 @@ void TScaleProps::SetRangeLow(double value) {
 
 void TScaleProps::SetRangeHigh(double value) {
   if (!std::isfinite(value)) return;
-  if (std::fabs(value - FRangeLow) < FMinRange) {
+  if (!FRangeLoading && std::fabs(value - FRangeLow) < FMinRange) {
     const double low = value - FMinRange;
     if (!std::isfinite(low)) return;
     FRangeHigh = value;
@@ -89,7 +89,17 @@ void TScaleProps::SetLogarithmic(bool value) {
 void TScaleProps::SetMinRange(double value) {
   if (!(value > LogThreshold) || !std::isfinite(value)) return;
   FMinRange = value;
-  if (std::fabs(FRangeHigh - FRangeLow) >= value) return;
+  if (FRangeLoading || std::fabs(FRangeHigh - FRangeLow) >= value) return;
+  WidenToMinRange();
+}
+
+void TScaleProps::EndRangeLoading() {
+  FRangeLoading = false;
+  if (std::fabs(FRangeHigh - FRangeLow) < 0.99 * FMinRange) WidenToMinRange();
+}
+
+void TScaleProps::WidenToMinRange() {
+  const double value = FMinRange;
   const double centre = (FRangeHigh + FRangeLow) / 2;
   const double low = centre - value / 2;
   const double high = centre + value / 2;

@@ -103,6 +103,12 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   // logarithmic check so that Logarithmic may be stored before the ranges.
   bool Loading() const { return FLoading; }
   void SetLoading(bool loading) { FLoading = loading; }
+  // While the owning chart reads a description the range ends and the minimum range are stored as
+  // they come, whatever their order: widening for the minimum range on the way would move an end the
+  // description leaves at its default.  At the end a range clearly narrower than the minimum (not
+  // just by rounding) is widened as setting the minimum would.
+  void BeginRangeLoading() { FRangeLoading = true; }
+  void EndRangeLoading();
 
   // Writes both range ends without the property rules and without notifying (the chart's own range
   // changes, which notify once at the end).
@@ -140,7 +146,10 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   TFigType FLabelType = TFigType::ftNum;
   TFont FFont;
   int FMinTicks = 3;
+  // Centres the range on its middle at the minimum width (left alone where that is not finite).
+  void WidenToMinRange();
   bool FLoading = true;
+  bool FRangeLoading = false;
   double FRangeLow = 0;
   double FRangeHigh = 1;
   bool FShortTicks = true;
