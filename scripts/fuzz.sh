@@ -8,6 +8,8 @@ seconds="${1:-300}"
 bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
+artifacts="build/fuzz/artifacts"
+mkdir -p "$artifacts"
 for target in build/fuzz/fuzz/*; do
   [ -x "$target" ] && [ -f "$target" ] || continue
   name=$(basename "$target")
@@ -15,7 +17,18 @@ for target in build/fuzz/fuzz/*; do
   mkdir -p "$corpus"
   seeds="fuzz/seeds/$name"
   dict="fuzz/$name.dict"
+  log="build/fuzz/$name.log"
   echo "Fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 $( [ -f "$dict" ] && echo "-dict=$dict" ) \
-    "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 5
+  # A finding prints its whole report (and the failing input is kept in build/fuzz/artifacts); a clean
+  # run prints only its final figures.
+  if ! "$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
+      -artifact_prefix="$artifacts/" $( [ -f "$dict" ] && echo "-dict=$dict" ) \
+      "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) >"$log" 2>&1; then
+    grep -v -E '^#[0-9]+' "$log" | tail -n 120
+    for input in "$artifacts"/*; do
+      [ -f "$input" ] && { echo "failing input $input:"; base64 -w 76 "$input" | head -n 200; }
+    done
+    exit 1
+  fi
+  tail -n 5 "$log"
 done
