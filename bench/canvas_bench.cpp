@@ -2,6 +2,7 @@
 // baseline that the drawing figures are compared with.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -90,6 +91,26 @@ void DrawPolyline(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * Count);
 }
 BENCHMARK(DrawPolyline);
+
+// A dense curve of 10,000 points across the bitmap (22 per pixel column, as a long data line is), at
+// the pen widths given: wide pens should cost a small multiple of the thin one.
+void DrawDenseCurve(benchmark::State& state) {
+  TBitmap bitmap(Width, Height);
+  constexpr int Points = 10000;
+  std::vector<TPoint> points(Points);
+  for (int i = 0; i < Points; ++i) {
+    const double t = 50.0 * i / Points;
+    points[static_cast<std::size_t>(i)] = {i * (Width - 50) / Points,
+                                           static_cast<int>(Height / 2 + 140 * std::sin(t) * std::cos(0.37 * t))};
+  }
+  bitmap.Canvas().Pen().Width = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    bitmap.Canvas().Polyline(points);
+    benchmark::DoNotOptimize(bitmap.ScanLine(0)[0]);
+  }
+  state.SetItemsProcessed(state.iterations() * Points);
+}
+BENCHMARK(DrawDenseCurve)->Arg(1)->Arg(2)->Arg(5);
 
 void DrawFilledSquares7(benchmark::State& state) {
   TBitmap bitmap(Width, Height);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "zevo/platform/Bitmap.h"
+#include "zevo/platform/WideSteps.h"
 
 namespace zevo {
 namespace {
@@ -39,6 +40,35 @@ TEST(RasterWideLine, ColumnSegmentsMatchTheSweep) {
     RasterWideLineSwept(swept, a, b, width);
     swept.Finish();
     ASSERT_EQ(drawn.Pixels(), expected.Pixels()) << "width " << width << " x " << x << " y " << a.Y << ".." << b.Y;
+  }
+}
+
+// Steps copied from the table give the sweep's pixels: every short step at every width the table
+// holds (and some it does not), one table per width reused across positions, with starts well inside,
+// near and beyond every clip edge, odd and even widths, copy and XOR mode.
+TEST(RasterWideLine, TabledStepsMatchTheSweep) {
+  std::mt19937 random(15);
+  const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  constexpr int Side = 120;
+  for (int width = 2; width <= TWideSteps::MaxWidth + 3; ++width) {
+    SCOPED_TRACE(width);
+    TWideSteps steps(width);
+    for (int round = 0; round < 150; ++round) {
+      const TRect clip =
+          pick(3) == 0 ? TRect{0, 0, Side, Side} : TRect{pick(30), pick(30), Side - 30 + pick(30), Side - 30 + pick(30)};
+      const int reach = TWideSteps::MaxStep + 1;
+      const TPoint a{-10 + pick(Side + 20), -10 + pick(Side + 20)};
+      const TPoint b{a.X - reach + pick(2 * reach + 1), a.Y - reach + pick(2 * reach + 1)};
+      const TPenMode mode = pick(4) == 0 ? TPenMode::pmXor : TPenMode::pmCopy;
+      TBitmap drawn(Side, Side), expected(Side, Side);
+      TRasterSpans tabled(drawn, clip, mode, ColorToRGB(clRed), 0);
+      steps.Draw(tabled, a, b);
+      tabled.Finish();
+      TRasterSpans swept(expected, clip, mode, ColorToRGB(clRed), 0);
+      RasterWideLineSwept(swept, a, b, width);
+      swept.Finish();
+      ASSERT_EQ(drawn.Pixels(), expected.Pixels()) << a.X << "," << a.Y << " to " << b.X << "," << b.Y;
+    }
   }
 }
 

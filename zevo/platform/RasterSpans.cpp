@@ -47,6 +47,10 @@ void TRasterSpans::AddRows(std::int64_t y1, std::int64_t y2, std::int64_t x1, st
   const int left = static_cast<int>(std::max<std::int64_t>(x1, FClip.Left));
   const int right = static_cast<int>(std::min<std::int64_t>(x2, FClip.Right));
   if (left >= right) return;
+  if (right - left <= NarrowSpan) {
+    for (auto y = static_cast<int>(top); y < bottom; ++y) Add(y, left, right, ink);
+    return;
+  }
   Paint(static_cast<int>(top), left, right, ink);
   const std::uint32_t* first = FTarget.ScanLine(static_cast<int>(top)) + left;
   const auto bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(right - left);

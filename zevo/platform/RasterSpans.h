@@ -35,8 +35,10 @@ class ZEVO_EXPORT TRasterSpans {
     if (left >= right) return;
     if (FMode != TPenMode::pmCopy) {
       FSpans.push_back({static_cast<int>(y), left, right, ink});
-    } else if (right - left == 1) {
-      FRow0[static_cast<std::ptrdiff_t>(y) * FStride + left] = ink == TInk::Pen ? FPenPixel : FBrushPixel;
+    } else if (right - left <= NarrowSpan) {
+      std::uint32_t* const row = FRow0 + static_cast<std::ptrdiff_t>(y) * FStride;
+      const std::uint32_t pixel = ink == TInk::Pen ? FPenPixel : FBrushPixel;
+      for (int x = left; x < right; ++x) row[x] = pixel;
     } else {
       Paint(static_cast<int>(y), left, right, ink);
     }
@@ -70,6 +72,8 @@ class ZEVO_EXPORT TRasterSpans {
     int X2;
     TInk Ink;
   };
+  // Lines and wide pens hand over spans of a few pixels, cheapest stored one by one in place.
+  static constexpr int NarrowSpan = 8;
   void Paint(int y, int x1, int x2, TInk ink);
 
   TBitmap& FTarget;

@@ -35,7 +35,7 @@ void TSolidPathWriter::Segment(TPoint a, TPoint b) {
   } else if (a.X != b.X) {
     FlushRun();
     if (FWidth > 1) {
-      RasterWideLine(FSpans, a, b, FWidth);
+      FSteps.Draw(FSpans, a, b);
     } else {
       TDash solid;
       RasterThinLine(FSpans, a, b, solid);
@@ -76,9 +76,9 @@ void TSolidPathWriter::FlushRun() {
     const auto lo = static_cast<int>(FLo);
     const auto hi = static_cast<int>(FHi);
     if (FRun == TRun::Column)
-      RasterWideLine(FSpans, {line, lo}, {line, hi}, FWidth);
+      FSteps.Draw(FSpans, {line, lo}, {line, hi});
     else
-      RasterWideLine(FSpans, {lo, line}, {hi, line}, FWidth);
+      FSteps.Draw(FSpans, {lo, line}, {hi, line});
   } else if (FLo <= FHi) {
     if (FRun == TRun::Column)
       FSpans.AddColumn(FLine, FLo, FHi + 1, TInk::Pen);

@@ -12,13 +12,14 @@
 #include "zevo/platform/Geometry.h"
 #include "zevo/platform/Pen.h"
 #include "zevo/platform/RasterSpans.h"
+#include "zevo/platform/WideSteps.h"
 
 namespace zevo {
 
 class TSolidPathWriter {
  public:
   // Hands the pixels to `out` as pen ink; `width` is the pen's (its style is taken as solid).
-  TSolidPathWriter(TRasterSpans& out, int width) : FSpans(out), FWidth(width) {}
+  TSolidPathWriter(TRasterSpans& out, int width) : FSpans(out), FWidth(width), FSteps(width) {}
   TSolidPathWriter(const TSolidPathWriter&) = delete;
   TSolidPathWriter& operator=(const TSolidPathWriter&) = delete;
 
@@ -61,6 +62,7 @@ class TSolidPathWriter {
 
   TRasterSpans& FSpans;
   int FWidth;  // above 1: wide pen
+  TWideSteps FSteps;
   TPoint FCurrent;
   bool FCurrentKnown = false;
   TRun FRun = TRun::None;
