@@ -8,11 +8,12 @@
 namespace zevo {
 
 void TWideSteps::Draw(TRasterSpans& out, TPoint a, TPoint b) {
-  const int dx = b.X - a.X;
-  const int dy = b.Y - a.Y;
+  // In 64 bits: the ends may lie anywhere an int reaches.
+  const std::int64_t dx = std::int64_t{b.X} - a.X;
+  const std::int64_t dy = std::int64_t{b.Y} - a.Y;
   const TRect& clip = out.Clip();
   // Far enough inside that the sweep would neither shorten the step nor cut a row.
-  const int reach = FWidth + MaxStep + 2;
+  const std::int64_t reach = FWidth + MaxStep + 2;
   const bool copyable = FWidth > 1 && FWidth <= MaxWidth && std::abs(dx) <= MaxStep && std::abs(dy) <= MaxStep &&
                         a.X - reach >= clip.Left && a.X + reach < clip.Right && a.Y - reach >= clip.Top &&
                         a.Y + reach < clip.Bottom;
@@ -20,7 +21,7 @@ void TWideSteps::Draw(TRasterSpans& out, TPoint a, TPoint b) {
     RasterWideLine(out, a, b, FWidth);
     return;
   }
-  const TStep& step = StepOf(dx, dy);
+  const TStep& step = StepOf(static_cast<int>(dx), static_cast<int>(dy));
   for (int i = 0; i < step.Rows; ++i) {
     const TRow& row = step.Row[static_cast<std::size_t>(i)];
     out.Add(std::int64_t{a.Y} + row.Dy, std::int64_t{a.X} + row.X1, std::int64_t{a.X} + row.X2, TInk::Pen);
