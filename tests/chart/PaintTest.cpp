@@ -257,6 +257,27 @@ TEST_F(PaintTest, AHandlerChangesWhatIsDrawnButNotTheList) {
   EXPECT_EQ(chart.DataItems()[0].Color, clRed);
 }
 
+// A cross's middle is where the next line starts.  Halving rounds toward zero, so the middle must be
+// taken in the data area's own coordinates: a cross cut by the left or top edge (negative there) then
+// lies on the same pixel when the data area is drawn elsewhere on a canvas, as PaintTo draws it.
+TEST_F(PaintTest, PaintToContinuesFromACrossCutByTheEdgeWhereAPaintDoes) {
+  struct Case {
+    double x, y, halfWidth, halfHeight;
+  };
+  const Case cases[] = {{-3, 10, 2, 2}, {-2, 10, 2, 3}, {40, 23, 3, 2}, {40, 22, 2, 2}, {-4, 24, 3, 3}, {5, 10, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "cross at " << c.x << ", " << c.y);
+    chart.ClearItems();
+    chart.Cross(c.x, c.y, c.halfWidth, c.halfHeight);
+    chart.LineTo(70, 3);
+    chart.ShowItems();
+    chart.Paint();
+    TBitmap printed(chart.Width(), chart.Height());
+    chart.PaintTo(printed.Canvas());
+    EXPECT_EQ(printed.Pixels(), chart.Surface().Pixels());
+  }
+}
+
 TEST_F(PaintTest, ShowItemsCopiesOnlyTheDataAreaWhenAutomatic) {
   chart.PlaceMark(1.0, 1.0, 1);
   chart.ShowItems();

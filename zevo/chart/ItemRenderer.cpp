@@ -35,6 +35,13 @@ int SaturatedAdd(int a, long long b) {
   return static_cast<int>(std::clamp<long long>(sum, -2147483647LL, 2147483647LL));
 }
 
+// The middle of two output coordinates, rounded toward the data area's origin `origin` (as halving
+// rounds toward 0 in data-area coordinates): the same pixel wherever the data area lies on the canvas.
+int MidpointOut(int a, int b, int origin) {
+  const std::int64_t o = origin;
+  return static_cast<int>(o + (a - o + (b - o)) / 2);
+}
+
 TPoint Clamped(TPoint p) {
   ClampToCanvas(p.X, p.Y);
   return p;
@@ -1096,13 +1103,13 @@ void TItemRenderer::DrawCross(const TItemScope& s) {
     // Both ends covered: the larger coordinate of each pair reaches one pixel further.
     (c1.X >= c2.X ? c1.X : c2.X) += 1;
     (c1.Y >= c2.Y ? c1.Y : c2.Y) += 1;
-    const int mx = (c1.X + c2.X) / 2, my = (c1.Y + c2.Y) / 2;
+    const int mx = MidpointOut(c1.X, c2.X, FSettings.X0), my = MidpointOut(c1.Y, c2.Y, FSettings.Y0);
     canvas.MoveTo(mx, c1.Y);
     canvas.LineTo(mx, c2.Y);
     canvas.MoveTo(c1.X, my);
     canvas.LineTo(c2.X, my);
   }
-  FPenPos = {(c1.X + c2.X) / 2, (c1.Y + c2.Y) / 2};
+  FPenPos = {MidpointOut(c1.X, c2.X, FSettings.X0), MidpointOut(c1.Y, c2.Y, FSettings.Y0)};
 }
 
 }  // namespace zevo
