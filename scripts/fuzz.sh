@@ -8,6 +8,9 @@ seconds="${1:-300}"
 bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
+# The leak check knows what the sanitizer tests know: fontconfig keeps its caches for the life of the
+# process.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 artifacts="build/fuzz/artifacts"
 mkdir -p "$artifacts"
 for target in build/fuzz/fuzz/*; do
