@@ -3,6 +3,8 @@
 // charts as they were.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "PropertyDump.h"
 #include "chart/ChartProbe.h"
 #include "zevo/interaction/Vexplot.h"
@@ -277,6 +279,56 @@ TEST(ChartDescription, TheMinimumRangeKeepsTheDescribedEnds) {
                               "  Scale1Y.RangeHigh = 5\nend\n");
   EXPECT_DOUBLE_EQ(narrow.Scale1Y().RangeLow(), 4);
   EXPECT_DOUBLE_EQ(narrow.Scale1Y().RangeHigh(), 6);
+}
+
+// An isometric chart stores its fitted ranges.  Reading fits them once all is in, not when
+// Isometric arrives: a range set after it (here layer 2's upper end, at its default and so not
+// written) must not be fitted on the way, and a range that fits already reads back bit for bit.
+TEST(ChartDescription, AnIsometricChartReadsBackTheRangesItStored) {
+  TVexplot chart;
+  ReadFormDescription(chart, "object Chart1: TVexplot\n  Width = 495\n  Height = 335\n  Isometric = True\n"
+                             "  Scale2Y.RangeHigh = 1.0\nend\n");
+  // The y range's height per x unit: the data area's pixels down over its pixels across.
+  const auto fitted = [](const TVexplot& c) {
+    return static_cast<double>(c.Height() - c.MarginTop() - c.MarginBottom() - c.ShadowWidth() + 1) /
+           (c.Width() - c.MarginLeft() - c.MarginRight() - c.ShadowWidth() + 1);
+  };
+  const auto height = [](TVexplot& c, int layer) {
+    return (c.LayerYSettings(layer).RangeHigh() - c.LayerYSettings(layer).RangeLow()) /
+           (c.LayerXSettings(layer).RangeHigh() - c.LayerXSettings(layer).RangeLow());
+  };
+  for (int layer = 1; layer <= LayerCount; ++layer) EXPECT_NEAR(height(chart, layer), fitted(chart), 1e-12) << layer;
+  const std::string text = WriteFormDescription(chart);
+  TVexplot read;
+  ReadFormDescription(read, text);
+  EXPECT_EQ(WriteFormDescription(read), text);
+
+  // Outside reading, the fit follows every change at once.
+  read.SetBounds(0, 0, 495, 235);
+  EXPECT_NEAR(height(read, 2), fitted(read), 1e-12);
+
+  // Fitted ranges of any size and place read back as written: fitting a fitted range again must not
+  // move its ends by rounding.
+  std::mt19937 random(31);
+  std::uniform_real_distribution<double> place(-1e6, 1e6), span(1e-3, 1e4);
+  for (int round = 0; round < 200; ++round) {
+    TVexplot drawn;
+    drawn.SetName("Chart1");
+    drawn.SetBounds(0, 0, 200 + static_cast<int>(random() % 600), 150 + static_cast<int>(random() % 400));
+    for (int layer = 1; layer <= 4; ++layer) {
+      const double low = place(random);
+      drawn.LayerXSettings(layer).SetRangeLow(low);
+      drawn.LayerXSettings(layer).SetRangeHigh(low + span(random));
+      const double bottom = place(random);
+      drawn.LayerYSettings(layer).SetRangeLow(bottom);
+      drawn.LayerYSettings(layer).SetRangeHigh(bottom + span(random));
+    }
+    drawn.SetIsometric(true);
+    const std::string stored = WriteFormDescription(drawn);
+    TVexplot again;
+    ReadFormDescription(again, stored);
+    ASSERT_EQ(WriteFormDescription(again), stored) << round;
+  }
 }
 
 TEST(ChartDescription, AStandAloneScaleRoundTrips) {

@@ -98,6 +98,7 @@ void TCustomVexplot::LoadingStarted() { FAxes.StartLoading(); }
 void TCustomVexplot::Loaded() {
   TCustomControl::Loaded();
   FAxes.FinishLoading(Geometry());
+  AdjustIsometricAll();
   UpdateLayerMapping();
   Paint();
 }
