@@ -3,6 +3,9 @@
 //   the demo's timer step       against filling and copying its data area once (and counts heap
 //                               allocations, which must be zero)
 //   the step on a tiled image   against the plain step
+//   a full repaint with labelled axes and a grid
+//                               against filling and copying the whole control once, and against the
+//                               same repaint without the chart's shortcuts
 //   a million line-to items     against drawing the same segments straight on the canvas
 //   a million marks             against drawing the same marks straight on the canvas
 //   the smooth timer step       against the exact step and the plain fill and copy, on screens of
@@ -187,6 +190,57 @@ BENCHMARK(BM_TimerStepSmooth);
 void BM_TimerStepSmooth2x(benchmark::State& state) { RunTimerStep(state, {}, TRenderQuality::rqSmooth, 2); }
 BENCHMARK(BM_TimerStepSmooth2x);
 
+// ---- The full repaint ---------------------------------------------------------------------------------
+
+// Filling and copying the whole control once: the memory floor of a repaint.
+void BM_FillAndCopyControl(benchmark::State& state) {
+  TBitmap image(ControlWidth, ControlHeight);
+  TBitmap copy(ControlWidth, ControlHeight);
+  int shade = 0;
+  for (auto _ : state) {
+    image.Canvas().Brush().Color = RGB(255, 255, ++shade & 0xFF);
+    image.Canvas().FillRect({0, 0, image.Width(), image.Height()});
+    copy.Canvas().Draw(0, 0, image);
+    benchmark::DoNotOptimize(copy.ScanLine(0));
+  }
+}
+BENCHMARK(BM_FillAndCopyControl);
+
+// A repaint of the whole control in the default layout (labelled x axis below, y axis left) with a
+// grid, presented; with the chart's shortcuts or, as the reference, without them.  Counts heap
+// allocations per repaint.
+void RunFullRepaint(benchmark::State& state, bool shortcuts) {
+  THeadlessHost host;
+  TVexplot chart;
+  chart.AttachHost(&host);
+  chart.SetAutoRedraw(false);
+  chart.SetBounds(0, 0, ControlWidth, ControlHeight);
+  chart.LayerXSettings(1).SetRangeHigh(250);
+  chart.LayerYSettings(1).SetRangeLow(10);
+  chart.LayerYSettings(1).SetRangeHigh(600);
+  chart.SetGridStyle(GridStyleType::gsLines);
+  chart.SetRenderShortcuts(shortcuts);
+  chart.SetAutoRedraw(true);
+  for (int i = 0; i < 3; ++i) chart.Paint();
+  host.ClearRecords();
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = AllocationCount;
+    chart.Paint();
+    allocations += AllocationCount - before;
+    state.PauseTiming();
+    host.ClearRecords();
+    state.ResumeTiming();
+  }
+  state.counters["allocations_per_repaint"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
+void BM_FullRepaint(benchmark::State& state) { RunFullRepaint(state, true); }
+BENCHMARK(BM_FullRepaint);
+void BM_FullRepaintReference(benchmark::State& state) { RunFullRepaint(state, false); }
+BENCHMARK(BM_FullRepaintReference);
+
 // ---- A million items --------------------------------------------------------------------------------
 
 constexpr int ManyItems = 1000000;
@@ -327,6 +381,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     const TPair pairs[] = {{"BM_PlaceMark", "BM_VectorAppend", 0},
                            {"BM_TimerStep", "BM_FillAndCopyDataArea", 0.7},
                            {"BM_TimerStepTiled", "BM_TimerStep", 2},
+                           {"BM_FullRepaint", "BM_FillAndCopyControl", 0},
+                           {"BM_FullRepaint", "BM_FullRepaintReference", 0},
                            {"BM_RenderLineTo", "BM_CanvasSegments", 4},
                            {"BM_RenderMarks", "BM_CanvasMarks", 4},
                            {"BM_TimerStepSmooth", "BM_FillAndCopyDataArea", 0},
