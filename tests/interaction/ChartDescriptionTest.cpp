@@ -3,6 +3,7 @@
 // charts as they were.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "PropertyDump.h"
@@ -281,14 +282,23 @@ TEST(ChartDescription, TheMinimumRangeKeepsTheDescribedEnds) {
   EXPECT_DOUBLE_EQ(narrow.Scale1Y().RangeHigh(), 6);
 }
 
-// An isometric chart stores its fitted ranges.  Reading fits them once all is in, not when
-// Isometric arrives: a range set after it (here layer 2's upper end, at its default and so not
-// written) must not be fitted on the way, and a range that fits already reads back bit for bit.
+// An isometric chart's description restores the ranges it stored.  Nothing is fitted while it is
+// read: a fit when Isometric arrives would fit the ranges still at their defaults (here layer 2's upper
+// end, described after it), which a description leaves out, so the chart would not read back as it
+// was written.  The next change of the data area fits them.
 TEST(ChartDescription, AnIsometricChartReadsBackTheRangesItStored) {
   TVexplot chart;
   ReadFormDescription(chart, "object Chart1: TVexplot\n  Width = 495\n  Height = 335\n  Isometric = True\n"
-                             "  Scale2Y.RangeHigh = 1.0\nend\n");
-  // The y range's height per x unit: the data area's pixels down over its pixels across.
+                             "  Scale2Y.RangeLow = 0.25\n  Scale2Y.RangeHigh = 1.0\nend\n");
+  EXPECT_TRUE(chart.Isometric());
+  EXPECT_EQ(chart.Scale2Y().RangeLow(), 0.25);
+  EXPECT_EQ(chart.Scale2Y().RangeHigh(), 1.0);
+  const std::string text = WriteFormDescription(chart);
+  TVexplot read;
+  ReadFormDescription(read, text);
+  EXPECT_EQ(WriteFormDescription(read), text);
+
+  // The y range's height per x unit once fitted: the data area's pixels down over its pixels across.
   const auto fitted = [](const TVexplot& c) {
     return static_cast<double>(c.Height() - c.MarginTop() - c.MarginBottom() - c.ShadowWidth() + 1) /
            (c.Width() - c.MarginLeft() - c.MarginRight() - c.ShadowWidth() + 1);
@@ -297,21 +307,15 @@ TEST(ChartDescription, AnIsometricChartReadsBackTheRangesItStored) {
     return (c.LayerYSettings(layer).RangeHigh() - c.LayerYSettings(layer).RangeLow()) /
            (c.LayerXSettings(layer).RangeHigh() - c.LayerXSettings(layer).RangeLow());
   };
-  for (int layer = 1; layer <= LayerCount; ++layer) EXPECT_NEAR(height(chart, layer), fitted(chart), 1e-12) << layer;
-  const std::string text = WriteFormDescription(chart);
-  TVexplot read;
-  ReadFormDescription(read, text);
-  EXPECT_EQ(WriteFormDescription(read), text);
-
-  // Outside reading, the fit follows every change at once.
   read.SetBounds(0, 0, 495, 235);
-  EXPECT_NEAR(height(read, 2), fitted(read), 1e-12);
+  for (int layer = 1; layer <= LayerCount; ++layer) EXPECT_NEAR(height(read, layer), fitted(read), 1e-12) << layer;
+  EXPECT_DOUBLE_EQ(read.Scale2Y().RangeHigh() + read.Scale2Y().RangeLow(), 1.25) << "around the described centre";
 
-  // Fitted ranges of any size and place read back as written: fitting a fitted range again must not
-  // move its ends by rounding.
+  // Fitted ranges of any size and place read back as written, also where the range rules changed the
+  // fit: a logarithmic axis refusing a lower end at or below zero, a minimum range wider than the fit.
   std::mt19937 random(31);
   std::uniform_real_distribution<double> place(-1e6, 1e6), span(1e-3, 1e4);
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 300; ++round) {
     TVexplot drawn;
     drawn.SetName("Chart1");
     drawn.SetBounds(0, 0, 200 + static_cast<int>(random() % 600), 150 + static_cast<int>(random() % 400));
@@ -319,9 +323,13 @@ TEST(ChartDescription, AnIsometricChartReadsBackTheRangesItStored) {
       const double low = place(random);
       drawn.LayerXSettings(layer).SetRangeLow(low);
       drawn.LayerXSettings(layer).SetRangeHigh(low + span(random));
-      const double bottom = place(random);
-      drawn.LayerYSettings(layer).SetRangeLow(bottom);
-      drawn.LayerYSettings(layer).SetRangeHigh(bottom + span(random));
+      TScalePropsVert& y = drawn.LayerYSettings(layer);
+      const bool logarithmic = random() % 3 == 0;
+      const double bottom = logarithmic ? std::fabs(place(random)) + 1 : place(random);
+      y.SetRangeLow(bottom);
+      y.SetRangeHigh(bottom + span(random));
+      y.SetLogarithmic(logarithmic);
+      if (!logarithmic && random() % 3 == 0) y.SetMinRange(span(random) * 10);
     }
     drawn.SetIsometric(true);
     const std::string stored = WriteFormDescription(drawn);

@@ -98,7 +98,6 @@ void TCustomVexplot::LoadingStarted() { FAxes.StartLoading(); }
 void TCustomVexplot::Loaded() {
   TCustomControl::Loaded();
   FAxes.FinishLoading(Geometry());
-  AdjustIsometricAll();
   UpdateLayerMapping();
   Paint();
 }

@@ -1,8 +1,6 @@
 // The chart's layout: margins and shadow width, the control's bounds, isometric scaling, the standard
 // layouts and the copy of a whole chart.  Every change moves the internal scales with the data area.
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "zevo/chart/CustomVexplot.h"
 #include "zevo/chart/RestoreOnUnwind.h"
@@ -101,8 +99,9 @@ void TCustomVexplot::SetIsometric(bool value) {
 }
 
 void TCustomVexplot::AdjustIsometricAll() {
-  // While a description is read the ranges, margins and size arrive one by one: the ranges are taken
-  // as described and fitted once all is in (Loaded).
+  // A description restores the ranges it stored (fitted when they were stored, or as their author
+  // wrote them); fitting while it is read would fit the ranges that are still at their defaults, since
+  // a description leaves those out.  The next change of the data area fits them.
   if (!FIsometric || IsLoading()) return;
   for (int layer = 1; layer <= LayerCount; ++layer) AdjustIsometric(layer);
 }
@@ -121,12 +120,6 @@ void TCustomVexplot::AdjustIsometric(int layer) {
     return (x.RangeHigh() - x.RangeLow()) * pixelsHigh / pixelsWide * FPixelRatioY / FPixelRatioX / 2;
   };
   const double centre = (y.RangeHigh() + y.RangeLow()) / 2;
-  // A range that fits already stays bit for bit: fitting it again would only move its ends by
-  // rounding, and a stored chart would not read back as it was written.
-  const double fitted = half();
-  const double slack = 8 * std::numeric_limits<double>::epsilon() * (std::fabs(centre) + std::fabs(fitted));
-  if (std::fabs(y.RangeHigh() - (centre + fitted)) <= slack && std::fabs(y.RangeLow() - (centre - fitted)) <= slack)
-    return;
   y.SetRangeHigh(centre + half());
   y.SetRangeLow(centre - half());
 }
