@@ -272,7 +272,8 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   int ShadowWidth() const { return FShadowWidth; }
   void SetShadowWidth(int value);
   // Keeps equal world units per pixel on x and y by fitting each layer's y range about its centre to
-  // its x range.  Switching it off changes no range.
+  // its x range.  Switching it off changes no range.  Reading a description restores the ranges it
+  // stored and fits nothing; the next change of the data area fits them.
   bool Isometric() const { return FIsometric; }
   void SetIsometric(bool value);
   // The layout recorded at reset or copied by Assign; setting applies a layout (margins, chart caption
