@@ -143,6 +143,63 @@ TEST(CanvasCopyTest, DrawCountCountsTheCallsThatMayChangePixels) {
   }
 }
 
+// A watcher is told once, before the first change of the target's pixels, whether drawn, written
+// through the target or resized; reading tells nobody.
+TEST(CanvasCopyTest, AWatcherIsToldOnceBeforeTheNextChange) {
+  struct TWatcher final : TCanvas::IChangeWatcher {
+    const TBitmap* Seen = nullptr;
+    std::vector<std::uint32_t> PixelsWhenTold;
+    int Told = 0;
+    void BeforeChange() override {
+      ++Told;
+      PixelsWhenTold = Seen->Pixels();
+    }
+  };
+  TBitmap source;
+  PaintSource(source);
+  TBitmap smooth;
+  smooth.SetQuality(TRenderQuality::rqSmooth, 2);
+  smooth.SetSize(3, 3);
+  const std::vector<std::pair<std::string, std::function<void(TBitmap&)>>> changes{
+      {"FillRect", [](TBitmap& b) { b.Canvas().FillRect({0, 0, 2, 2}); }},
+      {"SetPixel", [](TBitmap& b) { b.Canvas().SetPixel(1, 1, clRed); }},
+      {"LineTo", [](TBitmap& b) { b.Canvas().LineTo(4, 4); }},
+      {"TextOut", [](TBitmap& b) { b.Canvas().TextOut(0, 0, "x"); }},
+      {"Draw", [&](TBitmap& b) { b.Canvas().Draw(0, 0, source); }},
+      {"Target", [](TBitmap& b) { b.Canvas().Target().ScanLine(0)[0] = 0; }},
+      {"SetSize", [](TBitmap& b) { b.SetSize(4, 9); }},
+      {"SetQuality", [](TBitmap& b) { b.SetQuality(TRenderQuality::rqSmooth, 2); }},
+      {"Assign", [&](TBitmap& b) { b.Assign(smooth); }}};
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    TBitmap target(6, 6);
+    target.Canvas().Brush().Color = clBlue;
+    target.Canvas().FillRect({0, 0, 6, 6});
+    const std::vector<std::uint32_t> before = target.Pixels();
+    TWatcher watcher;
+    watcher.Seen = &target;
+    target.Canvas().WatchNextChange(&watcher);
+    change(target);
+    EXPECT_EQ(watcher.Told, 1);
+    EXPECT_EQ(watcher.PixelsWhenTold, before);
+    EXPECT_EQ(target.Canvas().Watcher(), nullptr);
+    change(target);
+    EXPECT_EQ(watcher.Told, 1);
+  }
+  TBitmap target(6, 6);
+  TWatcher watcher;
+  watcher.Seen = &target;
+  target.Canvas().WatchNextChange(&watcher);
+  static_cast<void>(target.Canvas().Pixel(1, 1));
+  static_cast<void>(target.Canvas().TextWidth("x"));
+  target.Canvas().MoveTo(2, 2);
+  target.Canvas().SetPixel(-1, 9, clRed);
+  target.SetSize(6, 6);
+  target.SetQuality(TRenderQuality::rqExact);
+  EXPECT_EQ(watcher.Told, 0);
+  EXPECT_EQ(target.Canvas().Watcher(), &watcher);
+}
+
 struct TStretchCase {
   TRect Dest;
   std::string Picture;

@@ -28,6 +28,7 @@
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/chart/SeriesList.h"
 #include "zevo/chart/StepCache.h"
+#include "zevo/chart/SurfacePicture.h"
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/Control.h"
 #include "zevo/platform/ImageFile.h"
@@ -358,6 +359,9 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   void CopyToScreen(int x, int y, TCanvas& canvas, TBitmap& bitmap);
   // Shortcuts of the renderer (on by default) give the same pixels with less work; off, the data area
   // is drawn the plain way, item by item: the reference the shortcuts are checked against.  With them,
+  // an exact repaint that no handler watches draws straight onto the surface; the chart and data
+  // bitmaps take their pictures from there only when read or before anything changes one of the three
+  // (SurfacePicture.h).  With them,
   // ShowItems after an animation step (marks removed from the end of the data list and appended)
   // redraws and presents only the boxes of the marks that went and came, when nothing else of the
   // picture can have changed; a ShowItems that changes nothing then redraws nothing.
@@ -367,8 +371,15 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // renderer's shortcuts): for measuring a full draw, or a caller that draws over the data area itself.
   bool PartialRedraw() const { return FPartialRedraw; }
   void SetPartialRedraw(bool on) { FPartialRedraw = on; }
-  const TBitmap& ChartBitmap() const { return FChartBitmap; }
-  const TBitmap& DataBitmap() const { return FDataBitmap; }
+  const TBitmap& ChartBitmap() const {
+    FPictureOnSurface.Take();
+    return FChartBitmap;
+  }
+  // The data area as the last drawing of it left it (without the crosshairs).
+  const TBitmap& DataBitmap() const {
+    FPictureOnSurface.Take();
+    return FDataBitmap;
+  }
 
   // ---- Quality, files and printing (VexplotExport.cpp) ---------------------------------------------
   // RenderQuality (published, from the control): in rqSmooth the chart's bitmaps are drawn by the Cairo
@@ -532,6 +543,12 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   TRect DataBitmapRect() const;
   void SizeDataBitmap();
   void RenderChart();
+  // Whether a repaint may draw straight onto the surface (PaintOnSurface) and leave the bitmaps their
+  // pictures there: exact bitmaps and surface, no handler (it could see the canvas or the bitmaps while
+  // drawing), no relative moves or lines (clamped in the coordinates of the canvas they are drawn on),
+  // the data bitmap inside the control, no clipping and one resolution on all three canvases.
+  bool PaintsOnSurface();
+  void PaintOnSurface();
   void DrawChartFrame(TCanvas& canvas);
   // The wind colour under everything of the chart bitmap but the data area (under all of it while a
   // handler could look).
@@ -656,6 +673,8 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // Rendering.
   TBitmap FDataBitmap;
   TBitmap FChartBitmap;
+  // After the bitmaps, which it refers to; mutable: reading a bitmap may first take its picture.
+  mutable TSurfacePicture FPictureOnSurface{FChartBitmap, FDataBitmap};
   TItemRenderer FRenderer;
   TItemRenderSettings FRenderSettings;
   TStepCache FStep;

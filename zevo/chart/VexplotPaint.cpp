@@ -24,8 +24,64 @@ bool IsTextKind(TvxItemKind kind) { return kind == TvxItemKind::ikText || kind =
 void TCustomVexplot::Paint() {
   ForgetStep();
   if ((!Visible() && !IsDesigning()) || IsLoading() || FPaintSuppressed) return;
+  if (PaintsOnSurface()) {
+    PaintOnSurface();
+    return;
+  }
   RenderChart();
   CopyToScreen(0, 0, Canvas(), FChartBitmap);
+}
+
+bool TCustomVexplot::PaintsOnSurface() {
+  const auto relative = [](const TVxItemContainer& list) {
+    return list.KindCount(TvxItemKind::ikMoveRel) > 0 || list.KindCount(TvxItemKind::ikLineRel) > 0;
+  };
+  if (!FRenderer.Shortcuts() || OnBeforeRenderData || OnDataRendered || OnBeforeRenderChartItem ||
+      OnBeforeRenderText || OnScalesRendered || OnScaleTickDrawn || OnBeforeTickLabel || relative(*FData) ||
+      (FShowAnnotations && relative(FAnnot)))
+    return false;
+  const TRect data = DataBitmapRect();
+  if (data.IsEmpty() || data.Right > Width() || data.Bottom > Height()) return false;
+  const TCanvas& surface = Canvas();
+  const TCanvas& chart = FChartBitmap.Canvas();
+  const TCanvas& area = FDataBitmap.Canvas();
+  const auto plain = [](const TCanvas& canvas, const TBitmap& bitmap) {
+    return canvas.Quality() == TRenderQuality::rqExact &&
+           canvas.ClipRect() == TRect{0, 0, bitmap.Width(), bitmap.Height()};
+  };
+  return plain(surface, Surface()) && plain(chart, FChartBitmap) && plain(area, FDataBitmap) &&
+         surface.PixelsPerInch() == chart.PixelsPerInch() && area.PixelsPerInch() == chart.PixelsPerInch();
+}
+
+void TCustomVexplot::PaintOnSurface() {
+  FPictureOnSurface.Drop();
+  TCanvas& surface = Canvas();
+  TCanvas& chart = FChartBitmap.Canvas();
+  TCanvas& data = FDataBitmap.Canvas();
+  // The surface draws as the chart bitmap's canvas would have, and inside the data area as the data
+  // bitmap's; each canvas takes its state back, and the surface keeps its own.
+  const TCanvas::TDrawingState own = surface.DrawingState();
+  surface.SetDrawingState(chart.DrawingState());
+  DrawChartFrame(surface);
+  SizeDataBitmap();
+  const TRect area = DataBitmapRect();
+  const TCanvas::TDrawingState frame = surface.DrawingState();
+  surface.SetDrawingState(data.DrawingState(), {area.Left, area.Top});
+  surface.SetClipRect(area);
+  DrawDataBackground(surface, area.Left, area.Top, area.Width(), area.Height());
+  RenderData(surface, area.Left, area.Top, false, 0);
+  DrawMouseTrace(surface, {0, 0});
+  surface.SetClipRect({});
+  data.SetDrawingState(surface.DrawingState(), {-area.Left, -area.Top});
+  surface.SetDrawingState(frame);
+  // The crosshairs belong to the chart bitmap's picture only: the data bitmap takes its own first.
+  const bool over = DrawsOverData();
+  if (over) data.Draw(-area.Left, -area.Top, Surface());
+  DrawCrossHairs(surface, 0, 0);
+  chart.SetDrawingState(surface.DrawingState());
+  surface.SetDrawingState(own);
+  FPictureOnSurface.Defer(Surface(), surface, !over, {area.Left, area.Top});
+  if (Width() > 0 && Height() > 0) Present({0, 0, Width(), Height()});
 }
 
 void TCustomVexplot::RenderChart() {

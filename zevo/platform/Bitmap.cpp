@@ -44,6 +44,7 @@ void TBitmap::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == FWidth && height == FHeight) return;
+  FCanvas.BeforeChange();
   const int oldWidth = FWidth, oldHeight = FHeight;
   // The devices take the new size when the pixels move, so it is set first and put back on failure.
   FWidth = width;
@@ -61,6 +62,7 @@ void TBitmap::SetQuality(TRenderQuality quality, double scale) {
   if (quality == TRenderQuality::rqExact || !std::isfinite(scale)) scale = 1;
   scale = std::clamp(scale, MinScale, MaxScale);
   if (quality == FQuality && scale == FScale) return;
+  FCanvas.BeforeChange();
   const TRenderQuality oldQuality = FQuality;
   const double oldScale = FScale;
   FQuality = quality;
@@ -125,6 +127,7 @@ TColor TBitmap::PixelColor(int x, int y) const {
 
 void TBitmap::Assign(const TBitmap& source) {
   if (&source == this) return;
+  FCanvas.BeforeChange();
   FWidth = source.FWidth;
   FHeight = source.FHeight;
   FPixelWidth = source.FPixelWidth;

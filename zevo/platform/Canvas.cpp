@@ -35,7 +35,7 @@ void TCanvas::SetDevice(TRasterDevice& device) {
 
 template <class Action>
 void TCanvas::OnDevice(Action&& draw) {
-  ++FDrawCount;
+  Changing();
   if (FRaster != nullptr)
     draw(*FRaster);
   else
@@ -48,6 +48,24 @@ const TFont& TCanvas::DeviceFont() {
   FConvertedFont.SetHeight(ScaledHeight(FFont.Height(), FPixelsPerInch, FFont.PixelsPerInch()));
   FConvertedFont.SetPixelsPerInch(FPixelsPerInch);
   return FConvertedFont;
+}
+
+void TCanvas::TellWatcher() {
+  // Forgotten first: the watcher may copy onto this very canvas.
+  IChangeWatcher* watcher = FWatcher;
+  FWatcher = nullptr;
+  watcher->BeforeChange();
+}
+
+void TCanvas::SetDrawingState(const TDrawingState& state, TPoint shift) {
+  FPen = state.Pen;
+  FBrush = state.Brush;
+  FFont = state.Font;
+  const auto moved = [](int v, int by) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} + by, INT32_MIN, INT32_MAX));
+  };
+  FPenPos = {moved(state.PenPos.X, shift.X), moved(state.PenPos.Y, shift.Y)};
+  FDashPhase = state.DashPhase;
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -110,7 +128,7 @@ TTextExtent TCanvas::PlaceText(TTextPlacement at, std::string_view text) {
   if (FBrush.Style == TBrushStyle::bsSolid) FillRect({at.X, at.Y, right, bottom});
   const TRect clip = ClipRect();
   if (!clip.IsEmpty() && !text.empty()) {
-    ++FDrawCount;
+    Changing();
     FDevice->Text(at, font, text, clip);
   }
   return extent;
@@ -127,7 +145,7 @@ TColor TCanvas::Pixel(int x, int y) const { return FDevice->Pixel(x, y); }
 void TCanvas::SetPixel(int x, int y, TColor color) {
   const TRect clip = ClipRect();
   if (!clip.Contains({x, y})) return;
-  ++FDrawCount;
+  Changing();
   // The exact device's pixel is one store: no call, and no clip handed over.
   if (FRaster != nullptr)
     FRaster->WritePixel(x, y, color);

@@ -56,11 +56,43 @@ class ZEVO_EXPORT TCanvas {
   const TBrush& Brush() const { return FBrush; }
   const TFont& Font() const { return FFont; }
 
+  // What a drawing leaves on a canvas for the next one: pen, brush, font, the pen position and how far
+  // into its dash pattern the pen is.
+  struct TDrawingState {
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+    TPoint PenPos;
+    std::int64_t DashPhase = 0;
+  };
+  TDrawingState DrawingState() const { return {FPen, FBrush, FFont, FPenPos, FDashPhase}; }
+  // Takes a state with its pen position moved by `shift`: a drawing that goes on at another place, or
+  // on another canvas, continues exactly as it would have.
+  void SetDrawingState(const TDrawingState& state, TPoint shift = {});
+
   // The bitmap of a bitmap's canvas.
   // Writing through the target bypasses the count of DrawCount, so handing it out counts as a change.
   TBitmap& Target() {
-    ++FDrawCount;
+    Changing();
     return *FTarget;
+  }
+
+  // Told once, before the next change of the target's pixels (a drawing, the target handed out, a new
+  // size or quality), and then forgotten: whoever keeps a picture drawn here as the contents of other
+  // bitmaps too copies it only when it is about to go.
+  class IChangeWatcher {
+   public:
+    virtual void BeforeChange() = 0;
+
+   protected:
+    ~IChangeWatcher() = default;
+  };
+  void WatchNextChange(IChangeWatcher* watcher) { FWatcher = watcher; }
+  IChangeWatcher* Watcher() const { return FWatcher; }
+  // Tells the watcher, if any: for changes of the target that bypass the canvas (its size, its quality).
+  void BeforeChange() {
+    if (FWatcher != nullptr) [[unlikely]]
+      TellWatcher();
   }
   void SetDevice(TCanvasDevice& device);
   void SetDevice(TRasterDevice& device);
@@ -143,6 +175,11 @@ class ZEVO_EXPORT TCanvas {
   template <class Action>
   void OnDevice(Action&& draw);
   [[gnu::noinline]] void SetPixelOnDevice(int x, int y, TColor color, TRect clip);
+  void Changing() {
+    BeforeChange();
+    ++FDrawCount;
+  }
+  [[gnu::noinline]] void TellWatcher();
 
   TBitmap* FTarget = nullptr;
   TCanvasDevice* FDevice = nullptr;
@@ -156,6 +193,7 @@ class ZEVO_EXPORT TCanvas {
   TRect FClip;
   std::int64_t FDashPhase = 0;  // pixels of the pen's dash pattern used since the last MoveTo
   std::uint64_t FDrawCount = 0;
+  IChangeWatcher* FWatcher = nullptr;
 };
 
 }  // namespace zevo
