@@ -61,6 +61,7 @@ void TCustomVexplot::PaintOnSurface() {
   // The surface draws as the chart bitmap's canvas would have, and inside the data area as the data
   // bitmap's; each canvas takes its state back, and the surface keeps its own.
   const TCanvas::TDrawingState own = surface.DrawingState();
+  const TRect ownClip = surface.ClipSetting();
   surface.SetDrawingState(chart.DrawingState());
   DrawChartFrame(surface);
   SizeDataBitmap();
@@ -71,7 +72,7 @@ void TCustomVexplot::PaintOnSurface() {
   DrawDataBackground(surface, area.Left, area.Top, area.Width(), area.Height());
   RenderData(surface, area.Left, area.Top, false, 0);
   DrawMouseTrace(surface, {0, 0});
-  surface.SetClipRect({});
+  surface.SetClipRect(ownClip);
   data.SetDrawingState(surface.DrawingState(), {-area.Left, -area.Top});
   surface.SetDrawingState(frame);
   // The crosshairs belong to the chart bitmap's picture only: the data bitmap takes its own first.

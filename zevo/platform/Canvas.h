@@ -155,6 +155,8 @@ class ZEVO_EXPORT TCanvas {
 
   // Further clipping inside the target; an empty rectangle means the whole target.
   void SetClipRect(const TRect& r) { FClip = r; }
+  // The rectangle as set, before it meets the target.
+  const TRect& ClipSetting() const { return FClip; }
   // Inline: every primitive starts with it.
   TRect ClipRect() const {
     const TRect& whole = FDevice->Bounds();
