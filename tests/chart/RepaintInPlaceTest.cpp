@@ -14,13 +14,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "ChartProbe.h"
+#include "RandomScene.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
@@ -29,22 +29,8 @@ namespace {
 // One operation, made alike to both charts; `file` names a file of that chart's own.
 using TOperation = std::function<void(TVexplot& chart, const std::string& file)>;
 
-class TRandom {
- public:
-  explicit TRandom(unsigned seed) : FEngine(seed) {}
-  int Pick(int n) { return static_cast<int>(FEngine() % static_cast<unsigned>(n)); }
-  double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(FEngine); }
-  TColor Color() { return static_cast<TColor>(FEngine() & 0xFFFFFF); }
-
- private:
-  std::mt19937 FEngine;
-};
-
-double OnAxis(const TScaleProps& axis, double fraction) {
-  const double lo = axis.RangeLow(), hi = axis.RangeHigh();
-  if (axis.Logarithmic()) return std::exp(std::log(lo) + fraction * (std::log(hi) - std::log(lo)));
-  return lo + fraction * (hi - lo);
-}
+using testing::OnAxis;
+using testing::TRandom;
 
 std::filesystem::path TempFile(const std::string& name) {
   return std::filesystem::temp_directory_path() / ("zevo_inplace_" + std::to_string(getpid()) + "_" + name);

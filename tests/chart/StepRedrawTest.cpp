@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "ChartProbe.h"
+#include "RandomScene.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
@@ -25,23 +25,8 @@ namespace {
 // One change, made alike to a chart and to the partner it may share its data list with.
 using TChange = std::function<void(TVexplot& chart, TVexplot& partner)>;
 
-class TRandom {
- public:
-  explicit TRandom(unsigned seed) : FEngine(seed) {}
-  int Pick(int n) { return static_cast<int>(FEngine() % static_cast<unsigned>(n)); }
-  double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(FEngine); }
-  TColor Color() { return static_cast<TColor>(FEngine() & 0xFFFFFF); }
-
- private:
-  std::mt19937 FEngine;
-};
-
-// The world value at `fraction` of an axis's range (of its logarithm on a logarithmic axis).
-double OnAxis(const TScaleProps& axis, double fraction) {
-  const double lo = axis.RangeLow(), hi = axis.RangeHigh();
-  if (axis.Logarithmic()) return std::exp(std::log(lo) + fraction * (std::log(hi) - std::log(lo)));
-  return lo + fraction * (hi - lo);
-}
+using testing::OnAxis;
+using testing::TRandom;
 
 // Where the red mark of the demo's step `step` lies, as fractions of layer 1's axes.
 double DemoX(int step) { return (step % 50) / 50.0; }
