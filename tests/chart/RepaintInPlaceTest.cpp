@@ -398,6 +398,32 @@ TEST(RepaintInPlace, EachPictureIsTakenBeforeItsFirstChange) {
   }
 }
 
+// The surface's canvas belongs to whoever draws on the control: a repaint drawn on it leaves its pen,
+// brush, font, pen position and clip as they were.
+TEST(RepaintInPlace, TheSurfaceKeepsItsOwnDrawingState) {
+  TTwins twins;
+  const TRect clip{-5, -5, 1000, 1000};
+  twins.Apply([&](TVexplot& c, const std::string&) {
+    TCanvas& surface = c.Canvas();
+    surface.Pen().Color = clFuchsia;
+    surface.Pen().Width = 3;
+    surface.Brush().Style = TBrushStyle::bsClear;
+    surface.Font().SetHeight(31);
+    surface.MoveTo(17, 9);
+    surface.SetClipRect(clip);
+    c.SetGridStyle(GridStyleType::gsLines);
+    c.Paint();
+  });
+  ASSERT_TRUE(twins.Same(true, true));
+  const TCanvas& surface = twins.Quick.Canvas();
+  EXPECT_EQ(surface.Pen().Color, clFuchsia);
+  EXPECT_EQ(surface.Pen().Width, 3);
+  EXPECT_EQ(surface.Brush().Style, TBrushStyle::bsClear);
+  EXPECT_EQ(surface.Font().Height(), 31);
+  EXPECT_EQ(surface.PenPos(), (TPoint{17, 9}));
+  EXPECT_EQ(surface.ClipSetting(), clip);
+}
+
 // The default chart with labelled axes and a grid, repainted without anything that rules the drawing
 // in place out: the pictures match also when nothing reads the data bitmap between repaints, and the
 // data bitmap holds the data area without the crosshairs drawn over the chart bitmap.

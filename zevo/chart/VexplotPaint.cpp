@@ -17,6 +17,24 @@ int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 bool IsTextKind(TvxItemKind kind) { return kind == TvxItemKind::ikText || kind == TvxItemKind::ikTextOffset; }
 
+// Gives a canvas that drew for others back its own drawing state and clip, however the drawing ends.
+class TOwnCanvasState {
+ public:
+  explicit TOwnCanvasState(TCanvas& canvas)
+      : FCanvas(canvas), FState(canvas.DrawingState()), FClip(canvas.ClipSetting()) {}
+  TOwnCanvasState(const TOwnCanvasState&) = delete;
+  TOwnCanvasState& operator=(const TOwnCanvasState&) = delete;
+  ~TOwnCanvasState() {
+    FCanvas.SetDrawingState(FState);
+    FCanvas.SetClipRect(FClip);
+  }
+
+ private:
+  TCanvas& FCanvas;
+  TCanvas::TDrawingState FState;
+  TRect FClip;
+};
+
 }  // namespace
 
 // ---- Whole control ----------------------------------------------------------------------------------
@@ -60,8 +78,7 @@ void TCustomVexplot::PaintOnSurface() {
   TCanvas& data = FDataBitmap.Canvas();
   // The surface draws as the chart bitmap's canvas would have, and inside the data area as the data
   // bitmap's; each canvas takes its state back, and the surface keeps its own.
-  const TCanvas::TDrawingState own = surface.DrawingState();
-  const TRect ownClip = surface.ClipSetting();
+  const TOwnCanvasState own(surface);
   surface.SetDrawingState(chart.DrawingState());
   DrawChartFrame(surface);
   SizeDataBitmap();
@@ -72,7 +89,7 @@ void TCustomVexplot::PaintOnSurface() {
   DrawDataBackground(surface, area.Left, area.Top, area.Width(), area.Height());
   RenderData(surface, area.Left, area.Top, false, 0);
   DrawMouseTrace(surface, {0, 0});
-  surface.SetClipRect(ownClip);
+  surface.SetClipRect({});
   data.SetDrawingState(surface.DrawingState(), {-area.Left, -area.Top});
   surface.SetDrawingState(frame);
   // The crosshairs belong to the chart bitmap's picture only: the data bitmap takes its own first.
@@ -80,9 +97,8 @@ void TCustomVexplot::PaintOnSurface() {
   if (over) data.Draw(-area.Left, -area.Top, Surface());
   DrawCrossHairs(surface, 0, 0);
   chart.SetDrawingState(surface.DrawingState());
-  surface.SetDrawingState(own);
   FPictureOnSurface.Defer(Surface(), surface, !over, {area.Left, area.Top});
-  if (Width() > 0 && Height() > 0) Present({0, 0, Width(), Height()});
+  Present({0, 0, Width(), Height()});
 }
 
 void TCustomVexplot::RenderChart() {
