@@ -95,15 +95,23 @@ TLinearTicks LinearTicks(int minTicks, double lo, double hi, bool withShortTicks
   auto continues = [&](long double next, long double increment) {
     return dir * (next - high) <= 0.001L * std::fabs(increment);
   };
+  // Room for the positions from `from` to `high` at `increment`, so that a repaint allocates once
+  // per list.
+  auto reserve = [&](std::vector<long double>& list, long double from, long double increment) {
+    const long double count = std::floor(dir * (high - from) / increment) + 2;
+    if (std::isfinite(count)) list.reserve(static_cast<std::size_t>(std::clamp<long double>(count, 1, MaxTickVisits)));
+  };
   if (withShortTicks) {
     const long double shortStep = step / ticks.Step.ShortIntervals;
     const long double start = ticks.Step.First - step;
+    reserve(ticks.Short, start, dir * shortStep);
     for (int i = 0; i < MaxTickVisits; ++i) {
       const long double v = start + i * shortStep;
       if (dir * v >= dir * low) ticks.Short.push_back(v);
       if (!continues(start + (i + 1) * shortStep, shortStep)) break;
     }
   }
+  reserve(ticks.Long, ticks.Step.First, dir * step);
   for (int i = 0; i < MaxTickVisits; ++i) {
     ticks.Long.push_back(ticks.Step.First + i * step);
     if (!continues(ticks.Step.First + (i + 1) * step, step)) break;
