@@ -278,6 +278,24 @@ TEST_F(PaintTest, PaintToContinuesFromACrossCutByTheEdgeWhereAPaintDoes) {
   }
 }
 
+// PaintTo clips to the data area while it draws it, then gives the canvas back its clip as it was set:
+// an unclipped canvas stays unclipped when its bitmap grows, and a clip stays that clip.
+TEST_F(PaintTest, PaintToLeavesTheCanvasClipAsItWasSet) {
+  const TRect clips[] = {{}, {2, 3, 60, 30}, {-10, -10, 500, 500}};
+  for (const TRect& clip : clips) {
+    TBitmap printed(chart.Width(), chart.Height());
+    printed.Canvas().SetClipRect(clip);
+    chart.PaintTo(printed.Canvas());
+    EXPECT_EQ(printed.Canvas().ClipSetting(), clip);
+  }
+  TBitmap printed(chart.Width(), chart.Height());
+  chart.PaintTo(printed.Canvas());
+  printed.SetSize(chart.Width() + 20, chart.Height() + 10);
+  printed.Canvas().Brush().Color = clRed;
+  printed.Canvas().FillRect({0, 0, printed.Width(), printed.Height()});
+  EXPECT_EQ(printed.PixelColor(printed.Width() - 1, printed.Height() - 1), clRed);
+}
+
 TEST_F(PaintTest, ShowItemsCopiesOnlyTheDataAreaWhenAutomatic) {
   chart.PlaceMark(1.0, 1.0, 1);
   chart.ShowItems();

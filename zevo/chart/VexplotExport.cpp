@@ -56,7 +56,7 @@ void TCustomVexplot::PaintTo(TCanvas& canvas) {
   canvas.Brush() = dataCanvas.Brush();
   canvas.Font() = dataCanvas.Font();
   // The data area is drawn in place, clipped to where its bitmap would lie.
-  const TRect saved = canvas.ClipRect();
+  const TRect saved = canvas.ClipSetting();
   const int dataWidth = std::max(0, Width() - FMarginLeft - FMarginRight - FShadowWidth + 1);
   const int dataHeight = std::max(0, Height() - FMarginTop - FMarginBottom - FShadowWidth + 1);
   canvas.SetClipRect({FMarginLeft, FMarginTop, FMarginLeft + dataWidth, FMarginTop + dataHeight});
