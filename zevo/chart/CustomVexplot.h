@@ -549,6 +549,9 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // the data bitmap inside the control, no clipping and one resolution on all three canvases.
   bool PaintsOnSurface();
   void PaintOnSurface();
+  // Whether a handler is set that sees the drawing as it happens (a canvas, an item, a text, a tick):
+  // the drawing's shortcuts then keep to the plain way.
+  bool WatchedWhileDrawing() const;
   void DrawChartFrame(TCanvas& canvas);
   // The wind colour under everything of the chart bitmap but the data area (under all of it while a
   // handler could look).

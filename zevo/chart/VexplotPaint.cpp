@@ -54,9 +54,7 @@ bool TCustomVexplot::PaintsOnSurface() {
   const auto relative = [](const TVxItemContainer& list) {
     return list.KindCount(TvxItemKind::ikMoveRel) > 0 || list.KindCount(TvxItemKind::ikLineRel) > 0;
   };
-  if (!FRenderer.Shortcuts() || OnBeforeRenderData || OnDataRendered || OnBeforeRenderChartItem ||
-      OnBeforeRenderText || OnScalesRendered || OnScaleTickDrawn || OnBeforeTickLabel || relative(*FData) ||
-      (FShowAnnotations && relative(FAnnot)))
+  if (!FRenderer.Shortcuts() || WatchedWhileDrawing() || relative(*FData) || (FShowAnnotations && relative(FAnnot)))
     return false;
   const TRect data = DataBitmapRect();
   if (data.IsEmpty() || data.Right > Width() || data.Bottom > Height()) return false;
@@ -69,6 +67,11 @@ bool TCustomVexplot::PaintsOnSurface() {
   };
   return plain(surface, Surface()) && plain(chart, FChartBitmap) && plain(area, FDataBitmap) &&
          surface.PixelsPerInch() == chart.PixelsPerInch() && area.PixelsPerInch() == chart.PixelsPerInch();
+}
+
+bool TCustomVexplot::WatchedWhileDrawing() const {
+  return OnBeforeRenderData || OnDataRendered || OnBeforeRenderChartItem || OnBeforeRenderText || OnScalesRendered ||
+         OnScaleTickDrawn || OnBeforeTickLabel;
 }
 
 void TCustomVexplot::PaintOnSurface() {

@@ -34,11 +34,10 @@ bool TailIsStepMarks(const TVxItemContainer& list, int from) {
 
 bool TCustomVexplot::StepAllowed() const {
   return FPartialRedraw && FRenderer.Shortcuts() && RenderQuality() == TRenderQuality::rqExact &&
-         FDataBitmap.Quality() == TRenderQuality::rqExact && !OnBeforeRenderData && !OnDataRendered &&
-         !OnBeforeRenderChartItem && !OnBeforeRenderText && !OnScalesRendered && !OnScaleTickDrawn &&
-         !OnBeforeTickLabel && FSharing.Alone() && FData.use_count() == 1 &&
-         (!FShowAnnotations || FAnnot.Count() == 0) && FSeries.Count() == 0 && !FAvoidDuplicateMarks &&
-         FGridStyle == GridStyleType::gsNone && FDataBitmap.Width() > 0 && FDataBitmap.Height() > 0 && !DrawsOverData();
+         FDataBitmap.Quality() == TRenderQuality::rqExact && !WatchedWhileDrawing() && FSharing.Alone() &&
+         FData.use_count() == 1 && (!FShowAnnotations || FAnnot.Count() == 0) && FSeries.Count() == 0 &&
+         !FAvoidDuplicateMarks && FGridStyle == GridStyleType::gsNone && FDataBitmap.Width() > 0 &&
+         FDataBitmap.Height() > 0 && !DrawsOverData();
 }
 
 TDataAreaState TCustomVexplot::DataAreaState() const {
