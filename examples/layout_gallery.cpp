@@ -37,8 +37,9 @@ bool Layout(const fs::path& dir, TvxLayout layout) {
   for (int layer = 1; layer <= 4; ++layer) {
     const double amplitude = std::pow(10.0, layer - 1);
     chart->SetLayerRange(layer, 0, 10, -amplitude, amplitude);
-    chart->LayerXSettings(layer).SetCaption("x" + std::to_string(layer));
-    chart->LayerYSettings(layer).SetCaption("y" + std::to_string(layer));
+    const std::string number = std::to_string(layer);
+    chart->LayerXSettings(layer).SetCaption("x" + number);
+    chart->LayerYSettings(layer).SetCaption("y" + number);
     Sine(*chart, layer, 10, amplitude, DefaultScaleColors[static_cast<std::size_t>(layer - 1)]);
   }
   return Save(*chart, dir, "layout_" + name);

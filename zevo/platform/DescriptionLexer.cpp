@@ -15,7 +15,9 @@ int HexValue(char c) { return IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
 std::string Shown(char c) {
   const auto code = static_cast<unsigned char>(c);
   if (code > 32 && code < 127) return std::string("'") + c + "'";
-  return "#" + std::to_string(code);
+  std::string text = "#";
+  text += std::to_string(code);
+  return text;
 }
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";

@@ -43,7 +43,12 @@ struct TBoundComponent {
 
 [[noreturn]] void Fail(TTextPosition at, const std::string& message) { throw EReadError(at, message); }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
 
 class TBinder {
  public:

@@ -54,7 +54,9 @@ std::string IntegerText(const TToken& token, bool negative) {
   if (error != std::errc{} || end != body.data() + body.size() || magnitude > Limit || (magnitude == Limit && !negative))
     Fail(token.At, "integer " + token.Text + " is out of range");
   if (magnitude == 0) return "0";
-  return (negative ? "-" : "") + std::to_string(magnitude);
+  std::string text = negative ? "-" : "";
+  text += std::to_string(magnitude);
+  return text;
 }
 
 TDescriptionValue ReadValue(TDescriptionLexer& lexer) {

@@ -139,7 +139,9 @@ struct Codec<char> {
   static std::string Text(char v) {
     const auto code = static_cast<unsigned char>(v);
     if (code > 32 && code < 127) return std::string(1, v);
-    return "#" + std::to_string(code);
+    std::string text = "#";
+    text += std::to_string(code);
+    return text;
   }
   static char Parse(std::string_view t) {
     if (t.size() == 1) return t[0];

@@ -221,8 +221,14 @@ std::string TimeText(double seconds, bool withMilliseconds) {
   // A value that rounds to zero gets no minus sign.
   std::string text = seconds < 0 && totalMs > 0 ? "-" : " ";
   text += hoursText;
-  text += ":" + Padded(static_cast<int>(minutes), 2) + ":" + Padded(static_cast<int>(secs), 2);
-  if (withMilliseconds) text += "." + Padded(static_cast<int>(ms), 3);
+  for (const double part : {minutes, secs}) {
+    text += ':';
+    text += Padded(static_cast<int>(part), 2);
+  }
+  if (withMilliseconds) {
+    text += '.';
+    text += Padded(static_cast<int>(ms), 3);
+  }
   return text;
 }
 
