@@ -325,10 +325,6 @@ void TCustomVexplot::LeaveGroupOnDestruction() {
   FSharing.Leave();
 }
 
-}  // namespace zevo
-
-namespace zevo {
-
 std::span<const TPropertyInfo> TCustomVexplot::PublishedProperties() const {
   using C = TCustomVexplot;
   static const std::array own = {

@@ -437,9 +437,9 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
     RepaintIfAutomatic();
   }
 
-  // Steps of the pipeline that later pieces fill in: the axes (drawn by the internal scales from the
-  // axis settings), the grid, the text labels, the mouse trace and the crosshairs.  The core chart
-  // draws none of them.
+  // Steps of the pipeline: the core chart draws the axes (through the internal scales, from the axis
+  // settings) and the grid; the text labels, the mouse trace and the crosshairs belong to the
+  // interactive chart (TVexplot), and the core draws nothing for them.
   virtual void DrawAxes(TCanvas& canvas);
   virtual void DrawGrid(TCanvas& canvas, int x0, int y0, bool mono);
   virtual void DrawTextLabels(TCanvas& canvas, int x0, int y0);

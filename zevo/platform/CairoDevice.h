@@ -91,8 +91,6 @@ class TCairoDevice final : public TCanvasDevice {
     draw(*FExact, TPaint{DevicePen(paint.Pen), paint.Brush, DeviceClip(paint.Clip)});
     EndPixels();
   }
-  // Pages blend XOR and NOT pens by difference, the nearest they have.
-  void UseOperatorOf(const TPaint& paint);
   void CopyPixels(const TRect& dest, const TBitmap& source, const TRect& clip);
   static cairo_surface_t* ImageCopy(const TBitmap& source);
   // The picture last drawn on this page, or a new copy when `source` shows another.

@@ -46,7 +46,6 @@ class TSolidPathWriter {
     return FRun == TRun::Column && (!FCurrentKnown || (FCurrent.Y >= FLo && FCurrent.Y <= FHi));
   }
   // The open run along a column: its column and the rows it covers so far.
-  bool InColumnRun() const { return FRun == TRun::Column; }
   int RunLine() const { return static_cast<int>(FLine); }
   std::int64_t CoveredLo() const { return FLo; }
   std::int64_t CoveredHi() const { return FHi; }
