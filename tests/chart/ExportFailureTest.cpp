@@ -96,7 +96,7 @@ TEST_F(ExportFailure, ADrawingThatFailsKeepsThePreviousFile) {
     const TImageResult result = e.Run(broken, file);
     EXPECT_FALSE(result.Ok);
     EXPECT_EQ(result.Error, Expected(file, "Logarithmic axis must not be negative."));
-    EXPECT_EQ(testing::FileText(file), before);
+    EXPECT_TRUE(testing::FileText(file) == before) << "the previous file changed";
     EXPECT_EQ(Files(), std::vector<std::string>{fs::path(file).filename().string()});
     EXPECT_FALSE(Printer().Printing());
     fs::remove(file);
@@ -147,7 +147,7 @@ TEST_F(ExportFailure, MemoryRefusedWhileDrawingIsAFailure) {
       good.OnDataRendered = nullptr;
       EXPECT_FALSE(result.Ok);
       EXPECT_EQ(result.Error, Expected(file, refusal.Reason));
-      EXPECT_EQ(testing::FileText(file), before);
+      EXPECT_TRUE(testing::FileText(file) == before) << "the previous file changed";
       EXPECT_EQ(Files(), std::vector<std::string>{fs::path(file).filename().string()});
       EXPECT_FALSE(Printer().Printing());
       fs::remove(file);
@@ -164,7 +164,7 @@ TEST_F(ExportFailure, AnExceptionFromAHandlerLeavesNoFileBehind) {
     good.OnDataRendered = [](TObject*, TCanvas&, int, int) { throw std::runtime_error("handler failed"); };
     EXPECT_THROW(e.Run(good, file), std::runtime_error);
     good.OnDataRendered = nullptr;
-    EXPECT_EQ(testing::FileText(file), before);
+    EXPECT_TRUE(testing::FileText(file) == before) << "the previous file changed";
     EXPECT_EQ(Files(), std::vector<std::string>{fs::path(file).filename().string()});
     EXPECT_FALSE(Printer().Printing());
     const std::string next = (Dir / (std::string("next.") + e.Extension)).string();

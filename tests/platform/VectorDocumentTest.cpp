@@ -108,9 +108,9 @@ TEST_F(VectorDocumentTest, AnUnfinishedDocumentKeepsThePreviousFileAndLeavesNoth
   for (const TVectorFormat format : {TVectorFormat::vfSvg, TVectorFormat::vfPdf}) {
     TVectorDocument second(format, good.string(), 100, 50);
     DrawSample(second.Canvas());
-    EXPECT_EQ(FileText(good), before);  // nothing shows before Finish
+    EXPECT_TRUE(FileText(good) == before);  // nothing shows before Finish
   }
-  EXPECT_EQ(FileText(good), before);
+  EXPECT_TRUE(FileText(good) == before);
   EXPECT_TRUE(onlyTheGoodFile());
 
   TPrinter& printer = Printer();
@@ -118,7 +118,7 @@ TEST_F(VectorDocumentTest, AnUnfinishedDocumentKeepsThePreviousFileAndLeavesNoth
   printer.Canvas().TextOut(5, 5, "aborted");
   printer.Abort();
   EXPECT_FALSE(printer.Printing());
-  EXPECT_EQ(FileText(good), before);
+  EXPECT_TRUE(FileText(good) == before);
   EXPECT_TRUE(onlyTheGoodFile());
 
   {
