@@ -659,9 +659,10 @@ TEST_F(PaintTest, ExportReportsALogarithmicAxisOverZero) {
   chart.LayerYSettings(1).StoreRange(0, 10);
   chart.LayerYSettings(1).SetLoading(true);
   EXPECT_THROW(chart.LayerYSettings(1).SetLogarithmic(true), EZevoVexplotError);
-  const TImageResult result = chart.SavePngFile(::testing::TempDir() + "never_written.png");
+  const std::string file = ::testing::TempDir() + "never_written.png";
+  const TImageResult result = chart.SavePngFile(file);
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Logarithmic axis must not be negative.");
+  EXPECT_EQ(result.Error, "Cannot write '" + file + "': Logarithmic axis must not be negative.");
 }
 
 }  // namespace

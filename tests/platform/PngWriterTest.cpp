@@ -94,11 +94,13 @@ TEST_F(PngWriter, FailuresAreReportedAndLeaveNoFiles) {
     const TBitmap& Source;
     std::string Path;
   };
+  // /dev/full takes the file and refuses it when it is flushed.
   for (const TCase& c : {TCase{bitmap, (Dir / "no" / "such" / "dir.png").string()},
-                         TCase{bitmap, (Dir / "taken").string()}, TCase{empty, (Dir / "empty.png").string()}}) {
+                         TCase{bitmap, (Dir / "taken").string()}, TCase{empty, (Dir / "empty.png").string()},
+                         TCase{bitmap, "/dev/full"}}) {
     const TImageResult result = SavePngFile(c.Source, c.Path);
     EXPECT_FALSE(result.Ok) << c.Path;
-    EXPECT_FALSE(result.Error.empty()) << c.Path;
+    EXPECT_EQ(result.Error.rfind("Cannot write '" + c.Path + "': ", 0), 0u) << result.Error;
     EXPECT_EQ(Files(), std::vector<std::string>{"taken"}) << c.Path;
   }
   EXPECT_TRUE(std::filesystem::is_directory(Dir / "taken" / "inside"));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ToolOutput.h"
 #include "zevo/platform/Printer.h"
@@ -89,6 +90,46 @@ TEST_F(VectorDocumentTest, AFileThatCannotBeMadeIsReportedAndDrawingGoesNowhere)
   }
 }
 
+// A document is written beside its file and moved into place by Finish: one left unfinished (its
+// drawing failed or threw) or aborted by the printer keeps the file that was there.
+TEST_F(VectorDocumentTest, AnUnfinishedDocumentKeepsThePreviousFileAndLeavesNothingElse) {
+  const fs::path good = File("good.pdf");
+  {
+    TVectorDocument first(TVectorFormat::vfPdf, good.string(), 100, 50);
+    first.Canvas().TextOut(5, 5, "first");
+    ASSERT_TRUE(first.Finish().Ok);
+  }
+  const std::string before = FileText(good);
+  const auto onlyTheGoodFile = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(good.parent_path())) names.push_back(entry.path().filename().string());
+    return names == std::vector<std::string>{"good.pdf"};
+  };
+  for (const TVectorFormat format : {TVectorFormat::vfSvg, TVectorFormat::vfPdf}) {
+    TVectorDocument second(format, good.string(), 100, 50);
+    DrawSample(second.Canvas());
+    EXPECT_TRUE(FileText(good) == before);  // nothing shows before Finish
+  }
+  EXPECT_TRUE(FileText(good) == before);
+  EXPECT_TRUE(onlyTheGoodFile());
+
+  TPrinter& printer = Printer();
+  ASSERT_TRUE(printer.BeginPdf(good.string(), 100, 50).Ok);
+  printer.Canvas().TextOut(5, 5, "aborted");
+  printer.Abort();
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_TRUE(FileText(good) == before);
+  EXPECT_TRUE(onlyTheGoodFile());
+
+  {
+    TVectorDocument third(TVectorFormat::vfPdf, good.string(), 100, 50);
+    third.Canvas().TextOut(5, 5, "third");
+    ASSERT_TRUE(third.Finish().Ok);
+  }
+  EXPECT_NE(PdfText(good).find("third"), std::string::npos);
+  EXPECT_TRUE(onlyTheGoodFile());
+}
+
 TEST_F(VectorDocumentTest, APageSizeOutsideTheLimitsIsKeptInThem) {
   const fs::path file = File("tiny.pdf");
   TVectorDocument document(TVectorFormat::vfPdf, file.string(), 0, -5);
@@ -130,6 +171,24 @@ TEST_F(VectorDocumentTest, PrinterDocumentsReplaceTheRasterPageWhileTheyAreOpen)
   EXPECT_EQ(printer.Page().PixelColor(50, 25), clWhite);
   EXPECT_TRUE(printer.EndDoc().Ok);
   EXPECT_EQ(&printer.Canvas(), &raster);
+  printer.SetPixelsPerInch(600);
+}
+
+// An image page beyond TBitmap::MaxPixels device pixels is refused with a reason, not an exception.
+TEST_F(VectorDocumentTest, AnImagePageTooLargeForThePrintersResolutionIsRefused) {
+  TPrinter& printer = Printer();
+  const TImageResult refused = printer.BeginImage(2200, 2200);  // 13750 x 13750 pixels at 600 per inch
+  EXPECT_FALSE(refused.Ok);
+  EXPECT_NE(refused.Error.find("2200 x 2200"), std::string::npos) << refused.Error;
+  EXPECT_NE(refused.Error.find("exceeds the limit"), std::string::npos) << refused.Error;
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_EQ(&printer.Canvas(), &printer.Page().Canvas());
+  EXPECT_EQ(printer.Page().Width(), 0);
+  // The same page at the screen's resolution opens.
+  printer.SetPixelsPerInch(ScreenPixelsPerInch());
+  EXPECT_TRUE(printer.BeginImage(2200, 2200).Ok);
+  EXPECT_TRUE(printer.Printing());
+  EXPECT_TRUE(printer.EndDoc().Ok);
   printer.SetPixelsPerInch(600);
 }
 

@@ -101,5 +101,22 @@ TEST_F(HiDpi, ChartsPrintThroughQtAtThePrintersResolution) {
   std::filesystem::remove(file);
 }
 
+// A page beyond TBitmap::MaxPixels at the printer's resolution (2200 x 2200 pixels of the screen at 600
+// per inch) is a failed print, not an exception, and leaves the printer as it was.
+TEST_F(HiDpi, APageTooLargeForThePrintersResolutionFailsThePrint) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("zevo_qt_large_" + std::to_string(::getpid()) + ".pdf");
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(file.string()));
+  printer.setResolution(600);
+  chart.SetBounds(0, 0, 2200, 2200);
+  bool printed = true;
+  EXPECT_NO_THROW(printed = PrintChart(chart, printer));
+  EXPECT_FALSE(printed);
+  EXPECT_FALSE(Printer().Printing());
+  EXPECT_EQ(Printer().PixelsPerInch(), 600);
+  std::filesystem::remove(file);
+}
+
 }  // namespace
 }  // namespace zevo

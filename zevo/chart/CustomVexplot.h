@@ -389,6 +389,13 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // canvas, the control's pixel (0, 0) at the canvas's (0, 0); the chart's own bitmaps stay as they are.
   // Mapping errors (a logarithmic axis over a non-positive range) raise EZevoVexplotError.
   void PaintTo(TCanvas& canvas);
+  // Every export writes a temporary file beside `fileName` and moves it into place when complete.  A
+  // failure (axes that cannot be mapped, a file that cannot be made, memory refused) never raises: it
+  // gives "Cannot write '<fileName>': <reason>" and leaves what was at `fileName` as it was.  The size
+  // ceiling: a PNG holds at most TBitmap::MaxPixels (8192 x 8192) pixels, so a 2200 x 2200 chart
+  // goes up to scale 3.72; SVG and PDF have none beyond the control's.  An exception from an event
+  // handler passes on, leaving no file either.
+  //
   // Renders the whole control (also while painting is suppressed) and writes it as a PNG file: the exact
   // picture as it is, a smooth one at one pixel per control pixel.
   TImageResult SavePngFile(const std::string& fileName);

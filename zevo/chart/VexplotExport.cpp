@@ -3,9 +3,12 @@
 // steps as a paint.
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <string>
 
 #include "zevo/chart/CustomVexplot.h"
 #include "zevo/platform/Printer.h"
+#include "zevo/platform/StagedFile.h"
 #include "zevo/platform/VectorDocument.h"
 #include "zevo/support/Errors.h"
 
@@ -18,15 +21,20 @@ constexpr double A4WidthInches = 8.27;
 constexpr double A4HeightInches = 11.69;
 constexpr double PrintMarginInches = 1;
 
-// Runs one drawing of the picture; a mapping error becomes the result's message.
-template <class Draw>
-TImageResult Guarded(Draw&& draw) {
+// Runs one export.  Axes that cannot be mapped and memory refused (beyond TBitmap::MaxPixels or by
+// the system) fail it with a message naming the file; anything else a handler throws passes on.  The
+// files the export writes through leave no temporary and no half-written file either way.
+template <class Export>
+TImageResult Guarded(const std::string& fileName, Export&& run) {
   try {
-    draw();
+    return run();
   } catch (const EZevoVexplotError& error) {
-    return {false, error.what()};
+    return WriteFailure(fileName, error.what());
+  } catch (const EOutOfResources& error) {
+    return WriteFailure(fileName, error.what());
+  } catch (const std::bad_alloc&) {
+    return WriteFailure(fileName, "not enough memory");
   }
-  return {true, ""};
 }
 
 bool ScaleAllowed(double scale) { return std::isfinite(scale) && scale >= TBitmap::MinScale && scale <= TBitmap::MaxScale; }
@@ -74,39 +82,41 @@ void TCustomVexplot::PaintTo(TCanvas& canvas) {
 
 TImageResult TCustomVexplot::SavePngFile(const std::string& fileName) {
   if (RenderQuality() == TRenderQuality::rqSmooth) return SavePngFile(fileName, 1);
-  const TImageResult drawn = Guarded([this] { RenderChart(); });
-  if (!drawn.Ok) return drawn;
-  DrawCrossHairs(FChartBitmap.Canvas(), 0, 0);
-  return zevo::SavePngFile(FChartBitmap, fileName);
+  return Guarded(fileName, [&] {
+    RenderChart();
+    DrawCrossHairs(FChartBitmap.Canvas(), 0, 0);
+    return zevo::SavePngFile(FChartBitmap, fileName);
+  });
 }
 
 TImageResult TCustomVexplot::SavePngFile(const std::string& fileName, double scale) {
-  if (!ScaleAllowed(scale)) return {false, "The scale of a PNG file must lie between 0.125 and 16"};
-  TBitmap image;
-  if (RenderQuality() == TRenderQuality::rqExact) {
-    const TImageResult drawn = Guarded([this] { RenderChart(); });
-    if (!drawn.Ok) return drawn;
-    DrawCrossHairs(FChartBitmap.Canvas(), 0, 0);
-    image.SetSize(std::max(1, static_cast<int>(std::lround(Width() * scale))),
-                  std::max(1, static_cast<int>(std::lround(Height() * scale))));
-    image.Canvas().StretchDraw({0, 0, image.Width(), image.Height()}, FChartBitmap);
-  } else {
-    image.SetQuality(TRenderQuality::rqSmooth, scale);
-    image.SetSize(Width(), Height());
-    const TImageResult drawn = Guarded([this, &image] { PaintTo(image.Canvas()); });
-    if (!drawn.Ok) return drawn;
-  }
-  return zevo::SavePngFile(image, fileName);
+  if (!ScaleAllowed(scale)) return WriteFailure(fileName, "the scale of a PNG file must lie between 0.125 and 16");
+  return Guarded(fileName, [&] {
+    TBitmap image;
+    if (RenderQuality() == TRenderQuality::rqExact) {
+      RenderChart();
+      DrawCrossHairs(FChartBitmap.Canvas(), 0, 0);
+      image.SetSize(std::max(1, static_cast<int>(std::lround(Width() * scale))),
+                    std::max(1, static_cast<int>(std::lround(Height() * scale))));
+      image.Canvas().StretchDraw({0, 0, image.Width(), image.Height()}, FChartBitmap);
+    } else {
+      image.SetQuality(TRenderQuality::rqSmooth, scale);
+      image.SetSize(Width(), Height());
+      PaintTo(image.Canvas());
+    }
+    return zevo::SavePngFile(image, fileName);
+  });
 }
 
 namespace {
 
 TImageResult SaveVector(TCustomVexplot& chart, TVectorFormat format, const std::string& fileName) {
-  TVectorDocument document(format, fileName, std::max(1, chart.Width()), std::max(1, chart.Height()));
-  if (!document.Status().Ok) return document.Status();
-  const TImageResult drawn = Guarded([&] { chart.PaintTo(document.Canvas()); });
-  const TImageResult written = document.Finish();
-  return drawn.Ok ? written : drawn;
+  return Guarded(fileName, [&] {
+    TVectorDocument document(format, fileName, std::max(1, chart.Width()), std::max(1, chart.Height()));
+    if (!document.Status().Ok) return document.Status();
+    chart.PaintTo(document.Canvas());
+    return document.Finish();
+  });
 }
 
 }  // namespace
@@ -125,14 +135,20 @@ TImageResult TCustomVexplot::PrintPdfFile(const std::string& fileName) {
   const int pageHeight = static_cast<int>(std::lround(A4HeightInches * ppi));
   const int margin = static_cast<int>(std::lround(PrintMarginInches * ppi));
   TPrinter& printer = Printer();
-  const TImageResult opened = printer.BeginPdf(fileName, pageWidth, pageHeight);
-  if (!opened.Ok) return opened;
-  const double room = std::min(static_cast<double>(pageWidth - 2 * margin) / std::max(1, Width()),
-                               static_cast<double>(pageHeight - 2 * margin) / std::max(1, Height()));
-  printer.SetPlacement({margin, margin}, std::min(1.0, room));
-  const TImageResult drawn = Guarded([&] { PaintTo(printer.Canvas()); });
-  const TImageResult written = printer.EndDoc();
-  return drawn.Ok ? written : drawn;
+  return Guarded(fileName, [&] {
+    const TImageResult opened = printer.BeginPdf(fileName, pageWidth, pageHeight);
+    if (!opened.Ok) return opened;
+    const double room = std::min(static_cast<double>(pageWidth - 2 * margin) / std::max(1, Width()),
+                                 static_cast<double>(pageHeight - 2 * margin) / std::max(1, Height()));
+    printer.SetPlacement({margin, margin}, std::min(1.0, room));
+    try {
+      PaintTo(printer.Canvas());
+    } catch (...) {
+      printer.Abort();  // the half-drawn page makes no file
+      throw;
+    }
+    return printer.EndDoc();
+  });
 }
 
 }  // namespace zevo

@@ -3,7 +3,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "zevo/platform/Bitmap.h"
 #include "zevo/platform/BmpDecoder.h"
 #include "zevo/platform/Object.h"
+#include "zevo/platform/StagedFile.h"
 
 namespace zevo {
 
@@ -104,25 +107,17 @@ bool WritePng(std::FILE* file, const TBitmap& source, std::vector<png_byte>& row
 }  // namespace
 
 TImageResult SavePngFile(const TBitmap& source, const std::string& fileName) {
-  if (source.Width() <= 0 || source.Height() <= 0) return Failure("Cannot write an empty image as PNG");
-  // Written beside the destination and renamed into place, so a failure leaves no partial file.
-  const std::string temporary = fileName + ".partial";
-  std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(temporary.c_str(), "wb"));
-  if (!file) return Failure("Cannot create '" + fileName + "'");
+  if (source.Width() <= 0 || source.Height() <= 0) return WriteFailure(fileName, "the image is empty");
+  TStagedFile staged(fileName);
+  std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(staged.WriteName().c_str(), "wb"));
+  if (!file) return WriteFailure(fileName, std::strerror(errno));
   std::vector<png_byte> row(static_cast<std::size_t>(source.PixelWidth()) * 3);
   std::string message;
   const bool written = WritePng(file.get(), source, row, message);
   const bool closed = std::fclose(file.release()) == 0;
-  if (!written) message = "Cannot write '" + fileName + "' as PNG" + (message.empty() ? "" : ": " + message);
-  else if (!closed) message = "Cannot write '" + fileName + "'";
-  std::error_code error;
-  if (message.empty()) std::filesystem::rename(temporary, fileName, error);
-  if (message.empty() && error) message = "Cannot write '" + fileName + "': " + error.message();
-  if (!message.empty()) {
-    std::filesystem::remove(temporary, error);
-    return Failure(std::move(message));
-  }
-  return {true, {}};
+  if (!written) return WriteFailure(fileName, message.empty() ? "the PNG encoder failed" : message);
+  if (!closed) return WriteFailure(fileName, std::strerror(errno));
+  return staged.Commit();
 }
 
 }  // namespace zevo

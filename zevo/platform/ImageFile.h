@@ -23,7 +23,9 @@ struct ZEVO_EXPORT TImageResult {
 ZEVO_EXPORT TImageResult ReadBmp(std::span<const std::uint8_t> data, TBitmap& target);
 ZEVO_EXPORT TImageResult LoadBmpFile(const std::string& fileName, TBitmap& target);
 
-// Every device pixel: a smooth bitmap gives Scale() pixels per canvas unit.
+// Every device pixel: a smooth bitmap gives Scale() pixels per canvas unit.  The file is written beside
+// its name and moved into place when complete: a failure names the file and the reason and leaves what
+// was there before (a device such as /dev/null is written directly).
 ZEVO_EXPORT TImageResult SavePngFile(const TBitmap& source, const std::string& fileName);
 
 }  // namespace zevo

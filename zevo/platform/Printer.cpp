@@ -1,5 +1,8 @@
 #include "zevo/platform/Printer.h"
 
+#include <string>
+
+#include "zevo/platform/Object.h"
 #include "zevo/platform/VectorDocument.h"
 
 namespace zevo {
@@ -44,13 +47,19 @@ TImageResult TPrinter::BeginPdf(const std::string& fileName, int width, int heig
   return status;
 }
 
-void TPrinter::BeginImage(int width, int height) {
+TImageResult TPrinter::BeginImage(int width, int height) {
   EndDoc();
-  FImage.SetQuality(TRenderQuality::rqSmooth, static_cast<double>(FPixelsPerInch) / ScreenPixelsPerInch());
-  FImage.SetSize(width, height);
+  try {
+    FImage.SetQuality(TRenderQuality::rqSmooth, static_cast<double>(FPixelsPerInch) / ScreenPixelsPerInch());
+    FImage.SetSize(width, height);
+  } catch (const EOutOfResources& error) {
+    return {false, "Cannot print a page of " + std::to_string(width) + " x " + std::to_string(height) + " pixels at " +
+                       std::to_string(FPixelsPerInch) + " pixels per inch: " + error.what()};
+  }
   FImage.Canvas().SetPixelsPerInch(ScreenPixelsPerInch());
   Blank(FImage);
   FDocument = TDocument::dImage;
+  return {true, ""};
 }
 
 void TPrinter::SetPlacement(TPoint origin, double zoom) {
@@ -65,11 +74,15 @@ void TPrinter::NewPage() {
 TImageResult TPrinter::EndDoc() {
   TImageResult result{true, ""};
   if (FDocument == TDocument::dPdf) result = FPdf->Finish();
+  Abort();
+  return result;
+}
+
+void TPrinter::Abort() {
   FPdf.reset();
   // The image's memory goes with the document.
   FImage.SetSize(0, 0);
   FDocument = TDocument::dNone;
-  return result;
 }
 
 TPrinter& Printer() {

@@ -35,8 +35,10 @@ class ZEVO_EXPORT TPrinter {
   // 96 pixels per inch).  A file that cannot be made gives an error and opens nothing.
   TImageResult BeginPdf(const std::string& fileName, int width, int height);
   // Starts printing into an image of width x height pixels of the screen at the printer's resolution
-  // (Page), for a host to hand to its printer after each page.
-  void BeginImage(int width, int height);
+  // (Page), for a host to hand to its printer after each page.  The image holds at most
+  // TBitmap::MaxPixels device pixels (a 2200 x 2200 chart at 600 pixels per inch is beyond it): a
+  // larger one, or one the system has no memory for, gives an error and opens nothing.
+  TImageResult BeginImage(int width, int height);
   bool Printing() const { return FDocument != TDocument::dNone; }
   // Where later drawing goes on a PDF page: canvas (0, 0) at `origin`, enlarged by `zoom`.
   void SetPlacement(TPoint origin, double zoom);
@@ -44,6 +46,8 @@ class ZEVO_EXPORT TPrinter {
   void NewPage();
   // Closes the document (its canvas goes); reports whether a PDF file was written completely.
   TImageResult EndDoc();
+  // Closes the document without finishing it: a PDF file is not made and what was there stays.
+  void Abort();
 
  private:
   enum class TDocument : std::uint8_t { dNone, dPdf, dImage };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "zevo/platform/CairoDevice.h"
+#include "zevo/platform/StagedFile.h"
 
 namespace zevo {
 
@@ -24,21 +25,21 @@ constexpr int MaxPageUnits = 1 << 20;
 
 TVectorDocument::TVectorDocument(TVectorFormat format, const std::string& fileName, int width, int height,
                                  int unitsPerInch)
-    : FSurface(std::make_unique<TSurface>()), FFormat(format) {
+    : FFile(std::make_unique<TStagedFile>(fileName)), FSurface(std::make_unique<TSurface>()), FFormat(format) {
   width = std::clamp(width, 1, MaxPageUnits);
   height = std::clamp(height, 1, MaxPageUnits);
   if (unitsPerInch <= 0) unitsPerInch = 96;
   double pageUnits = 1;
   if (format == TVectorFormat::vfSvg) {
-    FSurface->Surface = cairo_svg_surface_create(fileName.c_str(), width, height);
+    FSurface->Surface = cairo_svg_surface_create(FFile->WriteName().c_str(), width, height);
     cairo_svg_surface_set_document_unit(FSurface->Surface, CAIRO_SVG_UNIT_PX);
   } else {
     pageUnits = PointsPerInch / unitsPerInch;
-    FSurface->Surface = cairo_pdf_surface_create(fileName.c_str(), width * pageUnits, height * pageUnits);
+    FSurface->Surface = cairo_pdf_surface_create(FFile->WriteName().c_str(), width * pageUnits, height * pageUnits);
   }
   const cairo_status_t status = cairo_surface_status(FSurface->Surface);
   if (status != CAIRO_STATUS_SUCCESS)
-    FResult = {false, "Cannot write " + fileName + ": " + cairo_status_to_string(status)};
+    FResult = WriteFailure(fileName, cairo_status_to_string(status));
   else
     FResult = {true, ""};
   FDevice = std::make_unique<TCairoDevice>(FSurface->Surface, TRect{0, 0, width, height}, pageUnits);
@@ -46,7 +47,7 @@ TVectorDocument::TVectorDocument(TVectorFormat format, const std::string& fileNa
   FCanvas->SetPixelsPerInch(unitsPerInch);
 }
 
-TVectorDocument::~TVectorDocument() { Finish(); }
+TVectorDocument::~TVectorDocument() = default;
 
 void TVectorDocument::SetPlacement(TPoint origin, double zoom) { FDevice->SetPlacement(origin.X, origin.Y, zoom); }
 
@@ -62,7 +63,11 @@ TImageResult TVectorDocument::Finish() {
   FDevice.reset();
   cairo_surface_finish(FSurface->Surface);
   const cairo_status_t status = cairo_surface_status(FSurface->Surface);
-  if (FResult.Ok && status != CAIRO_STATUS_SUCCESS) FResult = {false, cairo_status_to_string(status)};
+  if (FResult.Ok && status != CAIRO_STATUS_SUCCESS) FResult = WriteFailure(FFile->FileName(), cairo_status_to_string(status));
+  if (FResult.Ok)
+    FResult = FFile->Commit();
+  else
+    FFile->Discard();
   return FResult;
 }
 

@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <new>
 
 #include "zevo/chart/CustomVexplot.h"
 #include "zevo/platform/Printer.h"
@@ -39,10 +40,17 @@ bool PrintChart(TCustomVexplot& chart, QPrinter& printer) {
   if (!painter.begin(&printer)) return false;
   TPrinter& target = Printer();
   const TPrinterSession session(target, printer.resolution());
-  target.BeginImage(chart.Width(), chart.Height());
+  bool drawn = target.BeginImage(chart.Width(), chart.Height()).Ok;
   try {
-    chart.PaintTo(target.Canvas());
+    if (drawn) chart.PaintTo(target.Canvas());
   } catch (const EZevoVexplotError&) {
+    drawn = false;
+  } catch (const EOutOfResources&) {
+    drawn = false;
+  } catch (const std::bad_alloc&) {
+    drawn = false;
+  }
+  if (!drawn) {
     painter.end();
     return false;
   }

@@ -13,7 +13,8 @@ namespace zevo {
 class TCustomVexplot;
 
 // Prints one page; false when the printer cannot start or the chart cannot be drawn (its axes map to
-// nothing, as for a logarithmic axis over a non-positive range).
+// nothing, as for a logarithmic axis over a non-positive range, or its page at the printer's
+// resolution would exceed TBitmap::MaxPixels device pixels: TPrinter::BeginImage).
 ZEVO_QT_EXPORT bool PrintChart(TCustomVexplot& chart, QPrinter& printer);
 // Asks for a printer with Qt's print dialog, then prints; false when the user cancels or printing fails.
 ZEVO_QT_EXPORT bool PrintChartWithDialog(TCustomVexplot& chart, QWidget* parent);
