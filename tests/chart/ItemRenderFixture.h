@@ -4,6 +4,7 @@
 // area plus one row and column, as the chart sizes it) and compared pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,10 +71,12 @@ class ItemRenderFixture : public ::testing::Test {
     for (int y = 0; y < actual.Height(); ++y)
       for (int x = 0; x < actual.Width(); ++x)
         if (actual.PixelColor(x, y) != expected.PixelColor(x, y)) {
-          if (differences++ == 0)
-            first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): got " +
-                    std::to_string(actual.PixelColor(x, y)) + ", expected " +
-                    std::to_string(expected.PixelColor(x, y));
+          if (differences++ == 0) {
+            std::ostringstream where;
+            where << "(" << x << ", " << y << "): got " << actual.PixelColor(x, y) << ", expected "
+                  << expected.PixelColor(x, y);
+            first = where.str();
+          }
         }
     EXPECT_EQ(differences, 0) << "first difference at " << first;
   }

@@ -248,7 +248,8 @@ TEST_F(ScaleDateTime, DateLinePlacement) {
     for (int hour = 0; hour <= 6; hour += 2) {
       const double value = may17 + hour / 24.0;
       const int p = scale.ValueToPixel(value);
-      const std::string time = hour < 10 ? "0" + std::to_string(hour) + ":00" : std::to_string(hour) + ":00";
+      std::string time = hour < 10 ? "0" : "";
+      time += std::to_string(hour) + ":00";
       std::vector<std::pair<std::string, int>> texts = {{time, 0}};
       if (first) texts.push_back({"17-May-2024", 1});
       first = false;
