@@ -59,7 +59,10 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void SetCaptionAnchor(TScaleUnitAnchor value);
   // A vertical scale draws its caption turned along the axis, reading upwards: the turned text's left
   // edge at the caption's x, its middle (taCenter), foot (taLeftJustify) or head (taRightJustify) at
-  // the caption's y.  Horizontal scales ignore it.
+  // the caption's y.  It is then moved as little as it takes to lie beyond the tick labels (4 pixels
+  // off them, on the side away from the data) and inside the control; where the margin is too narrow
+  // for both, inside the control wins.  So the placement a standard layout gives an upright caption
+  // puts the turned one beside the labels.  Horizontal scales ignore it.
   bool CaptionRotated() const { return FCaptionRotated; }
   void SetCaptionRotated(bool value);
   TColor ColorBackGnd() const { return FColorBackGnd; }
@@ -144,7 +147,8 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // Both ends at once (equal ends: high becomes low + 1; non-finite ends are refused).
   void SetRange(double low, double high);
   // Ticks, labels and caption of a scale whose axis line lies at x = line (vertical) or y = line
-  // (horizontal) of `canvas`.  Coordinates along the scale are never shifted.
+  // (horizontal) of `canvas`.  Coordinates along the scale are never shifted; a turned caption is kept
+  // inside the control as if it were moved across so that its own axis line lies there.
   void DrawVertScale(TCanvas& canvas, int line);
   void DrawHorizScale(TCanvas& canvas, int line);
   // The recorded tick number `index` (1-based), 0 outside 1..NumTicks.
@@ -209,7 +213,9 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void UpdateMapping();
   void DrawScale(TCanvas& canvas, int line);
   void DrawCaption(TCanvas& canvas, int line, bool horizontal);
-  void DrawRotatedCaption(TCanvas& canvas, int x, int y);
+  void DrawRotatedCaption(TCanvas& canvas, int line, long long x, long long y);
+  // Notes that a label or message reaches `distance` pixels from the axis line of a vertical scale.
+  void NoteLabelReach(long long distance);
   void DrawOnto(TCanvas& canvas, int shiftX, int shiftY);
   void DrawBaseLine(TCanvas& canvas, int line);
   int AxisLine(int shiftX, int shiftY) const;
@@ -228,6 +234,9 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // Where opaque scales draw before they are copied to their target; empty until the first paint.
   TBitmap FBuffer;
   int FNumTicks = 0;
+  // How far from the axis line the ticks, labels and messages of the last drawing of a vertical scale
+  // reach: a turned caption keeps beyond them.
+  long long FLabelReach = 0;
 
   std::string FCaption;
   int FCaptionPosX = 4;
