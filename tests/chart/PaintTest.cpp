@@ -626,7 +626,7 @@ TEST_F(PaintTest, ALogarithmicAxisOverZeroRaisesWhenMapped) {
     chart.LayerXSettings(1).SetLogarithmic(true);
     FAIL() << "no exception";
   } catch (const EZevoVexplotError& e) {
-    EXPECT_STREQ(e.what(), "Logarithmic axis must not be negative.");
+    EXPECT_STREQ(e.what(), "layer 1 x axis: Logarithmic axis must not be negative.");
   }
   EXPECT_THROW(chart.Paint(), EZevoVexplotError);
   chart.LayerXSettings(1).SetRangeLow(1);
@@ -661,7 +661,7 @@ TEST_F(PaintTest, ExportReportsALogarithmicAxisOverZero) {
   EXPECT_THROW(chart.LayerYSettings(1).SetLogarithmic(true), EZevoVexplotError);
   const TImageResult result = chart.SavePngFile(::testing::TempDir() + "never_written.png");
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Logarithmic axis must not be negative.");
+  EXPECT_EQ(result.Error, "layer 1 y axis: Logarithmic axis must not be negative.");
 }
 
 }  // namespace

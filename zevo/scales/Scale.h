@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "zevo/Export.h"
 #include "zevo/platform/Bitmap.h"
@@ -132,6 +133,11 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // OnBeforeTickLabel: the chart passes them on as its own events.  These are owner links, so neither
   // Assign nor ResetDefaults touches them and a scale copied from a chart's axis never reports to it.
   void SetOwnerTickEvents(TScaleTickDrawnEvent tickDrawn, TBeforeTickLabelEvent beforeTickLabel);
+  // The name the chart gives this axis ("layer 3 y axis"), put before the messages the scale draws in
+  // place of ticks it cannot show.  An owner link as well: a scale standing alone, or copied from a
+  // chart's axis, draws its messages without a name.
+  void SetOwnerAxisName(std::string name) { FOwnerAxisName.Set(std::move(name)); }
+  const std::string& OwnerAxisName() const { return FOwnerAxisName.Get(); }
   // Every setting and the private state back to its default.
   void ResetDefaults();
   // Paints at once, or invalidates a transparent stand-alone scale.
@@ -226,6 +232,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   std::unique_ptr<TDTLabel> FDateFormat;
   TOwnerLink<TScaleTickDrawnEvent> FOwnerTickDrawn;
   TOwnerLink<TBeforeTickLabelEvent> FOwnerBeforeTickLabel;
+  TOwnerLink<std::string> FOwnerAxisName;
   TScaleMap FMap;
   // What FMap was last computed from: the same extent gives the same map, so it is not computed again.
   TScaleExtent FMappedExtent;
