@@ -16,8 +16,12 @@ namespace zevo::demo {
 int RunMovingObjects(int& argc, char** argv, std::ostream& out, std::ostream& err) {
   const std::span<const char* const> args(argv + (argc > 0 ? 1 : 0), static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
   const TCommandLine line = ParseCommandLine(args);
+  if (line.Help) {
+    out << HelpText();
+    return 0;
+  }
   if (!line.Error.empty()) {
-    err << "moving_objects: " << line.Error << '\n';
+    err << "moving_objects: " << line.Error << '\n' << UsageText();
     return 2;
   }
   TScriptParseResult script;

@@ -36,19 +36,21 @@ std::optional<int> ParseInt(std::string_view text, int low, int high) {
   return value;
 }
 
-struct TVerbInfo {
-  std::string_view Name;
-  TScriptVerb Verb;
-};
-
-constexpr TVerbInfo Verbs[] = {
-    {"start", TScriptVerb::svStart},           {"stop", TScriptVerb::svStop},
-    {"done", TScriptVerb::svDone},             {"step", TScriptVerb::svStep},
-    {"check", TScriptVerb::svCheck},           {"uncheck", TScriptVerb::svUncheck},
-    {"drag", TScriptVerb::svDrag},             {"save-chart", TScriptVerb::svSaveChart},
-    {"save-window", TScriptVerb::svSaveWindow}, {"print-state", TScriptVerb::svPrintState},
-    {"save-svg", TScriptVerb::svSaveSvg},       {"save-pdf", TScriptVerb::svSavePdf},
-    {"save-form", TScriptVerb::svSaveForm},     {"load-form", TScriptVerb::svLoadForm},
+constexpr TScriptVerbInfo Verbs[] = {
+    {"start", TScriptVerb::svStart, "", "clicks Start: the curve and the two moving marks"},
+    {"stop", TScriptVerb::svStop, "", "clicks Stop"},
+    {"done", TScriptVerb::svDone, "", "clicks Done, which ends the run"},
+    {"step", TScriptVerb::svStep, "N", "delivers N timer steps"},
+    {"check", TScriptVerb::svCheck, "logx|logy", "ticks a logarithmic-axis box (a refusal prints the dialog)"},
+    {"uncheck", TScriptVerb::svUncheck, "logx|logy", "clears a logarithmic-axis box"},
+    {"drag", TScriptVerb::svDrag, "X1 Y1 X2 Y2", "drags with the left button from X1 Y1 to X2 Y2, in chart pixels"},
+    {"save-chart", TScriptVerb::svSaveChart, "FILE", "writes the chart as PNG"},
+    {"save-window", TScriptVerb::svSaveWindow, "FILE", "writes the whole window as PNG"},
+    {"print-state", TScriptVerb::svPrintState, "", "prints layer 1's axis ranges and log switches, the items and counters"},
+    {"save-svg", TScriptVerb::svSaveSvg, "FILE", "writes the chart as SVG"},
+    {"save-pdf", TScriptVerb::svSavePdf, "FILE", "writes the chart as PDF"},
+    {"save-form", TScriptVerb::svSaveForm, "FILE", "writes the main form's description"},
+    {"load-form", TScriptVerb::svLoadForm, "FILE", "loads the main form from a description"},
 };
 
 // Reads one command's arguments; returns an error text or nothing.
@@ -100,6 +102,8 @@ std::optional<std::string> ReadArguments(TScriptCommand& command, std::string_vi
 
 }  // namespace
 
+std::span<const TScriptVerbInfo> ScriptVerbs() { return Verbs; }
+
 TScriptParseResult ParseScript(std::string_view script) {
   TScriptParseResult result;
   while (!script.empty()) {
@@ -110,8 +114,8 @@ TScriptParseResult ParseScript(std::string_view script) {
     const auto nameEnd = text.find_first_of(" \t\r\n");
     const std::string_view name = text.substr(0, nameEnd);
     const std::string_view rest = nameEnd == std::string_view::npos ? std::string_view{} : text.substr(nameEnd);
-    const TVerbInfo* verb = nullptr;
-    for (const TVerbInfo& info : Verbs)
+    const TScriptVerbInfo* verb = nullptr;
+    for (const TScriptVerbInfo& info : Verbs)
       if (info.Name == name) verb = &info;
     if (verb == nullptr) {
       result.Error = "unknown command '" + std::string(name) + "'";

@@ -2,6 +2,7 @@
 // Scripted runs of the demo: `moving_objects --script "start; step 10; print-state"`.  The whole
 // script is checked before anything runs, so a mistake anywhere changes nothing.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,16 @@ struct TScriptCommand {
   std::vector<int> Numbers;  // step: the count; drag: X1 Y1 X2 Y2
   friend bool operator==(const TScriptCommand&, const TScriptCommand&) = default;
 };
+
+// A command as the script spells it, with what --help says of it.
+struct TScriptVerbInfo {
+  std::string_view Name;
+  TScriptVerb Verb;
+  std::string_view Arguments;  // as written after the name, empty when it takes none
+  std::string_view Summary;
+};
+// Every command, in the order --help lists them.
+std::span<const TScriptVerbInfo> ScriptVerbs();
 
 struct TScriptParseResult {
   std::vector<TScriptCommand> Commands;

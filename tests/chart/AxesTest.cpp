@@ -52,6 +52,8 @@ TEST_F(AxesTest, ResetNamesColoursAndPlacesEveryAxis) {
     SCOPED_TRACE(layer);
     EXPECT_EQ(chart.XScale(layer).Name(), "VX_FScale_X_" + std::to_string(layer));
     EXPECT_EQ(chart.YScale(layer).Name(), "VX_FScale_Y_" + std::to_string(layer));
+    EXPECT_EQ(chart.XScale(layer).OwnerAxisName(), "layer " + std::to_string(layer) + " x axis");
+    EXPECT_EQ(chart.YScale(layer).OwnerAxisName(), "layer " + std::to_string(layer) + " y axis");
     const TScalePropsHoriz& x = chart.LayerXSettings(layer);
     const TScalePropsVert& y = chart.LayerYSettings(layer);
     EXPECT_EQ(x.ColorScale(), DefaultScaleColors[static_cast<std::size_t>(layer - 1)]);
@@ -337,13 +339,41 @@ TEST_F(AxesTest, AMappingErrorLeavesTheChartAbleToPaint) {
     chart.Scale1X().SetLogarithmic(true);
     FAIL() << "no error";
   } catch (const EZevoVexplotError& e) {
-    EXPECT_STREQ(e.what(), "Logarithmic axis must not be negative.");
+    EXPECT_STREQ(e.what(), "layer 1 x axis: Logarithmic axis must not be negative.");
   }
   EXPECT_FALSE(chart.PaintSuppressed());
   chart.Scale1X().SetLogarithmic(false);
   host.ClearRecords();
   chart.Scale1X().SetRangeHigh(3);
   EXPECT_EQ(FullPaints(host, chart), 1);
+}
+
+TEST_F(AxesTest, ALogarithmicRangeErrorNamesItsAxis) {
+  struct TCase {
+    int Layer;
+    bool Vertical;
+    double Low, High;
+    const char* Says;
+  };
+  const TCase cases[] = {
+      {1, false, 0, 100, "layer 1 x axis: Logarithmic axis must not be negative."},
+      {3, true, -5, 10, "layer 3 y axis: Logarithmic axis must not be negative."},
+      {16, false, 10, -1, "layer 16 x axis: Logarithmic axis must not be negative."},
+      {16, true, 0, 0.5, "layer 16 y axis: Logarithmic axis must not be negative."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Says);
+    TVexplot fresh;
+    TScaleProps& axis = c.Vertical ? static_cast<TScaleProps&>(fresh.LayerYSettings(c.Layer))
+                                   : static_cast<TScaleProps&>(fresh.LayerXSettings(c.Layer));
+    axis.StoreRange(c.Low, c.High);
+    try {
+      axis.SetLogarithmic(true);  // before loading ends nothing checks the switch
+      FAIL() << "no error";
+    } catch (const EZevoVexplotError& e) {
+      EXPECT_STREQ(e.what(), c.Says);
+    }
+  }
 }
 
 // A standard layout puts off re-applying the axes and mapping the layers until all of it is set; the
@@ -358,7 +388,7 @@ TEST_F(AxesTest, ALayoutOverABadLogarithmicAxisRaisesFromItsOwnCall) {
     chart.SetStandardLayout(TvxLayout::vxl_X1Bottom_Y2Left);
     FAIL() << "no error";
   } catch (const EZevoVexplotError& e) {
-    EXPECT_STREQ(e.what(), "Logarithmic axis must not be negative.");
+    EXPECT_STREQ(e.what(), "layer 2 y axis: Logarithmic axis must not be negative.");
   }
   EXPECT_FALSE(chart.PaintSuppressed());
   EXPECT_EQ(chart.MarginLeft(), StandardLayoutOf(TvxLayout::vxl_X1Bottom_Y2Left).MarginLeft);

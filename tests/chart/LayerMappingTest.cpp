@@ -116,7 +116,7 @@ TEST(LayerMapping, ANonPositiveLogarithmicRangeRaisesAndKeepsTheFailingLayer) {
     mapping.Update(DemoGeometry, x, AllLayers(Lin10To600));
     FAIL() << "no exception";
   } catch (const EZevoVexplotError& e) {
-    EXPECT_STREQ(e.what(), "Logarithmic axis must not be negative.");
+    EXPECT_STREQ(e.what(), "layer 5 x axis: Logarithmic axis must not be negative.");
   }
   // Layers 1..4 took the new range, layer 5 and the ones after it kept the old one.
   EXPECT_EQ(mapping.WorldToPixel(4, 500, 10).X, 475);

@@ -626,7 +626,7 @@ TEST_F(PaintTest, ALogarithmicAxisOverZeroRaisesWhenMapped) {
     chart.LayerXSettings(1).SetLogarithmic(true);
     FAIL() << "no exception";
   } catch (const EZevoVexplotError& e) {
-    EXPECT_STREQ(e.what(), "Logarithmic axis must not be negative.");
+    EXPECT_STREQ(e.what(), "layer 1 x axis: Logarithmic axis must not be negative.");
   }
   EXPECT_THROW(chart.Paint(), EZevoVexplotError);
   chart.LayerXSettings(1).SetRangeLow(1);
@@ -662,7 +662,7 @@ TEST_F(PaintTest, ExportReportsALogarithmicAxisOverZero) {
   const std::string file = ::testing::TempDir() + "never_written.png";
   const TImageResult result = chart.SavePngFile(file);
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Cannot write '" + file + "': Logarithmic axis must not be negative.");
+  EXPECT_EQ(result.Error, "Cannot write '" + file + "': layer 1 y axis: Logarithmic axis must not be negative.");
 }
 
 }  // namespace

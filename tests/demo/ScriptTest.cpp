@@ -99,6 +99,7 @@ TEST(CommandLineTest, ReadsTheOptions) {
     std::optional<std::string> Script;
     bool Valid;
     bool Smooth = false;
+    bool Help = false;
   };
   const TCase cases[] = {
       {{}, false, std::nullopt, true},
@@ -109,6 +110,8 @@ TEST(CommandLineTest, ReadsTheOptions) {
       {{"--script", "a", "--script", "b"}, false, "a", false},
       {{"--fast"}, false, std::nullopt, false},
       {{"--smooth", "--script", "start"}, false, "start", true, true},
+      {{"--help"}, false, std::nullopt, true, false, true},
+      {{"--offscreen", "-h", "--fast"}, true, std::nullopt, true, false, true},
   };
   for (const TCase& c : cases) {
     const TCommandLine line = ParseCommandLine(c.Args);
@@ -117,6 +120,7 @@ TEST(CommandLineTest, ReadsTheOptions) {
     EXPECT_EQ(line.Offscreen, c.Offscreen);
     EXPECT_EQ(line.Script, c.Script);
     EXPECT_EQ(line.Smooth, c.Smooth);
+    EXPECT_EQ(line.Help, c.Help);
   }
 }
 
@@ -193,6 +197,34 @@ TEST(ScriptRunTest, MistakesEndWithStatusTwoBeforeAnythingRuns) {
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "") << "nothing may run";
     EXPECT_NE(run.Err.find(c.Named), std::string::npos) << run.Err;
+  }
+}
+
+TEST(ScriptRunTest, HelpListsTheOptionsAndEveryScriptCommandAndRunsNothing) {
+  for (const char* asked : {"--help", "-h"}) {
+    SCOPED_TRACE(asked);
+    const TRun run = RunProgram({"--script", "print-state", asked});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out.find("Scale1X"), std::string::npos) << "the script must not run";
+    for (const char* option : {"--offscreen", "--smooth", "--script", "--help"})
+      EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+    // Every command the script accepts (as written here) is listed with its arguments.
+    const char* commands[] = {"start", "stop", "done", "step N", "check logx|logy", "uncheck logx|logy",
+                              "drag X1 Y1 X2 Y2", "save-chart FILE", "save-window FILE", "save-svg FILE",
+                              "save-pdf FILE", "save-form FILE", "load-form FILE", "print-state"};
+    for (const char* command : commands) EXPECT_NE(run.Out.find(std::string("\n  ") + command), std::string::npos) << command;
+  }
+}
+
+TEST(ScriptRunTest, AnUnknownOptionPrintsItsNameAndTheUsage) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--fast"}, {"--offscreen", "-x", "--help"}}) {
+    const TRun run = RunProgram(args);
+    EXPECT_NE(run.Status, 0);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find("unknown option '" + args[args.size() > 1 ? 1 : 0] + "'"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("usage: moving_objects [--offscreen]"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("--help"), std::string::npos) << run.Err;
   }
 }
 

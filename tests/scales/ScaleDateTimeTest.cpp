@@ -72,6 +72,23 @@ class ScaleDateTime : public ::testing::Test {
     else
       scale.DrawVertScale(bitmap.Canvas(), Line());
   }
+  // Draws onto a white `expected` the message in place of the ticks around the pixel p: one line
+  // across a horizontal scale, the lines stacked beside a vertical one.
+  void DrawExpectedMessage(TBitmap& expected, int p, const std::string& oneLine,
+                           const std::vector<std::string>& lines) const {
+    Clear(expected);
+    TCanvas& canvas = expected.Canvas();
+    const int line = Line();
+    if (scale.IsHorizontal()) {
+      canvas.TextOut(p - canvas.TextWidth(oneLine) / 2, line + 7, oneLine);
+    } else {
+      const int h = canvas.TextHeight("T");
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int left = scale.ScaleType() == TScaleType::sctYL ? line + 2 : line - canvas.TextWidth(lines[i]) - 2;
+        canvas.TextOut(left, p - h + static_cast<int>(i) * h, lines[i]);
+      }
+    }
+  }
   static void Clear(TBitmap& b) {
     b.Canvas().Brush().Color = clWhite;
     b.Canvas().Brush().Style = TBrushStyle::bsSolid;
@@ -307,19 +324,7 @@ TEST_F(ScaleDateTime, MessagesInsteadOfTicks) {
       EXPECT_TRUE(drawnTicks.empty());
 
       TBitmap expected(240, 240);
-      Clear(expected);
-      TCanvas& canvas = expected.Canvas();
-      const int p = scale.ValueToPixel((c.Low + c.High) / 2);
-      const int line = Line();
-      if (scale.IsHorizontal()) {
-        canvas.TextOut(p - canvas.TextWidth(c.OneLine) / 2, line + 7, c.OneLine);
-      } else {
-        const int h = canvas.TextHeight("T");
-        for (std::size_t i = 0; i < c.Words.size(); ++i) {
-          const int left = type == TScaleType::sctYL ? line + 2 : line - canvas.TextWidth(c.Words[i]) - 2;
-          canvas.TextOut(left, p - h + static_cast<int>(i) * h, c.Words[i]);
-        }
-      }
+      DrawExpectedMessage(expected, scale.ValueToPixel((c.Low + c.High) / 2), c.OneLine, c.Words);
       ExpectSamePixels(bitmap, expected);
       // The message is really there.
       int ink = 0;
@@ -328,6 +333,27 @@ TEST_F(ScaleDateTime, MessagesInsteadOfTicks) {
       EXPECT_GT(ink, 0);
     }
   }
+}
+
+TEST_F(ScaleDateTime, AChartAxisPutsItsNameBeforeItsMessage) {
+  const double may17 = Day(2024, 5, 17);
+  scale.SetOwnerAxisName("layer 3 y axis");
+  for (const TScaleType type : {TScaleType::sctXB, TScaleType::sctXT, TScaleType::sctYL, TScaleType::sctYR}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Configure(type, 240, 240, 60);
+    scale.SetLabelType(TFigType::ftDateTime);
+    scale.SetRange(may17, may17 + 2e-8);
+    Draw();
+    TBitmap expected(240, 240);
+    DrawExpectedMessage(expected, scale.ValueToPixel(may17 + 1e-8), "layer 3 y axis: DateTime range is below 1 second",
+                        {"layer 3", "y axis:", "DateTime", "range is", "below 1", "second"});
+    ExpectSamePixels(bitmap, expected);
+  }
+  // A copy of the scale is no chart's axis.
+  TScale copy;
+  copy.Assign(scale);
+  EXPECT_EQ(copy.OwnerAxisName(), "");
+  EXPECT_EQ(scale.OwnerAxisName(), "layer 3 y axis");
 }
 
 TEST_F(ScaleDateTime, MinTicksZeroDrawsYears) {

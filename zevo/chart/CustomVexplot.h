@@ -335,7 +335,8 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
 
   // ---- Layers and mapping --------------------------------------------------------------------------
   // Recomputes every layer's mapping from the axis settings (not while loading).  A logarithmic axis
-  // over a non-positive range raises EZevoVexplotError "Logarithmic axis must not be negative.".
+  // over a non-positive range raises EZevoVexplotError "layer 3 y axis: Logarithmic axis must not be
+  // negative.", naming the first such axis.
   virtual void UpdateLayerMapping();
   const TLayerMapping& Mapping() const { return FMapping; }
   TPoint WorldToPixel(int layer, double x, double y) const { return FMapping.WorldToPixel(layer, x, y); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "zevo/scales/AxisName.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
@@ -16,17 +17,20 @@ constexpr int CanvasLimit = TLayerMapping::CanvasLimit;
 int ClampLayer(int layer) { return layer < 1 ? 1 : (layer > LayerCount ? LayerCount : layer); }
 
 // Factor and offset of one axis: `lowEdge` is the pixel of the low range end, `highEdge` that of the
-// high end, `span` the signed pixel distance from the first to the second.
+// high end, `span` the signed pixel distance from the first to the second.  `layer` and `direction`
+// name the axis in the error.
 struct TAxisFactors {
   long double Factor = 0;
   long double Offset = 0;
 };
 
-TAxisFactors AxisFactors(const TAxisRange& range, long double span, long double lowEdge, long double highEdge) {
+TAxisFactors AxisFactors(const TAxisRange& range, long double span, long double lowEdge, long double highEdge, int layer,
+                         TAxisDirection direction) {
   long double lo = range.RangeLow;
   long double hi = range.RangeHigh;
   if (range.Logarithmic) {
-    if (!(hi > 0) || !(lo > 0)) throw EZevoVexplotError("Logarithmic axis must not be negative.");
+    if (!(hi > 0) || !(lo > 0))
+      throw EZevoVexplotError(AxisMessage(ChartAxisName(layer, direction), "Logarithmic axis must not be negative."));
     lo = std::log(lo);
     hi = std::log(hi);
   }
@@ -61,7 +65,7 @@ void TLayerMapping::Update(const TChartGeometry& geometry, const std::array<TAxi
     // Both axes of a layer are computed before either is stored, so a failing layer stays as it was.
     TLayerFactors f;
     if (w > 0) {
-      const TAxisFactors a = AxisFactors(x[i], w, geometry.MarginLeft, right);
+      const TAxisFactors a = AxisFactors(x[i], w, geometry.MarginLeft, right, i + 1, TAxisDirection::adX);
       f.FactorX = a.Factor;
       f.OffsetX = a.Offset;
     } else {
@@ -69,7 +73,7 @@ void TLayerMapping::Update(const TChartGeometry& geometry, const std::array<TAxi
       f.OffsetX = geometry.Width / 2.0L;
     }
     if (h > 0) {
-      const TAxisFactors a = AxisFactors(y[i], -h, bottom, geometry.MarginTop);
+      const TAxisFactors a = AxisFactors(y[i], -h, bottom, geometry.MarginTop, i + 1, TAxisDirection::adY);
       f.FactorY = a.Factor;
       f.OffsetY = a.Offset;
     } else {

@@ -25,8 +25,9 @@ class ZEVO_EXPORT TLayerMapping {
   static constexpr double LogLimit = 1e-100;
 
   // Recomputes all 16 layers (index 0 of the arrays is layer 1).  A logarithmic axis whose range is
-  // not entirely positive raises EZevoVexplotError "Logarithmic axis must not be negative."; the
-  // layers before it are updated, it and the later ones keep their old factors.
+  // not entirely positive raises EZevoVexplotError "layer 5 x axis: Logarithmic axis must not be
+  // negative." (naming that axis); the layers before it are updated, it and the later ones keep their
+  // old factors.
   void Update(const TChartGeometry& geometry, const std::array<TAxisRange, LayerCount>& x,
               const std::array<TAxisRange, LayerCount>& y);
 

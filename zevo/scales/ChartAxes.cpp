@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "zevo/scales/AxisName.h"
 #include "zevo/scales/DTLabel.h"
 
 namespace zevo {
@@ -41,11 +42,12 @@ void ResetScale(TScale& scale, const TChartGeometry& frame, TColor background, c
   scale.SetBounds(0, 0, frame.Width, frame.Height);
 }
 
-void Embed(TScale& scale, TCanvas& target, std::string name) {
+void Embed(TScale& scale, TCanvas& target, std::string name, std::string axisName) {
   scale.SetPaintSuppressed(true);
   scale.SetEmbedded(true);
   scale.SetDrawTarget(&target, 0, 0);
   scale.SetName(std::move(name));
+  scale.SetOwnerAxisName(std::move(axisName));
 }
 
 void PlaceAlongX(TScale& scale, const TChartGeometry& frame) {
@@ -140,11 +142,11 @@ void TChartAxes::Reset(const TChartGeometry& frame, TCanvas& target, TColor back
   for (std::size_t i = 0; i < LayerCount; ++i) {
     const int layer = static_cast<int>(i) + 1;
     const bool odd = layer % 2 == 1;
-    Embed(FXScales[i], target, "VX_FScale_X_" + std::to_string(layer));
+    Embed(FXScales[i], target, "VX_FScale_X_" + std::to_string(layer), ChartAxisName(layer, TAxisDirection::adX));
     FX[i].SetColorScale(DefaultScaleColors[i]);
     FX[i].StoreScaleType(odd ? TScaleType::sctXT : TScaleType::sctXB);
     FX[i].SetScalePos((layer - 1) / 2 * 30);
-    Embed(FYScales[i], target, "VX_FScale_Y_" + std::to_string(layer));
+    Embed(FYScales[i], target, "VX_FScale_Y_" + std::to_string(layer), ChartAxisName(layer, TAxisDirection::adY));
     FY[i].SetColorScale(DefaultScaleColors[i]);
     FY[i].StoreScaleType(odd ? TScaleType::sctYR : TScaleType::sctYL);
     FY[i].SetScalePos((layer - 1) / 2 * 50);

@@ -554,6 +554,7 @@ void TScale::DrawScale(TCanvas& canvas, int line) {
   }
   canvas.Brush().Style = FTransparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid;
   FNumTicks = 0;
+  FLabelReach = LongTickLength();
   bool numeric = true;
   if (FLabelType == TFigType::ftDateTime) {
     DrawDateTimeTicks(canvas, line);
@@ -599,7 +600,7 @@ void TScale::DrawCaption(TCanvas& canvas, int line, bool horizontal) {
         y = 0LL + Height() - FMarginBottom + FCaptionPosY;
         break;
     }
-    if (FCaptionRotated) return DrawRotatedCaption(canvas, ClampedPixel(x), ClampedPixel(y));
+    if (FCaptionRotated) return DrawRotatedCaption(canvas, line, x, y);
   }
   if (FCaptionAlignment == TAlignment::taRightJustify)
     x -= w;
@@ -608,16 +609,29 @@ void TScale::DrawCaption(TCanvas& canvas, int line, bool horizontal) {
   canvas.TextOut(ClampedPixel(x), ClampedPixel(y), FCaption);
 }
 
-void TScale::DrawRotatedCaption(TCanvas& canvas, int x, int y) {
-  const int length = canvas.TextWidth(FCaption);
+void TScale::DrawRotatedCaption(TCanvas& canvas, int line, long long x, long long y) {
+  constexpr long long GapToLabels = 4;
+  const long long length = canvas.TextWidth(FCaption);
+  const long long thickness = canvas.TextHeight(FCaption);
   // The turned text covers `length` rows ending at `bottom`.
-  int bottom = y;
+  long long bottom = y;
   if (FCaptionAlignment == TAlignment::taRightJustify)
     bottom = y + length;
   else if (FCaptionAlignment == TAlignment::taCenter)
     bottom = y + length / 2;
-  canvas.TextOutTurned(x, bottom - length, FCaption);
+  // Beyond the labels: left of them on a scale whose labels lie left of its line, else right.
+  if (FScaleType == TScaleType::sctYR)
+    x = std::min(x, line - FLabelReach - GapToLabels - thickness);
+  else
+    x = std::max(x, line + FLabelReach + GapToLabels);
+  // Inside the control; a caption longer than the control is high keeps its beginning (its foot).
+  const long long controlLeft = 0LL + line - AxisLine(0, 0);
+  x = std::max(controlLeft, std::min(x, controlLeft + Width() - thickness));
+  const long long top = std::min(std::max(bottom - length, 0LL), Height() - length);
+  canvas.TextOutTurned(ClampedPixel(x), ClampedPixel(top), FCaption);
 }
+
+void TScale::NoteLabelReach(long long distance) { FLabelReach = std::max(FLabelReach, distance); }
 
 // --- mouse ---
 

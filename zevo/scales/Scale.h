@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "zevo/Export.h"
 #include "zevo/platform/Bitmap.h"
@@ -59,7 +60,10 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void SetCaptionAnchor(TScaleUnitAnchor value);
   // A vertical scale draws its caption turned along the axis, reading upwards: the turned text's left
   // edge at the caption's x, its middle (taCenter), foot (taLeftJustify) or head (taRightJustify) at
-  // the caption's y.  Horizontal scales ignore it.
+  // the caption's y.  It is then moved as little as it takes to lie beyond the tick labels (4 pixels
+  // off them, on the side away from the data) and inside the control; where the margin is too narrow
+  // for both, inside the control wins.  So the placement a standard layout gives an upright caption
+  // puts the turned one beside the labels.  Horizontal scales ignore it.
   bool CaptionRotated() const { return FCaptionRotated; }
   void SetCaptionRotated(bool value);
   TColor ColorBackGnd() const { return FColorBackGnd; }
@@ -129,6 +133,11 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // OnBeforeTickLabel: the chart passes them on as its own events.  These are owner links, so neither
   // Assign nor ResetDefaults touches them and a scale copied from a chart's axis never reports to it.
   void SetOwnerTickEvents(TScaleTickDrawnEvent tickDrawn, TBeforeTickLabelEvent beforeTickLabel);
+  // The name the chart gives this axis ("layer 3 y axis"), put before the messages the scale draws in
+  // place of ticks it cannot show.  An owner link as well: a scale standing alone, or copied from a
+  // chart's axis, draws its messages without a name.
+  void SetOwnerAxisName(std::string name) { FOwnerAxisName.Set(std::move(name)); }
+  const std::string& OwnerAxisName() const { return FOwnerAxisName.Get(); }
   // Every setting and the private state back to its default.
   void ResetDefaults();
   // Paints at once, or invalidates a transparent stand-alone scale.
@@ -144,7 +153,8 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // Both ends at once (equal ends: high becomes low + 1; non-finite ends are refused).
   void SetRange(double low, double high);
   // Ticks, labels and caption of a scale whose axis line lies at x = line (vertical) or y = line
-  // (horizontal) of `canvas`.  Coordinates along the scale are never shifted.
+  // (horizontal) of `canvas`.  Coordinates along the scale are never shifted; a turned caption is kept
+  // inside the control as if it were moved across so that its own axis line lies there.
   void DrawVertScale(TCanvas& canvas, int line);
   void DrawHorizScale(TCanvas& canvas, int line);
   // The recorded tick number `index` (1-based), 0 outside 1..NumTicks.
@@ -209,7 +219,9 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void UpdateMapping();
   void DrawScale(TCanvas& canvas, int line);
   void DrawCaption(TCanvas& canvas, int line, bool horizontal);
-  void DrawRotatedCaption(TCanvas& canvas, int x, int y);
+  void DrawRotatedCaption(TCanvas& canvas, int line, long long x, long long y);
+  // Notes that a label or message reaches `distance` pixels from the axis line of a vertical scale.
+  void NoteLabelReach(long long distance);
   void DrawOnto(TCanvas& canvas, int shiftX, int shiftY);
   void DrawBaseLine(TCanvas& canvas, int line);
   int AxisLine(int shiftX, int shiftY) const;
@@ -220,6 +232,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   std::unique_ptr<TDTLabel> FDateFormat;
   TOwnerLink<TScaleTickDrawnEvent> FOwnerTickDrawn;
   TOwnerLink<TBeforeTickLabelEvent> FOwnerBeforeTickLabel;
+  TOwnerLink<std::string> FOwnerAxisName;
   TScaleMap FMap;
   // What FMap was last computed from: the same extent gives the same map, so it is not computed again.
   TScaleExtent FMappedExtent;
@@ -228,6 +241,9 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // Where opaque scales draw before they are copied to their target; empty until the first paint.
   TBitmap FBuffer;
   int FNumTicks = 0;
+  // How far from the axis line the ticks, labels and messages of the last drawing of a vertical scale
+  // reach: a turned caption keeps beyond them.
+  long long FLabelReach = 0;
 
   std::string FCaption;
   int FCaptionPosX = 4;

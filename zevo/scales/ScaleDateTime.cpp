@@ -1,10 +1,13 @@
 // Elapsed-time and calendar ticks of the scale control.  Positions and texts come from
 // DateTimeTicks.h; this file draws them with the scale's tick, label and event steps, and writes a
 // message on the scale for a calendar range it cannot show.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "zevo/scales/AxisName.h"
 #include "zevo/scales/DTLabel.h"
 #include "zevo/scales/DateTimeTicks.h"
 #include "zevo/scales/Scale.h"
@@ -13,21 +16,43 @@ namespace zevo {
 
 namespace {
 
-// A message in place of the ticks, around the pixel p along the scale: one centred line on a
-// horizontal scale, a stack of words beside a vertical one (starting one line above p).
-void DrawScaleMessage(TCanvas& canvas, TScaleType type, int line, int p, std::string_view oneLine,
-                      std::initializer_list<std::string_view> words) {
-  if (type == TScaleType::sctXB || type == TScaleType::sctXT) {
-    canvas.TextOut(p - canvas.TextWidth(oneLine) / 2, line + 7, oneLine);
-    return;
+// "layer 3 y axis:" as "layer 3" and "y axis:".
+std::vector<std::string> TwoWordsALine(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t firstSpace = text.find(' ', start);
+    const std::size_t end = firstSpace == std::string_view::npos ? firstSpace : text.find(' ', firstSpace + 1);
+    lines.emplace_back(text.substr(start, end - start));
+    start = end == std::string_view::npos ? text.size() : end + 1;
   }
+  return lines;
+}
+
+// A message in place of the ticks, around the pixel p along the scale: one centred line on a
+// horizontal scale, a stack of short lines beside a vertical one (starting one line above p).  A chart's
+// axis puts its name first, two words a line in the stack.  Returns how far the stack reaches from the
+// line (0 on a horizontal scale).
+int DrawScaleMessage(TCanvas& canvas, TScaleType type, int line, int p, std::string_view axisName,
+                     std::string_view oneLine, std::initializer_list<std::string_view> words) {
+  if (type == TScaleType::sctXB || type == TScaleType::sctXT) {
+    const std::string text = AxisMessage(axisName, oneLine);
+    canvas.TextOut(p - canvas.TextWidth(text) / 2, line + 7, text);
+    return 0;
+  }
+  std::vector<std::string> lines = TwoWordsALine(axisName.empty() ? std::string() : std::string(axisName) + ":");
+  lines.insert(lines.end(), words.begin(), words.end());
   const int h = canvas.TextHeight("T");
   int top = p - h;
-  for (const std::string_view word : words) {
-    const int left = type == TScaleType::sctYR ? line - canvas.TextWidth(word) - 2 : line + 2;
-    canvas.TextOut(left, top, word);
+  int widest = 0;
+  for (const std::string& text : lines) {
+    const int width = canvas.TextWidth(text);
+    const int left = type == TScaleType::sctYR ? line - width - 2 : line + 2;
+    canvas.TextOut(left, top, text);
     top += h;
+    widest = std::max(widest, width);
   }
+  return widest + 2;
 }
 
 }  // namespace
@@ -59,11 +84,13 @@ void TScale::DrawDateTimeTicks(TCanvas& canvas, int line) {
   const TDateTimeUnit unit = ChooseDateTimeUnit(FRangeLow, FRangeHigh, FMinTicks);
   if (unit == TDateTimeUnit::Invalid || unit == TDateTimeUnit::BelowSecond) {
     const int middle = ValueToPixel((FRangeLow + FRangeHigh) / 2);
+    const std::string& name = OwnerAxisName();
     if (unit == TDateTimeUnit::Invalid)
-      DrawScaleMessage(canvas, FScaleType, line, middle, "invalid DateTime scale", {"invalid", "DateTime", "scale"});
+      NoteLabelReach(DrawScaleMessage(canvas, FScaleType, line, middle, name, "invalid DateTime scale",
+                                      {"invalid", "DateTime", "scale"}));
     else
-      DrawScaleMessage(canvas, FScaleType, line, middle, "DateTime range is below 1 second",
-                       {"DateTime", "range is", "below 1", "second"});
+      NoteLabelReach(DrawScaleMessage(canvas, FScaleType, line, middle, name, "DateTime range is below 1 second",
+                                      {"DateTime", "range is", "below 1", "second"}));
     return;
   }
 

@@ -58,6 +58,7 @@ void TScale::DrawTickLabelAt(TCanvas& canvas, int line, int pixel, std::string_v
     const long long top = p - verticalHeight / 2;
     const long long left = FScaleType == TScaleType::sctYR ? line - 6LL - w - 2 : line + 6LL + 2;
     canvas.TextOut(ClampedPixel(left), ClampedPixel(top), text);
+    NoteLabelReach(6LL + 2 + w);
     return;
   }
   const long long w2 = w / 2;

@@ -1,0 +1,17 @@
+#include "zevo/scales/AxisName.h"
+
+namespace zevo {
+
+std::string ChartAxisName(int layer, TAxisDirection direction) {
+  return "layer " + std::to_string(layer) + (direction == TAxisDirection::adX ? " x axis" : " y axis");
+}
+
+std::string AxisMessage(std::string_view axisName, std::string_view text) {
+  if (axisName.empty()) return std::string(text);
+  std::string message(axisName);
+  message += ": ";
+  message += text;
+  return message;
+}
+
+}  // namespace zevo
