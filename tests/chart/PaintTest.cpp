@@ -662,7 +662,8 @@ TEST_F(PaintTest, ExportReportsALogarithmicAxisOverZero) {
   const std::string file = ::testing::TempDir() + "never_written.png";
   const TImageResult result = chart.SavePngFile(file);
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Cannot write '" + file + "': layer 1 y axis: Logarithmic axis must not be negative.");
+  EXPECT_EQ(result.Error,
+            "Cannot write '" + file + "': layer 1 y axis: Logarithmic axis must not be negative.");
 }
 
 }  // namespace
