@@ -3,7 +3,10 @@
 namespace zevo {
 
 std::string ChartAxisName(int layer, TAxisDirection direction) {
-  return "layer " + std::to_string(layer) + (direction == TAxisDirection::adX ? " x axis" : " y axis");
+  std::string name = "layer ";
+  name += std::to_string(layer);
+  name += direction == TAxisDirection::adX ? " x axis" : " y axis";
+  return name;
 }
 
 std::string AxisMessage(std::string_view axisName, std::string_view text) {
