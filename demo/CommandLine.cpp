@@ -68,7 +68,10 @@ std::string HelpText() {
   constexpr std::size_t CommandWidth = 22;
   for (const TScriptVerbInfo& verb : ScriptVerbs()) {
     std::string head(verb.Name);
-    if (!verb.Arguments.empty()) head += " " + std::string(verb.Arguments);
+    if (!verb.Arguments.empty()) {
+      head += ' ';
+      head += verb.Arguments;
+    }
     AppendEntry(text, head, verb.Summary, CommandWidth);
   }
   text += "\nExample: moving_objects --offscreen --script \"start; step 100; save-window demo.png\"\n";

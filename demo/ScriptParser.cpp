@@ -53,6 +53,14 @@ constexpr TScriptVerbInfo Verbs[] = {
     {"load-form", TScriptVerb::svLoadForm, "FILE", "loads the main form from a description"},
 };
 
+// A word as messages quote it.
+std::string Quoted(std::string_view word) {
+  std::string quoted = "'";
+  quoted += word;
+  quoted += '\'';
+  return quoted;
+}
+
 // Reads one command's arguments; returns an error text or nothing.
 std::optional<std::string> ReadArguments(TScriptCommand& command, std::string_view name, std::string_view rest) {
   const std::vector<std::string_view> args = Words(rest);
@@ -69,7 +77,7 @@ std::optional<std::string> ReadArguments(TScriptCommand& command, std::string_vi
     case TScriptVerb::svStep: {
       if (args.size() != 1) return bad("expects one count");
       const auto count = ParseInt(args[0], 0, MaxSteps);
-      if (!count) return bad("'" + std::string(args[0]) + "' is not a count from 0 to " + std::to_string(MaxSteps));
+      if (!count) return bad(Quoted(args[0]).append(" is not a count from 0 to ").append(std::to_string(MaxSteps)));
       command.Numbers = {*count};
       return std::nullopt;
     }
@@ -82,7 +90,7 @@ std::optional<std::string> ReadArguments(TScriptCommand& command, std::string_vi
       if (args.size() != 4) return bad("expects X1 Y1 X2 Y2");
       for (const std::string_view arg : args) {
         const auto value = ParseInt(arg, -MaxCoordinate, MaxCoordinate);
-        if (!value) return bad("'" + std::string(arg) + "' is not a pixel coordinate");
+        if (!value) return bad(Quoted(arg) + " is not a pixel coordinate");
         command.Numbers.push_back(*value);
       }
       return std::nullopt;
