@@ -1,6 +1,6 @@
 #pragma once
 // Reading the files the component writes with the tools a user would: the output of a command line
-// (poppler's pdfinfo and pdftotext), and the element names and path data of an SVG file.
+// (poppler's pdfinfo, pdftotext and pdftoppm), and the element names and path data of an SVG file.
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -98,6 +98,56 @@ inline TPageSize PdfPageSize(const std::filesystem::path& pdf) {
 
 inline std::string PdfText(const std::filesystem::path& pdf) {
   return CommandOutput("pdftotext '" + pdf.string() + "' -");
+}
+
+// The words of a PDF file with their boxes in points from the top-left corner of their page
+// (pdftotext -bbox), in the order poppler reads them.
+struct TPdfWord {
+  std::string Text;
+  double Left = 0;
+  double Top = 0;
+  double Right = 0;
+  double Bottom = 0;
+};
+inline std::vector<TPdfWord> PdfWords(const std::filesystem::path& pdf) {
+  const std::string html = CommandOutput("pdftotext -bbox '" + pdf.string() + "' -");
+  std::vector<TPdfWord> words;
+  for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+    const std::size_t open = html.find('>', at);
+    const std::size_t close = html.find("</word>", open);
+    if (open == std::string::npos || close == std::string::npos) break;
+    const auto attribute = [&](const std::string& name) {
+      const std::size_t p = html.find(" " + name + "=\"", at);
+      return p < open ? std::stod(html.substr(p + name.size() + 3)) : 0.0;
+    };
+    words.push_back({html.substr(open + 1, close - open - 1), attribute("xMin"), attribute("yMin"), attribute("xMax"),
+                     attribute("yMax")});
+  }
+  return words;
+}
+
+// The first page of a PDF file rendered by poppler (pdftoppm) in grey levels at `dpi` dots per inch:
+// Gray[y * Width + x], 255 white; empty when it cannot be rendered.
+struct TGrayImage {
+  int Width = 0;
+  int Height = 0;
+  std::string Gray;
+  int At(int x, int y) const { return static_cast<unsigned char>(Gray[static_cast<std::size_t>(y) * Width + x]); }
+};
+inline TGrayImage PdfPageGray(const std::filesystem::path& pdf, int dpi) {
+  // A binary PGM: "P5", width, height, the largest value (255), one white space, then the pixels.
+  const std::string pgm =
+      CommandOutput("pdftoppm -gray -singlefile -f 1 -r " + std::to_string(dpi) + " '" + pdf.string() + "'");
+  std::istringstream header(pgm);
+  std::string magic;
+  TGrayImage image;
+  int maxValue = 0;
+  if (!(header >> magic >> image.Width >> image.Height >> maxValue) || magic != "P5" || maxValue != 255) return {};
+  const auto start = static_cast<std::size_t>(header.tellg()) + 1;
+  const std::size_t count = static_cast<std::size_t>(image.Width) * image.Height;
+  if (pgm.size() < start + count) return {};
+  image.Gray = pgm.substr(start, count);
+  return image;
 }
 
 }  // namespace zevo::testing

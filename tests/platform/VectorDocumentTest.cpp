@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <filesystem>
 #include <string>
 
@@ -131,6 +133,52 @@ TEST_F(VectorDocumentTest, PrinterDocumentsReplaceTheRasterPageWhileTheyAreOpen)
   EXPECT_TRUE(printer.EndDoc().Ok);
   EXPECT_EQ(&printer.Canvas(), &raster);
   printer.SetPixelsPerInch(600);
+}
+
+// A picture reduced onto a page reaches the page's far edges: it is clipped to the page, not to the
+// page's size in its own units.  At 96 dpi a rendered pixel is a page unit.
+TEST_F(VectorDocumentTest, AReducedPictureReachesAsFarAsThePage) {
+  const fs::path file = File("reduced.pdf");
+  TVectorDocument document(TVectorFormat::vfPdf, file.string(), 200, 100);
+  document.SetPlacement({20, 10}, 0.5);
+  TCanvas& canvas = document.Canvas();
+  canvas.Brush().Color = clBlack;
+  canvas.FillRect({0, 0, 400, 200});
+  ASSERT_TRUE(document.Finish().Ok);
+  const testing::TGrayImage page = testing::PdfPageGray(file, 96);
+  ASSERT_EQ(page.Width, 200);
+  ASSERT_EQ(page.Height, 100);
+  EXPECT_GT(page.At(19, 50), 200);  // left of the picture
+  EXPECT_GT(page.At(100, 9), 200);  // above it
+  for (const TPoint p : {TPoint{20, 10}, TPoint{150, 60}, TPoint{199, 99}}) EXPECT_LT(page.At(p.X, p.Y), 50) << p.X << "," << p.Y;
+}
+
+// An image document draws a reduced picture in fewer pixels, and never in more than a bitmap holds.
+TEST_F(VectorDocumentTest, ImageDocumentsDrawReducedPicturesInFewerPixels) {
+  TPrinter& printer = Printer();
+  printer.SetPixelsPerInch(300);
+  struct TCase {
+    double Zoom;
+    int PixelWidth;
+  };
+  // 100 pixels of the screen are 312.5 of the printer; a zoom outside 0..1 counts as 1.
+  for (const TCase c : {TCase{0.5, 157}, TCase{1, 313}, TCase{0, 313}, TCase{-2, 313}, TCase{3, 313},
+                        TCase{std::numeric_limits<double>::quiet_NaN(), 313}}) {
+    SCOPED_TRACE(c.Zoom);
+    printer.BeginImage(100, 50, c.Zoom);
+    EXPECT_EQ(printer.Page().Width(), 100);
+    EXPECT_EQ(printer.Page().PixelWidth(), c.PixelWidth);
+    EXPECT_TRUE(printer.EndDoc().Ok);
+  }
+  // 8000 x 8000 pixels of the screen at 600 dpi would be 50000 x 50000.
+  printer.SetPixelsPerInch(600);
+  ASSERT_NO_THROW(printer.BeginImage(8000, 8000));
+  const TBitmap& page = printer.Page();
+  EXPECT_EQ(page.Width(), 8000);
+  EXPECT_LE(std::int64_t{page.PixelWidth()} * page.PixelHeight(), TBitmap::MaxPixels);
+  EXPECT_GE(page.PixelWidth(), 8000);
+  EXPECT_EQ(page.PixelColor(7999, 7999), clWhite);
+  EXPECT_TRUE(printer.EndDoc().Ok);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "zevo/platform/Printer.h"
 
+#include <algorithm>
+
 #include "zevo/platform/VectorDocument.h"
 
 namespace zevo {
@@ -44,9 +46,11 @@ TImageResult TPrinter::BeginPdf(const std::string& fileName, int width, int heig
   return status;
 }
 
-void TPrinter::BeginImage(int width, int height) {
+void TPrinter::BeginImage(int width, int height, double zoom) {
   EndDoc();
-  FImage.SetQuality(TRenderQuality::rqSmooth, static_cast<double>(FPixelsPerInch) / ScreenPixelsPerInch());
+  if (!(zoom > 0 && zoom <= 1)) zoom = 1;
+  const double scale = static_cast<double>(FPixelsPerInch) / ScreenPixelsPerInch() * zoom;
+  FImage.SetQuality(TRenderQuality::rqSmooth, TBitmap::FittingScale(std::max(width, 1), std::max(height, 1), scale));
   FImage.SetSize(width, height);
   FImage.Canvas().SetPixelsPerInch(ScreenPixelsPerInch());
   Blank(FImage);
