@@ -1,6 +1,7 @@
 #pragma once
 // Reading the files the component writes with the tools a user would: the output of a command line
 // (poppler's pdfinfo, pdftotext and pdftoppm), and the element names and path data of an SVG file.
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -148,6 +149,27 @@ inline TGrayImage PdfPageGray(const std::filesystem::path& pdf, int dpi) {
   if (pgm.size() < start + count) return {};
   image.Gray = pgm.substr(start, count);
   return image;
+}
+
+// The box around everything darker than white on such a page (Right and Bottom just outside it);
+// Right < 0 on a blank page.
+struct TInkBox {
+  int Left = 0;
+  int Top = 0;
+  int Right = -1;
+  int Bottom = -1;
+};
+inline TInkBox InkBox(const TGrayImage& page) {
+  TInkBox box{page.Width, page.Height, -1, -1};
+  for (int y = 0; y < page.Height; ++y)
+    for (int x = 0; x < page.Width; ++x)
+      if (page.At(x, y) < 250) {
+        box.Left = std::min(box.Left, x);
+        box.Top = std::min(box.Top, y);
+        box.Right = std::max(box.Right, x + 1);
+        box.Bottom = std::max(box.Bottom, y + 1);
+      }
+  return box;
 }
 
 }  // namespace zevo::testing

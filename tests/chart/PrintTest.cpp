@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -244,25 +245,18 @@ TEST_F(PrintBigChartTest, APdfPageShowsTheWholeChartReducedToFit) {
   const int dpi = ScreenPixelsPerInch() / 2;
   const testing::TGrayImage page = testing::PdfPageGray(printed, dpi);
   ASSERT_GT(page.Width, 0);
-  int left = page.Width, top = page.Height, right = -1, bottom = -1;
-  for (int y = 0; y < page.Height; ++y)
-    for (int x = 0; x < page.Width; ++x)
-      if (page.At(x, y) < 250) {
-        left = std::min(left, x);
-        top = std::min(top, y);
-        right = std::max(right, x + 1);
-        bottom = std::max(bottom, y + 1);
-      }
+  const testing::TInkBox box = testing::InkBox(page);
   const double toImage = dpi / static_cast<double>(ScreenPixelsPerInch());
-  EXPECT_NEAR(left, TA4Page::Margin() * toImage, 1);
-  EXPECT_NEAR(top, TA4Page::Margin() * toImage, 1);
-  EXPECT_NEAR(right - left, chart.Width() * zoom * toImage, 2);
-  EXPECT_NEAR(bottom - top, chart.Height() * zoom * toImage, 2);
+  EXPECT_NEAR(box.Left, TA4Page::Margin() * toImage, 1);
+  EXPECT_NEAR(box.Top, TA4Page::Margin() * toImage, 1);
+  EXPECT_NEAR(box.Right - box.Left, chart.Width() * zoom * toImage, 2);
+  EXPECT_NEAR(box.Bottom - box.Top, chart.Height() * zoom * toImage, 2);
 }
 
 // On the image page the picture is drawn that much smaller, in as few pixels as the paper needs,
 // with every label where the screen has it.
 TEST_F(PrintBigChartTest, TheImagePageDrawsTheChartReducedInFewerPixels) {
+  chart.SetWindColor(clWhite);  // labels on white, as the exact picture's ink is told apart
   TPrinter& printer = Printer();
   printer.SetPixelsPerInch(600);
   const double zoom = FittingZoom();

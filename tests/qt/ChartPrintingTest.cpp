@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -19,23 +18,6 @@
 
 namespace zevo {
 namespace {
-
-// The box of everything darker than white on a page rendered in grey levels.
-struct TInkBox {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
-TInkBox InkBox(const testing::TGrayImage& page) {
-  TInkBox box{page.Width, page.Height, -1, -1};
-  for (int y = 0; y < page.Height; ++y)
-    for (int x = 0; x < page.Width; ++x)
-      if (page.At(x, y) < 250) {
-        box.Left = std::min(box.Left, x);
-        box.Top = std::min(box.Top, y);
-        box.Right = std::max(box.Right, x + 1);
-        box.Bottom = std::max(box.Bottom, y + 1);
-      }
-  return box;
-}
 
 // A 600 dpi printer (a bitmap of the whole chart at that resolution would exceed what a bitmap holds),
 // A4 with margins of 10 mm; the chart is twice the sheet's size on the screen, its control silver.
@@ -65,7 +47,7 @@ TEST(ChartPrinting, AChartLargerThanThePaperIsPrintedWholeReducedToFit) {
   const testing::TGrayImage page = testing::PdfPageGray(file, Dpi);
   std::filesystem::remove(file);
   ASSERT_GT(page.Width, 0);
-  const TInkBox box = InkBox(page);
+  const testing::TInkBox box = testing::InkBox(page);
   EXPECT_NEAR(box.Left, dots(10), 1);
   EXPECT_NEAR(box.Top, dots(10), 1);
   const double zoom = std::min(dots(190) / chart.Width(), dots(277) / chart.Height());
