@@ -1,7 +1,5 @@
 #include "zevo/platform/Printer.h"
 
-#include <algorithm>
-
 #include "zevo/platform/VectorDocument.h"
 
 namespace zevo {
@@ -50,7 +48,7 @@ void TPrinter::BeginImage(int width, int height, double zoom) {
   EndDoc();
   if (!(zoom > 0 && zoom <= 1)) zoom = 1;
   const double scale = static_cast<double>(FPixelsPerInch) / ScreenPixelsPerInch() * zoom;
-  FImage.SetQuality(TRenderQuality::rqSmooth, TBitmap::FittingScale(std::max(width, 1), std::max(height, 1), scale));
+  FImage.SetQuality(TRenderQuality::rqSmooth, scale);
   FImage.SetSize(width, height);
   FImage.Canvas().SetPixelsPerInch(ScreenPixelsPerInch());
   Blank(FImage);

@@ -36,8 +36,7 @@ class ZEVO_EXPORT TPrinter {
   TImageResult BeginPdf(const std::string& fileName, int width, int height);
   // Starts printing into an image of width x height pixels of the screen at the printer's resolution
   // (Page), for a host to hand to its printer after each page.  A `zoom` below 1 (a chart reduced to
-  // fit the paper; other values count as 1) draws the picture that much smaller, in fewer pixels; the image's pixels stay within
-  // what a bitmap holds, fewer per inch if need be.
+  // fit the paper; other values count as 1) draws the picture that much smaller, in fewer pixels.
   void BeginImage(int width, int height, double zoom = 1);
   bool Printing() const { return FDocument != TDocument::dNone; }
   // Where later drawing goes on a PDF page: canvas (0, 0) at `origin`, enlarged by `zoom`; a reduced
