@@ -1,6 +1,7 @@
 #pragma once
 // Reading the files the component writes with the tools a user would: the output of a command line
-// (poppler's pdfinfo and pdftotext), and the element names and path data of an SVG file.
+// (poppler's pdfinfo, pdftotext and pdftoppm), and the element names and path data of an SVG file.
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -98,6 +99,77 @@ inline TPageSize PdfPageSize(const std::filesystem::path& pdf) {
 
 inline std::string PdfText(const std::filesystem::path& pdf) {
   return CommandOutput("pdftotext '" + pdf.string() + "' -");
+}
+
+// The words of a PDF file with their boxes in points from the top-left corner of their page
+// (pdftotext -bbox), in the order poppler reads them.
+struct TPdfWord {
+  std::string Text;
+  double Left = 0;
+  double Top = 0;
+  double Right = 0;
+  double Bottom = 0;
+};
+inline std::vector<TPdfWord> PdfWords(const std::filesystem::path& pdf) {
+  const std::string html = CommandOutput("pdftotext -bbox '" + pdf.string() + "' -");
+  std::vector<TPdfWord> words;
+  for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+    const std::size_t open = html.find('>', at);
+    const std::size_t close = html.find("</word>", open);
+    if (open == std::string::npos || close == std::string::npos) break;
+    const auto attribute = [&](const std::string& name) {
+      const std::size_t p = html.find(" " + name + "=\"", at);
+      return p < open ? std::stod(html.substr(p + name.size() + 3)) : 0.0;
+    };
+    words.push_back({html.substr(open + 1, close - open - 1), attribute("xMin"), attribute("yMin"), attribute("xMax"),
+                     attribute("yMax")});
+  }
+  return words;
+}
+
+// The first page of a PDF file rendered by poppler (pdftoppm) in grey levels at `dpi` dots per inch:
+// Gray[y * Width + x], 255 white; empty when it cannot be rendered.
+struct TGrayImage {
+  int Width = 0;
+  int Height = 0;
+  std::string Gray;
+  int At(int x, int y) const { return static_cast<unsigned char>(Gray[static_cast<std::size_t>(y) * Width + x]); }
+};
+inline TGrayImage PdfPageGray(const std::filesystem::path& pdf, int dpi) {
+  // A binary PGM: "P5", width, height, the largest value (255), one white space, then the pixels.
+  const std::string pgm =
+      CommandOutput("pdftoppm -gray -singlefile -f 1 -r " + std::to_string(dpi) + " '" + pdf.string() + "'");
+  std::istringstream header(pgm);
+  std::string magic;
+  TGrayImage image;
+  int maxValue = 0;
+  if (!(header >> magic >> image.Width >> image.Height >> maxValue) || magic != "P5" || maxValue != 255) return {};
+  const auto start = static_cast<std::size_t>(header.tellg()) + 1;
+  const std::size_t count = static_cast<std::size_t>(image.Width) * image.Height;
+  if (pgm.size() < start + count) return {};
+  image.Gray = pgm.substr(start, count);
+  return image;
+}
+
+// The box around everything darker than white on such a page (Right and Bottom just outside it);
+// Right < 0 on a blank page.
+struct TInkBox {
+  int Left = 0;
+  int Top = 0;
+  int Right = -1;
+  int Bottom = -1;
+};
+inline TInkBox InkBox(const TGrayImage& page) {
+  TInkBox box{page.Width, page.Height, -1, -1};
+  for (int y = 0; y < page.Height; ++y)
+    for (int x = 0; x < page.Width; ++x)
+      if (page.At(x, y) < 250) {
+        box.Left = std::min(box.Left, x);
+        box.Top = std::min(box.Top, y);
+        box.Right = std::max(box.Right, x + 1);
+        box.Bottom = std::max(box.Bottom, y + 1);
+      }
+  return box;
 }
 
 }  // namespace zevo::testing

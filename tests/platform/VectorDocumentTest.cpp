@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,45 @@ TEST_F(VectorDocumentTest, AnImagePageTooLargeForThePrintersResolutionIsRefused)
   EXPECT_TRUE(printer.BeginImage(2200, 2200).Ok);
   EXPECT_TRUE(printer.Printing());
   EXPECT_TRUE(printer.EndDoc().Ok);
+  printer.SetPixelsPerInch(600);
+}
+
+// A picture reduced onto a page reaches the page's far edges: it is clipped to the page, not to the
+// page's size in its own units.  At 96 dpi a rendered pixel is a page unit.
+TEST_F(VectorDocumentTest, AReducedPictureReachesAsFarAsThePage) {
+  const fs::path file = File("reduced.pdf");
+  TVectorDocument document(TVectorFormat::vfPdf, file.string(), 200, 100);
+  document.SetPlacement({20, 10}, 0.5);
+  TCanvas& canvas = document.Canvas();
+  canvas.Brush().Color = clBlack;
+  canvas.FillRect({0, 0, 400, 200});
+  ASSERT_TRUE(document.Finish().Ok);
+  const testing::TGrayImage page = testing::PdfPageGray(file, 96);
+  ASSERT_EQ(page.Width, 200);
+  ASSERT_EQ(page.Height, 100);
+  EXPECT_GT(page.At(19, 50), 200);  // left of the picture
+  EXPECT_GT(page.At(100, 9), 200);  // above it
+  for (const TPoint p : {TPoint{20, 10}, TPoint{150, 60}, TPoint{199, 99}})
+    EXPECT_LT(page.At(p.X, p.Y), 50) << p.X << "," << p.Y;
+}
+
+// An image document draws a reduced picture in fewer pixels.
+TEST_F(VectorDocumentTest, ImageDocumentsDrawReducedPicturesInFewerPixels) {
+  TPrinter& printer = Printer();
+  printer.SetPixelsPerInch(300);
+  struct TCase {
+    double Zoom;
+    int PixelWidth;
+  };
+  // 100 pixels of the screen are 312.5 of the printer; a zoom outside 0..1 counts as 1.
+  for (const TCase c : {TCase{0.5, 157}, TCase{1, 313}, TCase{0, 313}, TCase{-2, 313}, TCase{3, 313},
+                        TCase{std::numeric_limits<double>::quiet_NaN(), 313}}) {
+    SCOPED_TRACE(c.Zoom);
+    EXPECT_TRUE(printer.BeginImage(100, 50, c.Zoom).Ok);
+    EXPECT_EQ(printer.Page().Width(), 100);
+    EXPECT_EQ(printer.Page().PixelWidth(), c.PixelWidth);
+    EXPECT_TRUE(printer.EndDoc().Ok);
+  }
   printer.SetPixelsPerInch(600);
 }
 

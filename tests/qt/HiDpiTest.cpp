@@ -108,7 +108,9 @@ TEST_F(HiDpi, APageTooLargeForThePrintersResolutionFailsThePrint) {
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(file.string()));
-  printer.setResolution(600);
+  // Fitted to an A4 page's printable width at 1200 dpi, the image is about 9000 pixels a side: beyond
+  // what a bitmap holds.
+  printer.setResolution(1200);
   chart.SetBounds(0, 0, 2200, 2200);
   bool printed = true;
   EXPECT_NO_THROW(printed = PrintChart(chart, printer));

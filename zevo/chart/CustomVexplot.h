@@ -407,9 +407,10 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // control pixel; PDF text stays text.
   TImageResult SaveSvgFile(const std::string& fileName);
   TImageResult SavePdfFile(const std::string& fileName);
-  // Prints through the printer's canvas (marks and fonts in their printer forms) onto an A4 page of a
-  // PDF file: the chart at its size on the screen, one inch from the top-left corner of the paper,
-  // reduced where it would not fit.
+  // Prints through the printer's canvas (marks and fonts in their printer forms, fonts at their size on
+  // paper) onto an A4 page of a PDF file: the chart at its size on the screen and in the screen's
+  // layout, one inch from the top-left corner of the paper; a chart larger than the space within the
+  // one-inch margins is reduced to fit it whole, keeping its aspect ratio.
   TImageResult PrintPdfFile(const std::string& fileName);
 
   // ---- Data sharing --------------------------------------------------------------------------------

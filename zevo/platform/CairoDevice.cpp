@@ -24,6 +24,10 @@ constexpr double FarLimit = 1 << 18;
 // Points of an ellipse drawn as a polygon when its box lies beyond the limit.
 constexpr int FlatEllipsePoints = 720;
 
+// A page's edge in the units of a placed picture, held where a rectangle's width still fits an int
+// whatever the zoom.
+int PictureUnit(double unit) { return static_cast<int>(std::clamp(unit, -1e9, 1e9)); }
+
 bool IsNear(const TPointD& p) { return std::abs(p.X) <= FarLimit && std::abs(p.Y) <= FarLimit; }
 
 // The part of the segment inside the square of the limit (Liang-Barsky); false when none is.
@@ -132,7 +136,7 @@ TCairoDevice::TCairoDevice(TBitmap& target) : FBitmap(&target), FScale(target.Sc
 }
 
 TCairoDevice::TCairoDevice(cairo_surface_t* surface, const TRect& bounds, double pageUnits)
-    : FSurface(cairo_surface_reference(surface)), FScale(pageUnits) {
+    : FSurface(cairo_surface_reference(surface)), FScale(pageUnits), FPage(bounds) {
   SetBounds(bounds);
 }
 
@@ -156,6 +160,14 @@ void TCairoDevice::SetPlacement(double originX, double originY, double zoom) {
   FOriginX = originX;
   FOriginY = originY;
   FZoom = zoom > 0 && std::isfinite(zoom) ? zoom : 1;
+  if (FBitmap == nullptr) {
+    const auto inPicture = [this](int page, double origin, bool up) {
+      const double unit = (page - origin) / FZoom;
+      return PictureUnit(up ? std::ceil(unit) : std::floor(unit));
+    };
+    SetBounds(TRect{inPicture(FPage.Left, FOriginX, false), inPicture(FPage.Top, FOriginY, false),
+                    inPicture(FPage.Right, FOriginX, true), inPicture(FPage.Bottom, FOriginY, true)});
+  }
   if (FCairo) ApplyTransform();
 }
 

@@ -43,6 +43,8 @@ class TCairoDevice final : public TCanvasDevice {
   // of what the stroke covers (dense series).  Off, every point goes into the path: the reference.
   void SetMergeRuns(bool on) { FMergeRuns = on; }
   // A page: canvas (0, 0) goes to `origin` (canvas units of the page), the picture enlarged by `zoom`.
+  // Bounds become the page as the placed picture sees it, so a reduced picture is clipped to the page,
+  // not to the page's size in the picture's units.
   void SetPlacement(double originX, double originY, double zoom);
 
   TRenderQuality Quality() const override { return TRenderQuality::rqSmooth; }
@@ -111,6 +113,7 @@ class TCairoDevice final : public TCanvasDevice {
   std::vector<std::uint32_t> FPageImagePixels;
   TRect FClip;
   bool FClipSet = false;
+  TRect FPage;  // a page's bounds in its own canvas units, before any placement
 };
 
 }  // namespace zevo

@@ -134,9 +134,7 @@ TTextExtent TCanvas::PlaceText(TTextPlacement at, std::string_view text) {
   return extent;
 }
 
-int TCanvas::TextWidth(std::string_view text) { return FDevice->MeasureText(DeviceFont(), text).Width; }
-
-int TCanvas::TextHeight(std::string_view text) { return FDevice->MeasureText(DeviceFont(), text).Height; }
+TTextExtent TCanvas::TextExtent(std::string_view text) { return FDevice->MeasureText(DeviceFont(), text); }
 
 void TCanvas::SetPixelOnDevice(int x, int y, TColor color, TRect clip) { FDevice->SetPixel(x, y, color, clip); }
 

@@ -132,8 +132,11 @@ class ZEVO_EXPORT TCanvas {
   // The text turned to read upwards, filling the box from (x, y) that is TextHeight wide and
   // TextWidth high; the pen stays where it is.
   void TextOutTurned(int x, int y, std::string_view text);
-  int TextWidth(std::string_view text);
-  int TextHeight(std::string_view text);
+  // Width and height of the text in the font as this canvas draws it (at the canvas's resolution, if
+  // it has one): one measurement for both.
+  TTextExtent TextExtent(std::string_view text);
+  int TextWidth(std::string_view text) { return TextExtent(text).Width; }
+  int TextHeight(std::string_view text) { return TextExtent(text).Height; }
 
   // The pixel as a TColor (a smooth bitmap: the device pixel under its centre); clNone outside the
   // bitmap and on pages without pixels.

@@ -47,10 +47,11 @@ TImageResult TPrinter::BeginPdf(const std::string& fileName, int width, int heig
   return status;
 }
 
-TImageResult TPrinter::BeginImage(int width, int height) {
+TImageResult TPrinter::BeginImage(int width, int height, double zoom) {
   EndDoc();
+  if (!(zoom > 0 && zoom <= 1)) zoom = 1;
   try {
-    FImage.SetQuality(TRenderQuality::rqSmooth, static_cast<double>(FPixelsPerInch) / ScreenPixelsPerInch());
+    FImage.SetQuality(TRenderQuality::rqSmooth, static_cast<double>(FPixelsPerInch) / ScreenPixelsPerInch() * zoom);
     FImage.SetSize(width, height);
   } catch (const EOutOfResources& error) {
     return {false, "Cannot print a page of " + std::to_string(width) + " x " + std::to_string(height) + " pixels at " +

@@ -35,12 +35,15 @@ class ZEVO_EXPORT TPrinter {
   // 96 pixels per inch).  A file that cannot be made gives an error and opens nothing.
   TImageResult BeginPdf(const std::string& fileName, int width, int height);
   // Starts printing into an image of width x height pixels of the screen at the printer's resolution
-  // (Page), for a host to hand to its printer after each page.  The image holds at most
-  // TBitmap::MaxPixels device pixels (a 2200 x 2200 chart at 600 pixels per inch is beyond it): a
-  // larger one, or one the system has no memory for, gives an error and opens nothing.
-  TImageResult BeginImage(int width, int height);
+  // (Page), for a host to hand to its printer after each page.  A `zoom` below 1 (a chart reduced to
+  // fit the paper; other values count as 1) draws the picture that much smaller, in fewer pixels.  The
+  // image holds at most TBitmap::MaxPixels device pixels (a 2200 x 2200 chart at 600 pixels per inch,
+  // unreduced, is beyond it): a larger one, or one the system has no memory for, gives an error and
+  // opens nothing.
+  TImageResult BeginImage(int width, int height, double zoom = 1);
   bool Printing() const { return FDocument != TDocument::dNone; }
-  // Where later drawing goes on a PDF page: canvas (0, 0) at `origin`, enlarged by `zoom`.
+  // Where later drawing goes on a PDF page: canvas (0, 0) at `origin`, enlarged by `zoom`; a reduced
+  // picture reaches as far as the page does.
   void SetPlacement(TPoint origin, double zoom);
   // The next page: a new PDF page, or the image blank again.
   void NewPage();

@@ -51,8 +51,8 @@ std::string TScale::FireBeforeTickLabel(double value, std::string text) {
 
 void TScale::DrawTickLabelAt(TCanvas& canvas, int line, int pixel, std::string_view text, int verticalHeight) {
   const long long p = pixel;
-  // One measurement for width and height.
-  const TTextExtent extent = MeasureText(canvas.Font(), text);
+  // Measured as the canvas draws it: a printed page converts the printer's font to its own resolution.
+  const TTextExtent extent = canvas.TextExtent(text);
   const long long w = extent.Width;
   if (!IsHorizontal()) {
     const long long top = p - verticalHeight / 2;

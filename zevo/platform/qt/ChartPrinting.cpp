@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "zevo/chart/CustomVexplot.h"
@@ -40,7 +41,14 @@ bool PrintChart(TCustomVexplot& chart, QPrinter& printer) {
   if (!painter.begin(&printer)) return false;
   TPrinter& target = Printer();
   const TPrinterSession session(target, printer.resolution());
-  bool drawn = target.BeginImage(chart.Width(), chart.Height()).Ok;
+  // The painter measures in the printer's pixels from the corner of the printable area.  A chart larger
+  // than that area is drawn reduced, so the image holds no more pixels than the paper shows.
+  const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+  const double printerPixels = static_cast<double>(printer.resolution()) / ScreenPixelsPerInch();
+  const double width = std::max(1, chart.Width()) * printerPixels;
+  const double height = std::max(1, chart.Height()) * printerPixels;
+  const double zoom = std::min({1.0, printable.width() / width, printable.height() / height});
+  bool drawn = target.BeginImage(chart.Width(), chart.Height(), zoom).Ok;
   try {
     if (drawn) chart.PaintTo(target.Canvas());
   } catch (const EZevoVexplotError&) {
@@ -57,12 +65,10 @@ bool PrintChart(TCustomVexplot& chart, QPrinter& printer) {
   const TBitmap& page = target.Page();
   const QImage image(reinterpret_cast<const uchar*>(page.ScanLine(0)), page.PixelWidth(), page.PixelHeight(),
                      static_cast<qsizetype>(page.PixelWidth()) * 4, QImage::Format_RGB32);
-  // The painter measures in the printer's pixels from the corner of the printable area.
-  const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
-  const double fit = std::min({1.0, printable.width() / static_cast<double>(image.width()),
-                               printable.height() / static_cast<double>(image.height())});
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, fit < 1);
-  painter.drawImage(QRectF(0, 0, image.width() * fit, image.height() * fit), image);
+  // An image with fewer pixels than its place (a bitmap's limit) is enlarged smoothly.
+  const QRectF place(0, 0, width * zoom, height * zoom);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, image.width() < std::floor(place.width()));
+  painter.drawImage(place, image);
   return painter.end();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Printing a chart on a real printer through Qt's print support.  The chart is drawn through the
 // printer's canvas (Printer.h), so marks and fonts take their printer forms, smoothly at the printer's
-// resolution, at its size on the screen (reduced where the printable area is smaller), from the
-// top-left corner of the printable area.
+// resolution, at its size on the screen and in the screen's layout, from the top-left corner of the
+// printable area; a chart larger than that area is reduced to fit it whole, keeping its aspect ratio.
 #include "zevo/QtExport.h"
 
 class QPrinter;
