@@ -284,8 +284,7 @@ void TScale::SetFrameStyle(TFrameStyle value) {
 
 void TScale::SetLabelType(TFigType value) {
   FLabelType = value;
-  // While a description is read, the decimals and the logarithmic switch arrive as stored (Loaded
-  // makes a date-time scale linear).
+  // While a description is read, the decimals and the logarithmic switch arrive as stored.
   if (!IsLoading()) {
     if (value == TFigType::ftDateTime) FLogarithmic = false;
     if (value == TFigType::ftTime) FDecPlaces = 4;
@@ -400,7 +399,6 @@ void TScale::UpdateMapping() {
 
 void TScale::Loaded() {
   TCustomControl::Loaded();
-  if (FLabelType == TFigType::ftDateTime) FLogarithmic = false;
   UpdateMapping();
   FNotYetLoaded = false;
   RefreshScale();

@@ -69,7 +69,7 @@ void TScaleProps::SetRangeLow(double value) {
     if (!std::isfinite(high)) return;
     FRangeLow = value;
     FRangeHigh = high;
-  } else if (!(FLogarithmic && value < LogThreshold)) {
+  } else if (FReading || !(FLogarithmic && value < LogThreshold)) {
     FRangeLow = value;
   }
   Changed();
@@ -82,7 +82,7 @@ void TScaleProps::SetRangeHigh(double value) {
     if (!std::isfinite(low)) return;
     FRangeHigh = value;
     FRangeLow = low;
-  } else if (!(FLogarithmic && value < LogThreshold)) {
+  } else if (FReading || !(FLogarithmic && value < LogThreshold)) {
     FRangeHigh = value;
   }
   Changed();
@@ -106,7 +106,6 @@ void TScaleProps::SetMinRange(double value) {
 
 void TScaleProps::EndReading() {
   FReading = false;
-  if (FLabelType == TFigType::ftDateTime) FLogarithmic = false;
   if (std::fabs(FRangeHigh - FRangeLow) < 0.99 * FMinRange) WidenToMinRange();
 }
 

@@ -105,9 +105,10 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   void SetLoading(bool loading) { FLoading = loading; }
   // While the owning chart reads a description every value is stored as it comes, whatever the order:
   // widening for the minimum range on the way would move an end the description leaves at its
-  // default, and a label type setting the decimals or the logarithmic switch would overwrite what the
-  // description stored before it.  At the end a range clearly narrower than the minimum (not just by
-  // rounding) is widened as setting the minimum would, and a date-time axis is made linear.
+  // default, a logarithmic switch stored before the ends would refuse ends it was stored with, and a
+  // label type setting the decimals or the logarithmic switch would overwrite what the description
+  // stored before it (the chart's Loaded refuses a logarithmic axis it cannot map).  At the end a range clearly narrower than the minimum (not just by
+  // rounding) is widened as setting the minimum would.
   void BeginReading() { FReading = true; }
   void EndReading();
 
