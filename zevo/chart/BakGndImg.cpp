@@ -40,8 +40,14 @@ TBakGndImg::TBakGndImg() = default;
 TBakGndImg::~TBakGndImg() = default;
 
 void TBakGndImg::SetName(const std::string& name) {
-  FName = FIncludePath ? name : FileNamePart(name);
+  CheckTextLength(name, "Name");
+  FName = FIncludePath || FReading ? name : FileNamePart(name);
   Changed();
+}
+
+void TBakGndImg::EndReading() {
+  FReading = false;
+  if (!FIncludePath) FName = FileNamePart(FName);
 }
 
 void TBakGndImg::SetIncludePath(bool value) {
@@ -66,22 +72,22 @@ void TBakGndImg::SetAreaColor(TColor value) {
 }
 
 void TBakGndImg::SetAreaLeft(double value) {
-  FAreaLeft = value;
+  FAreaLeft = FiniteValue(value, "AreaLeft");
   Changed();
 }
 
 void TBakGndImg::SetAreaRight(double value) {
-  FAreaRight = value;
+  FAreaRight = FiniteValue(value, "AreaRight");
   Changed();
 }
 
 void TBakGndImg::SetAreaTop(double value) {
-  FAreaTop = value;
+  FAreaTop = FiniteValue(value, "AreaTop");
   Changed();
 }
 
 void TBakGndImg::SetAreaBottom(double value) {
-  FAreaBottom = value;
+  FAreaBottom = FiniteValue(value, "AreaBottom");
   Changed();
 }
 

@@ -39,7 +39,7 @@ class ZEVO_EXPORT TBakGndImg : public TSettingsObject {
   std::string_view ClassName() const override { return "TBakGndImg"; }
 
   const std::string& Name() const { return FName; }
-  // Keeps only the file-name part unless IncludePath is set.
+  // Keeps only the file-name part unless IncludePath is set (or a description is being read).
   void SetName(const std::string& name);
   bool IncludePath() const { return FIncludePath; }
   // Turning it off also cuts Name down to its file-name part.
@@ -66,6 +66,11 @@ class ZEVO_EXPORT TBakGndImg : public TSettingsObject {
 
   std::span<const TPropertyInfo> PublishedProperties() const override;
 
+  // While the owning chart reads a description, Name is stored whole whatever IncludePath is then,
+  // since IncludePath is stored after it; at the end a name without IncludePath is cut down.
+  void BeginReading() { FReading = true; }
+  void EndReading();
+
   // Fills `area` of the canvas, which stands for the data area.  A missing or unreadable image gives
   // the plain chart colour and clears Name (notifying), so later fills show no image.
   void Fill(TCanvas& canvas, const TRect& area, const TLayerMapping& mapping, const TBackgroundFill& chart);
@@ -85,6 +90,7 @@ class ZEVO_EXPORT TBakGndImg : public TSettingsObject {
 
   std::string FName;
   bool FIncludePath = false;
+  bool FReading = false;
   TBkgFill FFillMode = TBkgFill::bfStretch;
   TBGAreaMode FAreaMode = TBGAreaMode::bamNone;
   TColor FAreaColor = 0xDDDDDD;

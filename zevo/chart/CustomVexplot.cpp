@@ -93,10 +93,14 @@ void TCustomVexplot::ResetDefaults() {
   FAutoRedraw = true;
 }
 
-void TCustomVexplot::LoadingStarted() { FAxes.StartLoading(); }
+void TCustomVexplot::LoadingStarted() {
+  FAxes.StartLoading();
+  FBackGroundImg->BeginReading();
+}
 
 void TCustomVexplot::Loaded() {
   TCustomControl::Loaded();
+  FBackGroundImg->EndReading();
   FAxes.FinishLoading(Geometry());
   UpdateLayerMapping();
   Paint();
@@ -219,7 +223,10 @@ void TCustomVexplot::SetGridStyle(GridStyleType value) { StoreAndRepaint(FGridSt
 void TCustomVexplot::SetShadowStyle(TShadowStyle value) { StoreAndRepaint(FShadowStyle, std::move(value)); }
 void TCustomVexplot::SetShadowColor(TColor value) { StoreAndRepaint(FShadowColor, std::move(value)); }
 void TCustomVexplot::SetShadowBakColor(TColor value) { StoreAndRepaint(FShadowBakColor, std::move(value)); }
-void TCustomVexplot::SetCaption(std::string value) { StoreAndRepaint(FCaption, std::move(value)); }
+void TCustomVexplot::SetCaption(std::string value) {
+  CheckTextLength(value, "Caption");
+  StoreAndRepaint(FCaption, std::move(value));
+}
 void TCustomVexplot::SetCaptionPosX(int value) { StoreAndRepaint(FCaptionPosX, std::move(value)); }
 void TCustomVexplot::SetCaptionPosY(int value) { StoreAndRepaint(FCaptionPosY, std::move(value)); }
 void TCustomVexplot::SetCaptionAlignment(TAlignment value) { StoreAndRepaint(FCaptionAlignment, std::move(value)); }
@@ -232,13 +239,13 @@ void TCustomVexplot::SetCaptionTrim(int value) {
 }
 
 void TCustomVexplot::SetGridDx(double value) {
-  if (value < -3) return;
+  if (FiniteValue(value, "GridDx") < -3) return;
   FGridDx = value;
   RepaintIfAutomatic();
 }
 
 void TCustomVexplot::SetGridDy(double value) {
-  if (value < -3) return;
+  if (FiniteValue(value, "GridDy") < -3) return;
   FGridDy = value;
   RepaintIfAutomatic();
 }

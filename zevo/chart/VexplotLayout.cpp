@@ -81,8 +81,12 @@ void TCustomVexplot::SetShadowWidth(int value) {
 void TCustomVexplot::SetBounds(int left, int top, int width, int height) {
   const bool suppressed = FPaintSuppressed;
   FPaintSuppressed = true;
-  height = std::max(height, FMarginTop + FMarginBottom + FShadowWidth + MinDataHeight);
-  width = std::max(width, FMarginLeft + FMarginRight + FShadowWidth + MinDataWidth);
+  // A size read from a description is one the chart had: the margins it was measured against may
+  // come after it in the text, and margins may have grown after it was set.
+  if (!IsLoading()) {
+    height = std::max(height, FMarginTop + FMarginBottom + FShadowWidth + MinDataHeight);
+    width = std::max(width, FMarginLeft + FMarginRight + FShadowWidth + MinDataWidth);
+  }
   TCustomControl::SetBounds(left, top, width, height);
   AdjustIsometricAll();
   GeometryChanged();

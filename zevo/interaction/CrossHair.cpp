@@ -8,12 +8,12 @@
 namespace zevo {
 
 void TCrossHair::SetPosX(double value) {
-  FPosX = value;
+  FPosX = FiniteValue(value, "PosX");
   Changed();
 }
 
 void TCrossHair::SetPosY(double value) {
-  FPosY = value;
+  FPosY = FiniteValue(value, "PosY");
   Changed();
 }
 

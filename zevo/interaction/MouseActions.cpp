@@ -393,6 +393,8 @@ void TMouseActions::DragCrossHairTo(TShiftState shift, int x, int y) {
     if (crossHair == nullptr) return;
     double wx = 0, wy = 0;
     c.PixelToWorld(crossHair->Layer(), x, y, wx, wy);
+    // A layer whose mapping gives no finite position here keeps the crosshair where it is.
+    if (!std::isfinite(wx) || !std::isfinite(wy)) return;
     crossHair->SetPosX(wx);
     crossHair->SetPosY(wy);
     c.Paint();
@@ -460,6 +462,7 @@ void TMouseActions::DragLabelTo(TShiftState shift, int x, int y) {
     const TTxtLblAttachMode attach = label->AttachToData();
     const bool worldX = attach == TTxtLblAttachMode::tlamXOnly || attach == TTxtLblAttachMode::tlamBoth;
     const bool worldY = attach == TTxtLblAttachMode::tlamYOnly || attach == TTxtLblAttachMode::tlamBoth;
+    if ((worldX && !std::isfinite(wx)) || (worldY && !std::isfinite(wy))) return;
     label->SetPosX(worldX ? wx : x);
     label->SetPosY(worldY ? wy : y);
     c.Paint();

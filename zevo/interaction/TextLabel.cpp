@@ -34,12 +34,12 @@ TCustomTextLabel::TCustomTextLabel() {
 }
 
 void TCustomTextLabel::SetPosX(double value) {
-  FPosX = value;
+  FPosX = FiniteValue(value, "PosX");
   Changed();
 }
 
 void TCustomTextLabel::SetPosY(double value) {
-  FPosY = value;
+  FPosY = FiniteValue(value, "PosY");
   Changed();
 }
 
@@ -105,6 +105,7 @@ void TCustomTextLabel::SetMode(TTxtLblMode value) {
 }
 
 void TCustomTextLabel::SetCaption(std::string value) {
+  CheckTextLength(value, "Caption");
   for (char& c : value)
     if (static_cast<unsigned char>(c) < 32 && c != '\n') c = ' ';
   FCaption = std::move(value);

@@ -70,24 +70,24 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   bool MouseTraceInvert() const { return FMouse.MouseTraceInvert; }
   void SetMouseTraceInvert(bool value) { FMouse.MouseTraceInvert = value; }
   double PanGridDx() const { return FMouse.PanGridDx; }
-  void SetPanGridDx(double value) { FMouse.PanGridDx = value; }
+  void SetPanGridDx(double value) { FMouse.PanGridDx = FiniteValue(value, "PanGridDx"); }
   double PanGridDy() const { return FMouse.PanGridDy; }
-  void SetPanGridDy(double value) { FMouse.PanGridDy = value; }
+  void SetPanGridDy(double value) { FMouse.PanGridDy = FiniteValue(value, "PanGridDy"); }
   double PanGridOffsX() const { return FMouse.PanGridOffsX; }
-  void SetPanGridOffsX(double value) { FMouse.PanGridOffsX = value; }
+  void SetPanGridOffsX(double value) { FMouse.PanGridOffsX = FiniteValue(value, "PanGridOffsX"); }
   double PanGridOffsY() const { return FMouse.PanGridOffsY; }
-  void SetPanGridOffsY(double value) { FMouse.PanGridOffsY = value; }
+  void SetPanGridOffsY(double value) { FMouse.PanGridOffsY = FiniteValue(value, "PanGridOffsY"); }
   // Off by default.  A double click in the data area fits the mouse layers to their data (RescaleAxes
   // with FitMargin); the wheel zooms about the cursor (see TMouseActions::WheelZoom).
   bool FitOnDoubleClick() const { return FMouse.FitOnDoubleClick; }
   void SetFitOnDoubleClick(bool value) { FMouse.FitOnDoubleClick = value; }
   double FitMargin() const { return FMouse.FitMargin; }
-  void SetFitMargin(double value) { FMouse.FitMargin = value; }
+  void SetFitMargin(double value) { FMouse.FitMargin = FiniteValue(value, "FitMargin"); }
   bool WheelZoom() const { return FMouse.WheelZoom; }
   void SetWheelZoom(bool value) { FMouse.WheelZoom = value; }
   // Range scale per wheel notch, inside 0..1 (exclusive); other values leave the wheel alone.
   double WheelZoomStep() const { return FMouse.WheelZoomStep; }
-  void SetWheelZoomStep(double value) { FMouse.WheelZoomStep = value; }
+  void SetWheelZoomStep(double value) { FMouse.WheelZoomStep = FiniteValue(value, "WheelZoomStep"); }
   // +L on the band of y axis L, -L on that of x axis L, 0 elsewhere.
   int AxisAtPoint(int x, int y) const { return FMouse.AxisAtPoint(x, y); }
   // The mouse state and the freehand trace, read-only.

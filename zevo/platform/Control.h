@@ -102,7 +102,10 @@ class ZEVO_EXPORT TCustomControl : public TComponent {
   bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool v) { FShowHint = v; }
   const std::string& Hint() const { return FHint; }
-  void SetHint(std::string hint) { FHint = std::move(hint); }
+  void SetHint(std::string hint) {
+    CheckTextLength(hint, "Hint");
+    FHint = std::move(hint);
+  }
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor cursor);
 

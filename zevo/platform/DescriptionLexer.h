@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "zevo/platform/FilerErrors.h"
+#include "zevo/platform/PropertyValues.h"
 
 namespace zevo {
 
@@ -26,7 +27,8 @@ class TDescriptionLexer {
  public:
   static constexpr std::size_t MaxNameLength = 255;
   static constexpr std::size_t MaxNumberLength = 64;
-  static constexpr std::size_t MaxStringLength = 65536;
+  // Any text a property takes, so that every description written reads back.
+  static constexpr std::size_t MaxStringLength = MaxTextLength;
 
   explicit TDescriptionLexer(std::string_view text);
 

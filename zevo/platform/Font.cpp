@@ -27,7 +27,10 @@ int TFont::Size() const {
 }
 
 void TFont::SetSize(int points) { SetHeight(-MulDiv(points, FPixelsPerInch, 72)); }
-void TFont::SetName(std::string name) { Store(FName, std::move(name)); }
+void TFont::SetName(std::string name) {
+  CheckTextLength(name, "Name");
+  Store(FName, std::move(name));
+}
 void TFont::SetHeight(int height) { Store(FHeight, height); }
 void TFont::SetColor(TColor color) { Store(FColor, color); }
 void TFont::SetStyle(TFontStyles style) { Store(FStyle, style); }

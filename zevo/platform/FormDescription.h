@@ -16,7 +16,10 @@
 // text.  Reading is all or nothing (see DescriptionLoader.h): a fault raises EReadError with its line
 // and column and leaves every component as it was.  Reading makes the described components as
 // described: a value the text does not list goes back to its default.  Event names bind to the
-// handlers registered with the component or its owners.
+// handlers registered with the component or its owners.  While a description is read, each setter
+// stores its own value only; rules that tie it to another property (a size against the margins, a
+// range against its minimum) wait for Loaded, so the values may come in any order and whatever is
+// written reads back as it was.
 #include <filesystem>
 #include <iosfwd>
 #include <string>

@@ -19,6 +19,7 @@
 #include "zevo/platform/Component.h"
 #include "zevo/platform/EventHandlers.h"
 #include "zevo/platform/Object.h"
+#include "zevo/platform/PropertyValues.h"
 
 namespace zevo {
 
@@ -98,6 +99,11 @@ struct ZEVO_EXPORT TPropertyInfo {
   // Events: whether a registered handler has the event's type; assigning one that has.
   bool (*Fits)(const TEventHandler& handler) = nullptr;
   void (*Bind)(TPersistent& object, const TEventHandler& handler) = nullptr;
+  // Float properties: the setter called with a number, as code calls it (non-finite numbers included,
+  // which the setter refuses); null for the others.
+  void (*SetNumber)(TPersistent& object, double value) = nullptr;
+  // Enumerations: the names of the members in their order; empty for the others.
+  std::span<const std::string_view> Members = {};
 };
 
 // The component of that name in the tree of components that `from` belongs to (its topmost owner,
@@ -188,14 +194,17 @@ constexpr TPropertyInfo Property(std::string_view name, std::optional<std::strin
   using C = typename Traits::Class;
   using V = typename Traits::Value;
   using Codec = published_detail::Codec<V>;
-  return TPropertyInfo{
-      .Name = name,
-      .TypeName = Codec::TypeName,
-      .Get = [](const TPersistent& o) { return Codec::Text((static_cast<const C&>(o).*Getter)()); },
-      .Set = [](TPersistent& o, std::string_view t) { (static_cast<C&>(o).*Setter)(Codec::Parse(t)); },
-      .Default = defaultText,
-      .Syntax = Codec::Syntax,
-      .Check = [](std::string_view t) { static_cast<void>(Codec::Parse(t)); }};
+  TPropertyInfo info{.Name = name,
+                     .TypeName = Codec::TypeName,
+                     .Get = [](const TPersistent& o) { return Codec::Text((static_cast<const C&>(o).*Getter)()); },
+                     .Set = [](TPersistent& o, std::string_view t) { (static_cast<C&>(o).*Setter)(Codec::Parse(t)); },
+                     .Default = defaultText,
+                     .Syntax = Codec::Syntax,
+                     .Check = [](std::string_view t) { static_cast<void>(Codec::Parse(t)); }};
+  if constexpr (std::is_same_v<V, double>)
+    info.SetNumber = [](TPersistent& o, double v) { (static_cast<C&>(o).*Setter)(v); };
+  if constexpr (PublishedEnum<V>) info.Members = TEnumInfo<V>::Names;
+  return info;
 }
 
 // The same for a TColor property, written by colour name or number.

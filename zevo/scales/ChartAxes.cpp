@@ -215,15 +215,15 @@ void TChartAxes::StartLoading() {
   for (int layer = 1; layer <= LayerCount; ++layer) {
     X(layer).SetLoading(true);
     Y(layer).SetLoading(true);
-    X(layer).BeginRangeLoading();
-    Y(layer).BeginRangeLoading();
+    X(layer).BeginReading();
+    Y(layer).BeginReading();
   }
 }
 
 void TChartAxes::FinishLoading(const TChartGeometry& frame) {
   for (int layer = 1; layer <= LayerCount; ++layer) {
-    X(layer).EndRangeLoading();
-    Y(layer).EndRangeLoading();
+    X(layer).EndReading();
+    Y(layer).EndReading();
     ApplyLayer(layer, frame);
     X(layer).SetLoading(false);
     Y(layer).SetLoading(false);

@@ -211,6 +211,7 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
 // --- setters ---
 
 void TScale::SetCaption(const std::string& value) {
+  CheckTextLength(value, "Caption");
   FCaption = value;
   RefreshScale();
 }
@@ -283,12 +284,12 @@ void TScale::SetFrameStyle(TFrameStyle value) {
 
 void TScale::SetLabelType(TFigType value) {
   FLabelType = value;
-  if (value == TFigType::ftDateTime) {
-    FLogarithmic = false;
-    UpdateMapping();
-  } else if (value == TFigType::ftTime) {
-    FDecPlaces = 4;
+  // While a description is read, the decimals and the logarithmic switch arrive as stored.
+  if (!IsLoading()) {
+    if (value == TFigType::ftDateTime) FLogarithmic = false;
+    if (value == TFigType::ftTime) FDecPlaces = 4;
   }
+  UpdateMapping();
   RefreshScale();
 }
 
@@ -352,6 +353,7 @@ void TScale::SetShowBaseLine(bool value) {
 }
 
 void TScale::SetScaleInscript(const std::string& value) {
+  CheckTextLength(value, "ScaleInscript");
   FScaleInscript = value;
   RefreshScale();
 }
@@ -369,6 +371,7 @@ void TScale::SetTransparent(bool value) {
 }
 
 void TScale::SetUserTickText(const std::string& value) {
+  CheckTextLength(value, "UserTickText");
   FUserTickText = value;
   RefreshScale();
 }

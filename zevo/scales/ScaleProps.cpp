@@ -21,7 +21,10 @@ TScaleProps::TScaleProps() {
   FFont.SetOnChange([this](TObject*) { Changed(); });
 }
 
-void TScaleProps::SetCaption(std::string value) { StoreAndNotify(FCaption, std::move(value)); }
+void TScaleProps::SetCaption(std::string value) {
+  CheckTextLength(value, "Caption");
+  StoreAndNotify(FCaption, std::move(value));
+}
 void TScaleProps::SetCaptionPosX(int value) { StoreAndNotify(FCaptionPosX, value); }
 void TScaleProps::SetCaptionPosY(int value) { StoreAndNotify(FCaptionPosY, value); }
 void TScaleProps::SetCaptionAlignment(TAlignment value) { StoreAndNotify(FCaptionAlignment, value); }
@@ -31,8 +34,16 @@ void TScaleProps::SetColorScale(TColor value) { StoreAndNotify(FColorScale, valu
 void TScaleProps::SetDecPlaces(int value) { StoreAndNotify(FDecPlaces, std::clamp(value, -3, 12)); }
 void TScaleProps::SetMinTicks(int value) { StoreAndNotify(FMinTicks, value); }
 void TScaleProps::SetShortTicks(bool value) { StoreAndNotify(FShortTicks, value); }
-void TScaleProps::SetScaleInscript(std::string value) { StoreAndNotify(FScaleInscript, std::move(value)); }
-void TScaleProps::SetUserTickText(std::string value) { StoreAndNotify(FUserTickText, std::move(value)); }
+void TScaleProps::SetScaleInscript(std::string value) {
+  CheckTextLength(value, "ScaleInscript");
+  StoreAndNotify(FScaleInscript, std::move(value));
+}
+
+void TScaleProps::SetUserTickText(std::string value) {
+  CheckTextLength(value, "UserTickText");
+  StoreAndNotify(FUserTickText, std::move(value));
+}
+
 void TScaleProps::SetVisible(bool value) { StoreAndNotify(FVisible, value); }
 
 void TScaleProps::SetFont(const TFont& value) {
@@ -53,12 +64,12 @@ void TScaleProps::SetScalePos(int value) {
 
 void TScaleProps::SetRangeLow(double value) {
   if (!std::isfinite(value)) return;
-  if (!FRangeLoading && std::fabs(FRangeHigh - value) < FMinRange) {
+  if (!FReading && std::fabs(FRangeHigh - value) < FMinRange) {
     const double high = value + FMinRange;
     if (!std::isfinite(high)) return;
     FRangeLow = value;
     FRangeHigh = high;
-  } else if (!(FLogarithmic && value < LogThreshold)) {
+  } else if (FReading || !(FLogarithmic && value < LogThreshold)) {
     FRangeLow = value;
   }
   Changed();
@@ -66,12 +77,12 @@ void TScaleProps::SetRangeLow(double value) {
 
 void TScaleProps::SetRangeHigh(double value) {
   if (!std::isfinite(value)) return;
-  if (!FRangeLoading && std::fabs(value - FRangeLow) < FMinRange) {
+  if (!FReading && std::fabs(value - FRangeLow) < FMinRange) {
     const double low = value - FMinRange;
     if (!std::isfinite(low)) return;
     FRangeHigh = value;
     FRangeLow = low;
-  } else if (!(FLogarithmic && value < LogThreshold)) {
+  } else if (FReading || !(FLogarithmic && value < LogThreshold)) {
     FRangeHigh = value;
   }
   Changed();
@@ -89,12 +100,12 @@ void TScaleProps::SetLogarithmic(bool value) {
 void TScaleProps::SetMinRange(double value) {
   if (!(value > LogThreshold) || !std::isfinite(value)) return;
   FMinRange = value;
-  if (FRangeLoading || std::fabs(FRangeHigh - FRangeLow) >= value) return;
+  if (FReading || std::fabs(FRangeHigh - FRangeLow) >= value) return;
   WidenToMinRange();
 }
 
-void TScaleProps::EndRangeLoading() {
-  FRangeLoading = false;
+void TScaleProps::EndReading() {
+  FReading = false;
   if (std::fabs(FRangeHigh - FRangeLow) < 0.99 * FMinRange) WidenToMinRange();
 }
 
@@ -112,8 +123,10 @@ void TScaleProps::WidenToMinRange() {
 
 void TScaleProps::SetLabelType(TFigType value) {
   FLabelType = value;
-  if (value == TFigType::ftDateTime) FLogarithmic = false;
-  if (value == TFigType::ftTime) FDecPlaces = 4;
+  if (!FReading) {
+    if (value == TFigType::ftDateTime) FLogarithmic = false;
+    if (value == TFigType::ftTime) FDecPlaces = 4;
+  }
   Changed();
 }
 

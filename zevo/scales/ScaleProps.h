@@ -103,12 +103,14 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   // logarithmic check so that Logarithmic may be stored before the ranges.
   bool Loading() const { return FLoading; }
   void SetLoading(bool loading) { FLoading = loading; }
-  // While the owning chart reads a description the range ends and the minimum range are stored as
-  // they come, whatever their order: widening for the minimum range on the way would move an end the
-  // description leaves at its default.  At the end a range clearly narrower than the minimum (not
-  // just by rounding) is widened as setting the minimum would.
-  void BeginRangeLoading() { FRangeLoading = true; }
-  void EndRangeLoading();
+  // While the owning chart reads a description every value is stored as it comes, whatever the order:
+  // widening for the minimum range on the way would move an end the description leaves at its
+  // default, a logarithmic switch stored before the ends would refuse ends it was stored with, and a
+  // label type setting the decimals or the logarithmic switch would overwrite what the description
+  // stored before it (the chart's Loaded refuses a logarithmic axis it cannot map).  At the end a range clearly narrower than the minimum (not just by
+  // rounding) is widened as setting the minimum would.
+  void BeginReading() { FReading = true; }
+  void EndReading();
 
   // Writes both range ends without the property rules and without notifying (the chart's own range
   // changes, which notify once at the end).
@@ -149,7 +151,7 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   // Centres the range on its middle at the minimum width (left alone where that is not finite).
   void WidenToMinRange();
   bool FLoading = true;
-  bool FRangeLoading = false;
+  bool FReading = false;
   double FRangeLow = 0;
   double FRangeHigh = 1;
   bool FShortTicks = true;

@@ -25,6 +25,7 @@ TForm::TForm() : FWindow(std::make_unique<TFormWindow>()) {
 TForm::~TForm() = default;
 
 void TForm::SetCaption(std::string caption) {
+  CheckTextLength(caption, "Caption");
   FCaption = std::move(caption);
   FWindow->setWindowTitle(ToQString(FCaption));
 }

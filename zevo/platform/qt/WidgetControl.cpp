@@ -36,6 +36,7 @@ int TWidgetControl::WidenedWidth(int declared, int needed) const {
 }
 
 void TWidgetControl::SetCaption(std::string caption) {
+  CheckTextLength(caption, "Caption");
   FCaption = std::move(caption);
   ShowCaption(ToQString(FCaption));
   Place();
