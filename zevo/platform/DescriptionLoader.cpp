@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <memory>
 
 #include "zevo/platform/DescriptionValues.h"
@@ -22,6 +23,11 @@ struct TBoundReference {
   TPersistent* Object;
   const TPropertyInfo* Info;
   std::string Name;
+  TComponent* Target;
+  TTextPosition At;
+  // For a reference that may not loop: the components of its chain, its holder included.  Shorter
+  // chains are resolved first, so that the component referred to already refers where it will.
+  std::size_t ChainLength = 0;
 };
 
 struct TBoundEvent {
@@ -54,6 +60,7 @@ class TBinder {
       Fail(description.At, "the description is of class " + Quoted(description.ClassName) + ", not of " +
                                Quoted(FRoot.ClassName()));
     BindObject(FRoot, description);
+    RefuseLoopingChains();
     return std::move(FBound);
   }
 
@@ -97,7 +104,7 @@ class TBinder {
         if (!info.Accepts(*target))
           Fail(property.Value.At, Quoted(text) + " is of class " + Quoted(target->ClassName()) + "; " + property.Name +
                                       " refers to a " + std::string(info.TypeName));
-        FBound[index].References.push_back({path.Object, &info, std::move(text)});
+        FBound[index].References.push_back({path.Object, &info, std::move(text), target, property.Value.At});
         return;
       }
       case TValueSyntax::vsEvent: {
@@ -137,6 +144,49 @@ class TBinder {
         resets.push_back({present.Path, std::string(*present.Info->Default), bound.Description->At});
     }
     bound.Values.insert(bound.Values.begin(), std::make_move_iterator(resets.begin()), std::make_move_iterator(resets.end()));
+  }
+
+  // A chain of references that may not loop is followed from every listed link; one that comes back
+  // to its start would leave the load half done when its setters refuse it.  The present links
+  // cannot loop, so every loop has a listed link, and the first in the text is reported.
+  void RefuseLoopingChains() {
+    TListedTargets listed;
+    for (const TBoundComponent& bound : FBound)
+      for (const TBoundReference& reference : bound.References)
+        if (reference.Info->RefusesCycles) listed[{reference.Object, reference.Info}] = reference.Target;
+    for (TBoundComponent& bound : FBound)
+      for (TBoundReference& reference : bound.References)
+        if (reference.Info->RefusesCycles) reference.ChainLength = FollowChain(reference, listed);
+  }
+
+  // Where each holder's reference will point once applied: the last value the description lists.
+  using TListedTargets = std::map<std::pair<const TPersistent*, const TPropertyInfo*>, const TComponent*>;
+
+  static std::size_t FollowChain(const TBoundReference& reference, const TListedTargets& listed) {
+    const TPropertyInfo& info = *reference.Info;
+    std::vector<const TPersistent*> chain{reference.Object};
+    for (const TComponent* next = reference.Target; next != nullptr;) {
+      if (next == reference.Object) Fail(reference.At, LoopText(info, chain));
+      // A loop that does not pass through this link is reported from a link of its own.
+      if (std::find(chain.begin(), chain.end(), next) != chain.end()) break;
+      // The chain goes on only through the same property of the component referred to.
+      if (FindProperty(next->PublishedProperties(), info.Name) != &info) break;
+      chain.push_back(next);
+      const auto found = listed.find({next, &info});
+      next = found != listed.end() ? found->second : info.Reference(*next);
+    }
+    return chain.size();
+  }
+
+  static std::string LoopText(const TPropertyInfo& info, const std::vector<const TPersistent*>& chain) {
+    std::string text;
+    for (const TPersistent* link : chain) text += NameOf(*link) + " -> ";
+    return std::string(info.Name) + " makes a loop: " + text + NameOf(*chain.front());
+  }
+
+  static std::string NameOf(const TPersistent& object) {
+    const auto* component = dynamic_cast<const TComponent*>(&object);
+    return component != nullptr ? Quoted(component->Name()) : Quoted("");
   }
 
   TComponent& FRoot;
@@ -190,12 +240,16 @@ void EndLoading(const std::vector<TBoundComponent>& components) {
 void Apply(TComponent& root, const TDescriptionObject& description, const std::vector<TBoundComponent>& components) {
   // An owned component's name is what its owner finds it by: only a component of its own is renamed.
   if (!description.Name.empty() && root.ComponentOwner() == nullptr) root.SetName(description.Name);
-  TReferenceFixups fixups;
+  std::vector<const TBoundReference*> references;
   for (const TBoundComponent& bound : components) {
     for (const TBoundValue& value : bound.Values) WritePropertyText(*bound.Component, value.Path, value.Text);
     for (const TBoundEvent& event : bound.Events) event.Info->Bind(*event.Object, *event.Handler);
-    for (const TBoundReference& reference : bound.References) fixups.Add(*reference.Object, *reference.Info, reference.Name);
+    for (const TBoundReference& reference : bound.References) references.push_back(&reference);
   }
+  std::stable_sort(references.begin(), references.end(),
+                   [](const TBoundReference* a, const TBoundReference* b) { return a->ChainLength < b->ChainLength; });
+  TReferenceFixups fixups;
+  for (const TBoundReference* reference : references) fixups.Add(*reference->Object, *reference->Info, reference->Name);
   fixups.Resolve([&root](std::string_view name) { return FindComponentInTree(root, name); });
 }
 
