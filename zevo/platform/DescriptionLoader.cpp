@@ -56,8 +56,8 @@ class TBinder {
   explicit TBinder(TComponent& root) : FRoot(root) {}
 
   std::vector<TBoundComponent> Bind(const TDescriptionObject& description) {
-    if (!SameName(description.ClassName, FRoot.ClassName()))
-      Fail(description.At, "the description is of class " + Quoted(description.ClassName) + ", not of " +
+    if (!SameName(description.ClassName(), FRoot.ClassName()))
+      Fail(description.At, "the description is of class " + Quoted(description.ClassName()) + ", not of " +
                                Quoted(FRoot.ClassName()));
     BindObject(FRoot, description);
     RefuseLoopingChains();
@@ -67,19 +67,19 @@ class TBinder {
  private:
   void BindObject(TComponent& component, const TDescriptionObject& description) {
     if (std::any_of(FBound.begin(), FBound.end(), [&](const TBoundComponent& b) { return b.Component == &component; }))
-      Fail(description.At, Quoted(description.Name) + " is described twice");
+      Fail(description.At, Quoted(description.Name()) + " is described twice");
     FBound.push_back({&component, &description, {}, {}, {}, component.CreateDefaultInstance()});
     const std::size_t index = FBound.size() - 1;
     for (const TDescriptionProperty& property : description.Properties) BindProperty(index, property);
     ResetUnlisted(FBound[index]);
     for (const TDescriptionObject& child : description.Children) {
-      TComponent* owned = component.FindComponent(child.Name);
+      TComponent* owned = component.FindComponent(child.Name());
       if (owned == nullptr)
-        Fail(child.At, child.Name.empty() ? "a nested object needs the name of the component it describes"
-                                          : Quoted(component.Name()) + " owns no component named " + Quoted(child.Name));
-      if (!SameName(child.ClassName, owned->ClassName()))
-        Fail(child.At, Quoted(child.Name) + " is of class " + Quoted(owned->ClassName()) + ", not " +
-                           Quoted(child.ClassName));
+        Fail(child.At, child.Name().empty() ? "a nested object needs the name of the component it describes"
+                                          : Quoted(component.Name()) + " owns no component named " + Quoted(child.Name()));
+      if (!SameName(child.ClassName(), owned->ClassName()))
+        Fail(child.At, Quoted(child.Name()) + " is of class " + Quoted(owned->ClassName()) + ", not " +
+                           Quoted(child.ClassName()));
       BindObject(*owned, child);
     }
   }
@@ -199,7 +199,7 @@ void TryOnNewInstance(const TBoundComponent& bound) {
   TComponent* const trial = bound.Trial.get();
   if (trial == nullptr) return;
   const std::string name =
-      bound.Description->Name.empty() ? std::string(bound.Component->ClassName()) : bound.Description->Name;
+      std::string(bound.Description->Name().empty() ? bound.Component->ClassName() : bound.Description->Name());
   const std::vector<TStoredValue> present = StoredValues(*bound.Component, trial);
   trial->BeginLoading();
   try {
@@ -239,7 +239,7 @@ void EndLoading(const std::vector<TBoundComponent>& components) {
 
 void Apply(TComponent& root, const TDescriptionObject& description, const std::vector<TBoundComponent>& components) {
   // An owned component's name is what its owner finds it by: only a component of its own is renamed.
-  if (!description.Name.empty() && root.ComponentOwner() == nullptr) root.SetName(description.Name);
+  if (!description.Name().empty() && root.ComponentOwner() == nullptr) root.SetName(std::string(description.Name()));
   std::vector<const TBoundReference*> references;
   for (const TBoundComponent& bound : components) {
     for (const TBoundValue& value : bound.Values) WritePropertyText(*bound.Component, value.Path, value.Text);
