@@ -26,7 +26,7 @@ std::unique_ptr<zevo::TComponent> NewComponentOf(std::string_view className) {
 }
 
 void ApplyToNewComponent(const zevo::TDescriptionObject& object) {
-  const std::unique_ptr<zevo::TComponent> component = NewComponentOf(object.ClassName);
+  const std::unique_ptr<zevo::TComponent> component = NewComponentOf(object.ClassName());
   if (!component) return;
   // A new component lists nothing: "object TVexplot" and "end".
   const std::string before = "object " + std::string(component->ClassName()) + "\nend\n";
@@ -37,7 +37,7 @@ void ApplyToNewComponent(const zevo::TDescriptionObject& object) {
     return;
   }
   const std::string written = zevo::WriteFormDescription(*component);
-  const std::unique_ptr<zevo::TComponent> again = NewComponentOf(object.ClassName);
+  const std::unique_ptr<zevo::TComponent> again = NewComponentOf(object.ClassName());
   zevo::ReadFormDescription(*again, written);  // what was written must be read without a fault
   if (zevo::WriteFormDescription(*again) != written) __builtin_trap();
 }

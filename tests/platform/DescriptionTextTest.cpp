@@ -49,8 +49,8 @@ TEST(DescriptionParser, ReadsObjectsPropertiesAndNestedObjectsWithTheirPlaces) {
       "  object TTimer\n"
       "  end\n"
       "end\n");
-  EXPECT_EQ(root.Name, "Form1");
-  EXPECT_EQ(root.ClassName, "TForm1");
+  EXPECT_EQ(root.Name(), "Form1");
+  EXPECT_EQ(root.ClassName(), "TForm1");
   EXPECT_EQ(root.At, (TTextPosition{1, 1}));
   ASSERT_EQ(root.Properties.size(), 2u);
   EXPECT_EQ(root.Properties[0].Name, "Left");
@@ -60,14 +60,14 @@ TEST(DescriptionParser, ReadsObjectsPropertiesAndNestedObjectsWithTheirPlaces) {
   EXPECT_EQ(root.Properties[1].Value.Elements, std::vector<std::string>{"fsBold"});
   ASSERT_EQ(root.Children.size(), 2u);
   const TDescriptionObject& chart = root.Children[0];
-  EXPECT_EQ(chart.Name, "Vexplot1");
+  EXPECT_EQ(chart.Name(), "Vexplot1");
   EXPECT_EQ(chart.At, (TTextPosition{4, 3}));
   ASSERT_EQ(chart.Properties.size(), 2u);
   EXPECT_EQ(chart.Properties[0].Name, "Scale1X.RangeHigh");
   EXPECT_EQ(chart.Properties[1].Value.Kind, TValueKind::vkIdent);
   EXPECT_EQ(chart.Properties[1].Value.Text, "Vexplot1MouseMoveInChart");
-  EXPECT_EQ(root.Children[1].Name, "");
-  EXPECT_EQ(root.Children[1].ClassName, "TTimer");
+  EXPECT_EQ(root.Children[1].Name(), "");
+  EXPECT_EQ(root.Children[1].ClassName(), "TTimer");
 }
 
 TEST(DescriptionParser, ValuesOfEveryKind) {
@@ -131,7 +131,7 @@ TEST(DescriptionParser, LayoutOfTheTextDoesNotMatter) {
   for (const char* text : forms) {
     SCOPED_TRACE(text);
     const TDescriptionObject root = ParseFormDescription(text);
-    EXPECT_EQ(root.Name, "A");
+    EXPECT_EQ(root.Name(), "A");
     ASSERT_EQ(root.Properties.size(), 1u);
     EXPECT_EQ(root.Properties[0].Value.Text, "1");
   }

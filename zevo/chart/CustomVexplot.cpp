@@ -387,7 +387,7 @@ std::span<const TPropertyInfo> TCustomVexplot::PublishedProperties() const {
       Property<&C::TextBkStyle, &C::SetTextBkStyle>("TextBkStyle"),
       ObjectProperty<C, TFont, &C::TextFont>("TextFont", "TFont"),
       FontStylesProperty<&C::TextFontStyle, &C::SetTextFontStyle>("TextFontStyle"),
-      ReferenceProperty<&C::UseDataOf, &C::SetUseDataOf>("UseDataOf", "TCustomVexplot"),
+      AcyclicReferenceProperty<&C::UseDataOf, &C::SetUseDataOf>("UseDataOf", "TCustomVexplot"),
       ColorProperty<&C::WindColor, &C::SetWindColor>("WindColor"),
   };
   static const std::array drawingEvents = {

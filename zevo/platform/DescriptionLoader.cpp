@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <memory>
 
 #include "zevo/platform/DescriptionValues.h"
@@ -22,6 +23,11 @@ struct TBoundReference {
   TPersistent* Object;
   const TPropertyInfo* Info;
   std::string Name;
+  TComponent* Target;
+  TTextPosition At;
+  // For a reference that may not loop: the components of its chain, its holder included.  Shorter
+  // chains are resolved first, so that the component referred to already refers where it will.
+  std::size_t ChainLength = 0;
 };
 
 struct TBoundEvent {
@@ -55,29 +61,30 @@ class TBinder {
   explicit TBinder(TComponent& root) : FRoot(root) {}
 
   std::vector<TBoundComponent> Bind(const TDescriptionObject& description) {
-    if (!SameName(description.ClassName, FRoot.ClassName()))
-      Fail(description.At, "the description is of class " + Quoted(description.ClassName) + ", not of " +
+    if (!SameName(description.ClassName(), FRoot.ClassName()))
+      Fail(description.At, "the description is of class " + Quoted(description.ClassName()) + ", not of " +
                                Quoted(FRoot.ClassName()));
     BindObject(FRoot, description);
+    RefuseLoopingChains();
     return std::move(FBound);
   }
 
  private:
   void BindObject(TComponent& component, const TDescriptionObject& description) {
     if (std::any_of(FBound.begin(), FBound.end(), [&](const TBoundComponent& b) { return b.Component == &component; }))
-      Fail(description.At, Quoted(description.Name) + " is described twice");
+      Fail(description.At, Quoted(description.Name()) + " is described twice");
     FBound.push_back({&component, &description, {}, {}, {}, component.CreateDefaultInstance()});
     const std::size_t index = FBound.size() - 1;
     for (const TDescriptionProperty& property : description.Properties) BindProperty(index, property);
     ResetUnlisted(FBound[index]);
     for (const TDescriptionObject& child : description.Children) {
-      TComponent* owned = component.FindComponent(child.Name);
+      TComponent* owned = component.FindComponent(child.Name());
       if (owned == nullptr)
-        Fail(child.At, child.Name.empty() ? "a nested object needs the name of the component it describes"
-                                          : Quoted(component.Name()) + " owns no component named " + Quoted(child.Name));
-      if (!SameName(child.ClassName, owned->ClassName()))
-        Fail(child.At, Quoted(child.Name) + " is of class " + Quoted(owned->ClassName()) + ", not " +
-                           Quoted(child.ClassName));
+        Fail(child.At, child.Name().empty() ? "a nested object needs the name of the component it describes"
+                                          : Quoted(component.Name()) + " owns no component named " + Quoted(child.Name()));
+      if (!SameName(child.ClassName(), owned->ClassName()))
+        Fail(child.At, Quoted(child.Name()) + " is of class " + Quoted(owned->ClassName()) + ", not " +
+                           Quoted(child.ClassName()));
       BindObject(*owned, child);
     }
   }
@@ -102,7 +109,7 @@ class TBinder {
         if (!info.Accepts(*target))
           Fail(property.Value.At, Quoted(text) + " is of class " + Quoted(target->ClassName()) + "; " + property.Name +
                                       " refers to a " + std::string(info.TypeName));
-        FBound[index].References.push_back({path.Object, &info, std::move(text)});
+        FBound[index].References.push_back({path.Object, &info, std::move(text), target, property.Value.At});
         return;
       }
       case TValueSyntax::vsEvent: {
@@ -144,6 +151,49 @@ class TBinder {
     bound.Values.insert(bound.Values.begin(), std::make_move_iterator(resets.begin()), std::make_move_iterator(resets.end()));
   }
 
+  // A chain of references that may not loop is followed from every listed link; one that comes back
+  // to its start would leave the load half done when its setters refuse it.  The present links
+  // cannot loop, so every loop has a listed link, and the first in the text is reported.
+  void RefuseLoopingChains() {
+    TListedTargets listed;
+    for (const TBoundComponent& bound : FBound)
+      for (const TBoundReference& reference : bound.References)
+        if (reference.Info->RefusesCycles) listed[{reference.Object, reference.Info}] = reference.Target;
+    for (TBoundComponent& bound : FBound)
+      for (TBoundReference& reference : bound.References)
+        if (reference.Info->RefusesCycles) reference.ChainLength = FollowChain(reference, listed);
+  }
+
+  // Where each holder's reference will point once applied: the last value the description lists.
+  using TListedTargets = std::map<std::pair<const TPersistent*, const TPropertyInfo*>, const TComponent*>;
+
+  static std::size_t FollowChain(const TBoundReference& reference, const TListedTargets& listed) {
+    const TPropertyInfo& info = *reference.Info;
+    std::vector<const TPersistent*> chain{reference.Object};
+    for (const TComponent* next = reference.Target; next != nullptr;) {
+      if (next == reference.Object) Fail(reference.At, LoopText(info, chain));
+      // A loop that does not pass through this link is reported from a link of its own.
+      if (std::find(chain.begin(), chain.end(), next) != chain.end()) break;
+      // The chain goes on only through the same property of the component referred to.
+      if (FindProperty(next->PublishedProperties(), info.Name) != &info) break;
+      chain.push_back(next);
+      const auto found = listed.find({next, &info});
+      next = found != listed.end() ? found->second : info.Reference(*next);
+    }
+    return chain.size();
+  }
+
+  static std::string LoopText(const TPropertyInfo& info, const std::vector<const TPersistent*>& chain) {
+    std::string text;
+    for (const TPersistent* link : chain) text += NameOf(*link) + " -> ";
+    return std::string(info.Name) + " makes a loop: " + text + NameOf(*chain.front());
+  }
+
+  static std::string NameOf(const TPersistent& object) {
+    const auto* component = dynamic_cast<const TComponent*>(&object);
+    return component != nullptr ? Quoted(component->Name()) : Quoted("");
+  }
+
   TComponent& FRoot;
   std::vector<TBoundComponent> FBound;
 };
@@ -154,7 +204,7 @@ void TryOnNewInstance(const TBoundComponent& bound) {
   TComponent* const trial = bound.Trial.get();
   if (trial == nullptr) return;
   const std::string name =
-      bound.Description->Name.empty() ? std::string(bound.Component->ClassName()) : bound.Description->Name;
+      std::string(bound.Description->Name().empty() ? bound.Component->ClassName() : bound.Description->Name());
   const std::vector<TStoredValue> present = StoredValues(*bound.Component, trial);
   trial->BeginLoading();
   try {
@@ -194,13 +244,17 @@ void EndLoading(const std::vector<TBoundComponent>& components) {
 
 void Apply(TComponent& root, const TDescriptionObject& description, const std::vector<TBoundComponent>& components) {
   // An owned component's name is what its owner finds it by: only a component of its own is renamed.
-  if (!description.Name.empty() && root.ComponentOwner() == nullptr) root.SetName(description.Name);
-  TReferenceFixups fixups;
+  if (!description.Name().empty() && root.ComponentOwner() == nullptr) root.SetName(std::string(description.Name()));
+  std::vector<const TBoundReference*> references;
   for (const TBoundComponent& bound : components) {
     for (const TBoundValue& value : bound.Values) WritePropertyText(*bound.Component, value.Path, value.Text);
     for (const TBoundEvent& event : bound.Events) event.Info->Bind(*event.Object, *event.Handler);
-    for (const TBoundReference& reference : bound.References) fixups.Add(*reference.Object, *reference.Info, reference.Name);
+    for (const TBoundReference& reference : bound.References) references.push_back(&reference);
   }
+  std::stable_sort(references.begin(), references.end(),
+                   [](const TBoundReference* a, const TBoundReference* b) { return a->ChainLength < b->ChainLength; });
+  TReferenceFixups fixups;
+  for (const TBoundReference* reference : references) fixups.Add(*reference->Object, *reference->Info, reference->Name);
   fixups.Resolve([&root](std::string_view name) { return FindComponentInTree(root, name); });
 }
 

@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cstdint>
+#include <vector>
 
 #include "zevo/platform/Component.h"
 #include "zevo/platform/DescriptionLexer.h"
+#include "zevo/platform/FormDescription.h"
 
 namespace zevo {
 
@@ -134,41 +136,97 @@ TDescriptionProperty ReadProperty(TDescriptionLexer& lexer, TToken first) {
   return property;
 }
 
-// After the word "object": the header, then settings and nested objects up to "end".
-TDescriptionObject ReadObject(TDescriptionLexer& lexer, TTextPosition at, int depth) {
-  if (depth > MaxObjectDepth) Fail(at, "objects nested more than " + std::to_string(MaxObjectDepth) + " deep");
-  TDescriptionObject object;
-  object.At = at;
-  TToken first = Expect(lexer, TTokenKind::tkName, "the object's name or class");
-  if (IsSymbol(lexer.Peek(), ':')) {
-    lexer.Next();
-    object.Name = std::move(first.Text);
-    object.ClassName = Expect(lexer, TTokenKind::tkName, "the object's class").Text;
-  } else {
-    object.ClassName = std::move(first.Text);
+// What one object holds, counted on a first pass over the text so that the second takes no more room
+// than the tree keeps: a description of many megabytes would otherwise spend most of its memory on
+// the spare room of growing lists.  Only objects that hold something are listed.
+struct TObjectSize {
+  std::uint32_t Object = 0;  // the object's place in the order objects begin
+  std::uint32_t Properties = 0;
+  std::uint32_t Children = 0;
+  std::uint32_t TextBytes = 0;
+};
+
+class TParser {
+ public:
+  // Counting reads the text and records the objects' sizes; building reads it again into a tree sized
+  // by those records.
+  TParser(std::string_view text, std::vector<TObjectSize>& sizes, bool counting)
+      : FLexer(text), FSizes(sizes), FCounting(counting) {}
+
+  TDescriptionObject Read() {
+    const TToken start = FLexer.Next();
+    if (!IsKeyword(start, "object")) Fail(start.At, "expected 'object', found " + Described(start));
+    TDescriptionObject root = ReadObject(start.At, 1);
+    const TToken after = FLexer.Next();
+    if (after.Kind != TTokenKind::tkEnd)
+      Fail(after.At, "expected the end of the text after 'end', found " + Described(after));
+    return root;
   }
-  for (;;) {
-    TToken token = lexer.Next();
-    if (IsKeyword(token, "end")) return object;
-    if (IsKeyword(token, "object"))
-      object.Children.push_back(ReadObject(lexer, token.At, depth + 1));
-    else if (token.Kind == TTokenKind::tkName)
-      object.Properties.push_back(ReadProperty(lexer, std::move(token)));
-    else
-      Fail(token.At, "expected a property, 'object' or 'end', found " + Described(token));
+
+ private:
+  // After the word "object": the header, then settings and nested objects up to "end".
+  TDescriptionObject ReadObject(TTextPosition at, int depth) {
+    if (depth > MaxObjectDepth) Fail(at, "objects nested more than " + std::to_string(MaxObjectDepth) + " deep");
+    TDescriptionObject object = ReadHeader(at);
+    const auto number = static_cast<std::uint32_t>(FObjects++);
+    // While counting, the object's entry is the last one until it holds something.
+    const std::size_t entry = FSizes.size();
+    if (FCounting) {
+      FSizes.push_back({number, 0, 0, 0});
+    } else if (FNextSize < FSizes.size() && FSizes[FNextSize].Object == number) {
+      const TObjectSize& size = FSizes[FNextSize++];
+      object.Properties.reserve(size.Properties, size.TextBytes);
+      object.Children.reserve(size.Children);
+    }
+    for (;;) {
+      TToken token = FLexer.Next();
+      if (IsKeyword(token, "end")) {
+        if (FCounting && FSizes[entry].Properties == 0 && FSizes[entry].Children == 0) FSizes.pop_back();
+        return object;
+      }
+      if (IsKeyword(token, "object")) {
+        TDescriptionObject child = ReadObject(token.At, depth + 1);
+        if (FCounting)
+          ++FSizes[entry].Children;
+        else
+          object.Children.push_back(std::move(child));
+      } else if (token.Kind == TTokenKind::tkName) {
+        const TDescriptionProperty property = ReadProperty(FLexer, std::move(token));
+        if (FCounting) {
+          ++FSizes[entry].Properties;
+          FSizes[entry].TextBytes += static_cast<std::uint32_t>(TDescriptionProperties::TextBytes(property));
+        } else {
+          object.Properties.push_back(property);
+        }
+      } else {
+        Fail(token.At, "expected a property, 'object' or 'end', found " + Described(token));
+      }
+    }
   }
-}
+
+  TDescriptionObject ReadHeader(TTextPosition at) {
+    const TToken first = Expect(FLexer, TTokenKind::tkName, "the object's name or class");
+    if (!IsSymbol(FLexer.Peek(), ':')) return TDescriptionObject("", first.Text, at);
+    FLexer.Next();
+    return TDescriptionObject(first.Text, Expect(FLexer, TTokenKind::tkName, "the object's class").Text, at);
+  }
+
+  TDescriptionLexer FLexer;
+  std::vector<TObjectSize>& FSizes;
+  const bool FCounting;
+  std::size_t FObjects = 0;
+  std::size_t FNextSize = 0;
+};
 
 }  // namespace
 
 TDescriptionObject ParseFormDescription(std::string_view text) {
-  TDescriptionLexer lexer(text);
-  const TToken start = lexer.Next();
-  if (!IsKeyword(start, "object")) Fail(start.At, "expected 'object', found " + Described(start));
-  TDescriptionObject root = ReadObject(lexer, start.At, 1);
-  const TToken after = lexer.Next();
-  if (after.Kind != TTokenKind::tkEnd) Fail(after.At, "expected the end of the text after 'end', found " + Described(after));
-  return root;
+  // Lines and columns of larger texts would not fit the tree's positions.
+  if (text.size() > MaxDescriptionSize)
+    throw EReadError({}, "description larger than " + std::to_string(MaxDescriptionSize) + " bytes");
+  std::vector<TObjectSize> sizes;
+  TParser(text, sizes, true).Read();
+  return TParser(text, sizes, false).Read();
 }
 
 }  // namespace zevo

@@ -9,7 +9,8 @@
 //   end
 // Nothing else may follow the outermost end.  Objects nest at most MaxObjectDepth deep and a value
 // joins strings up to TDescriptionLexer::MaxStringLength bytes; any fault raises EReadError with
-// its line and column.
+// its line and column.  A text of more than MaxDescriptionSize bytes is refused unread.  The tree
+// takes at most a few times the text's size, however the text is laid out.
 #include <string_view>
 
 #include "zevo/platform/DescriptionTree.h"

@@ -56,11 +56,11 @@ void WriteValue(std::string& out, const TDescriptionValue& value, const std::str
 void WriteObject(std::string& out, const TDescriptionObject& object, const std::string& indent) {
   out += indent;
   out += "object ";
-  if (!object.Name.empty()) {
-    out += object.Name;
+  if (!object.Name().empty()) {
+    out += object.Name();
     out += ": ";
   }
-  out += object.ClassName;
+  out += object.ClassName();
   out += '\n';
   const std::string inner = indent + "  ";
   for (const TDescriptionProperty& property : object.Properties) {

@@ -14,9 +14,7 @@
 namespace zevo {
 
 TDescriptionObject DescribeComponent(TComponent& component) {
-  TDescriptionObject description;
-  description.Name = component.Name();
-  description.ClassName = std::string(component.ClassName());
+  TDescriptionObject description(component.Name(), component.ClassName());
   const std::unique_ptr<TComponent> reference = component.CreateDefaultInstance();
   for (TStoredValue& value : StoredValues(component, reference.get()))
     description.Properties.push_back({std::move(value.Path), DescriptionValue(value.Info->Syntax, value.Text), {}});
@@ -27,8 +25,6 @@ TDescriptionObject DescribeComponent(TComponent& component) {
 std::string WriteFormDescription(TComponent& component) { return FormatFormDescription(DescribeComponent(component)); }
 
 void ReadFormDescription(TComponent& component, std::string_view text) {
-  if (text.size() > MaxDescriptionSize)
-    throw EReadError({}, "description larger than " + std::to_string(MaxDescriptionSize) + " bytes");
   ApplyFormDescription(component, ParseFormDescription(text));
 }
 

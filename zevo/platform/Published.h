@@ -96,6 +96,11 @@ struct ZEVO_EXPORT TPropertyInfo {
   // the property takes; writing one the property takes, or null for none.
   bool (*Accepts)(const TComponent& component) = nullptr;
   void (*SetReference)(TPersistent& object, TComponent* component) = nullptr;
+  // The component a reference refers to now, or null for none.
+  TComponent* (*Reference)(const TPersistent& object) = nullptr;
+  // A reference that chains (the component referred to holds the same property) and may not come
+  // back to where it started: reading a description refuses a chain that loops.
+  bool RefusesCycles = false;
   // Events: whether a registered handler has the event's type; assigning one that has.
   bool (*Fits)(const TEventHandler& handler) = nullptr;
   void (*Bind)(TPersistent& object, const TEventHandler& handler) = nullptr;
@@ -275,7 +280,17 @@ constexpr TPropertyInfo ReferenceProperty(std::string_view name, std::string_vie
       .Syntax = TValueSyntax::vsReference,
       .Check = published_detail::CheckName,
       .Accepts = [](const TComponent& c) { return dynamic_cast<const T*>(&c) != nullptr; },
-      .SetReference = [](TPersistent& o, TComponent* c) { (static_cast<C&>(o).*Setter)(dynamic_cast<T*>(c)); }};
+      .SetReference = [](TPersistent& o, TComponent* c) { (static_cast<C&>(o).*Setter)(dynamic_cast<T*>(c)); },
+      .Reference = [](const TPersistent& o) -> TComponent* { return (static_cast<const C&>(o).*Getter)(); }};
+}
+
+// The same for a reference whose chains may not loop (a chart using the data of a chart that uses
+// the data of the first).
+template <auto Getter, auto Setter>
+constexpr TPropertyInfo AcyclicReferenceProperty(std::string_view name, std::string_view typeName) {
+  TPropertyInfo info = ReferenceProperty<Getter, Setter>(name, typeName);
+  info.RefusesCycles = true;
+  return info;
 }
 
 namespace published_detail {
