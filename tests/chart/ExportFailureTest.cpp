@@ -95,7 +95,7 @@ TEST_F(ExportFailure, ADrawingThatFailsKeepsThePreviousFile) {
     broken.SetRenderQuality(e.Quality);
     const TImageResult result = e.Run(broken, file);
     EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, Expected(file, "Logarithmic axis must not be negative."));
+    EXPECT_EQ(result.Error, Expected(file, "layer 1 y axis: Logarithmic axis must not be negative."));
     EXPECT_TRUE(testing::FileText(file) == before) << "the previous file changed";
     EXPECT_EQ(Files(), std::vector<std::string>{fs::path(file).filename().string()});
     EXPECT_FALSE(Printer().Printing());
