@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 
 namespace zevo {
 namespace {

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/HeadlessHost.h"
 #include "zevo/support/MarkShape.h"
 
 // ---- Counting every heap allocation of this program -------------------------------------------------

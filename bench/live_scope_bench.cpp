@@ -7,7 +7,7 @@
 
 #include "../examples/live_scope/LiveScope.h"
 #include "RatioReporter.h"
-#include "zevo/platform/HeadlessHost.h"
+#include "zevo/host/HeadlessHost.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 #include "zevo/support/MarkShape.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 #include "zevo/scales/Scale.h"
 
 namespace {

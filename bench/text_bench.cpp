@@ -2,7 +2,7 @@
 // a label should cost a small fraction of it.
 #include <benchmark/benchmark.h>
 
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 
 namespace {
 

@@ -49,4 +49,4 @@ install(FILES "${PROJECT_BINARY_DIR}/zevo.pc" DESTINATION "${CMAKE_INSTALL_LIBDI
 
 install(FILES LICENSE CHANGELOG.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 # The font substitutes, for programs that want the chart's faces from their own fontconfig setup.
-install(FILES zevo/platform/fontconfig/zevo-substitutes.conf DESTINATION "${CMAKE_INSTALL_DATADIR}/zevo/fontconfig")
+install(FILES zevo/graphics/fontconfig/zevo-substitutes.conf DESTINATION "${CMAKE_INSTALL_DATADIR}/zevo/fontconfig")

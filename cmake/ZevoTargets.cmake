@@ -31,10 +31,13 @@ endfunction()
 # links the archives of the layers BELOW: tests link their layer's archive, so a layer that reaches
 # above itself fails to link its tests, and tests, benchmarks and the demo can use internal classes
 # whatever kind of library users get.  HEADERS are the folder's public headers: installed, documented
-# and marked for export.
+# and marked for export.  ARCHIVE names the archive where zevo_<folder> is taken by a library.
 function(zevo_layer folder)
-  cmake_parse_arguments(ARG "" "LIBRARY" "BELOW;LIBS;HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LIBRARY;ARCHIVE" "BELOW;LIBS;HEADERS" ${ARGN})
   string(REPLACE "/" "_" name "zevo_${folder}")
+  if(ARG_ARCHIVE)
+    set(name ${ARG_ARCHIVE})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/zevo/${folder}/*.cpp")
 
   add_library(${name}_objects OBJECT ${sources})

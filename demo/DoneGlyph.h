@@ -1,7 +1,7 @@
 #pragma once
 // The 21 x 21 glyph of the "Done" button: a green tick with a dark edge on an olive background,
 // which the button treats as transparent (its bottom-left pixel).  16-colour palette only.
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 
 namespace zevo::demo {
 

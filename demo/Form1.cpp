@@ -3,10 +3,10 @@
 #include "demo/CurvePoint.h"
 #include "demo/DoneGlyph.h"
 #include "demo/ProgramFile.h"
-#include "zevo/platform/FormDescription.h"
-#include "zevo/platform/qt/ChartPrinting.h"
-#include "zevo/platform/qt/Conversions.h"
-#include "zevo/platform/qt/Screen.h"
+#include "zevo/persistence/FormDescription.h"
+#include "zevo/qt/ChartPrinting.h"
+#include "zevo/qt/Conversions.h"
+#include "zevo/qt/Screen.h"
 
 namespace zevo::demo {
 

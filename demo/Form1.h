@@ -5,12 +5,12 @@
 #include <QShortcut>
 
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/qt/Bevel.h"
-#include "zevo/platform/qt/BitBtn.h"
-#include "zevo/platform/qt/CheckBox.h"
-#include "zevo/platform/qt/ControlWidget.h"
-#include "zevo/platform/qt/Form.h"
-#include "zevo/platform/qt/Timer.h"
+#include "zevo/qt/Bevel.h"
+#include "zevo/qt/BitBtn.h"
+#include "zevo/qt/CheckBox.h"
+#include "zevo/qt/ControlWidget.h"
+#include "zevo/qt/Form.h"
+#include "zevo/qt/Timer.h"
 #include "zevo/scales/ScaleProps.h"
 
 namespace zevo::demo {

@@ -1,7 +1,7 @@
 #include "demo/LogWarnForm.h"
 
 #include "demo/ProgramFile.h"
-#include "zevo/platform/FormDescription.h"
+#include "zevo/persistence/FormDescription.h"
 
 namespace zevo::demo {
 

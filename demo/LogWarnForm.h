@@ -1,9 +1,9 @@
 #pragma once
 // The warning dialog shown when a logarithmic axis is asked for over a non-positive range.  Its
 // settings come from the description LogWarnForm.form beside the program.
-#include "zevo/platform/qt/Button.h"
-#include "zevo/platform/qt/Form.h"
-#include "zevo/platform/qt/Label.h"
+#include "zevo/qt/Button.h"
+#include "zevo/qt/Form.h"
+#include "zevo/qt/Label.h"
 
 namespace zevo::demo {
 

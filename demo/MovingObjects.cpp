@@ -8,8 +8,8 @@
 #include "demo/LogWarnForm.h"
 #include "demo/ScriptParser.h"
 #include "demo/ScriptRunner.h"
-#include "zevo/platform/FilerErrors.h"
-#include "zevo/platform/qt/Application.h"
+#include "zevo/persistence/FilerErrors.h"
+#include "zevo/qt/Application.h"
 
 namespace zevo::demo {
 

@@ -6,9 +6,9 @@
 #include <QPixmap>
 #include <charconv>
 
-#include "zevo/platform/qt/Conversions.h"
-#include "zevo/platform/FormDescription.h"
-#include "zevo/platform/qt/ModalHook.h"
+#include "zevo/persistence/FormDescription.h"
+#include "zevo/qt/Conversions.h"
+#include "zevo/qt/ModalHook.h"
 
 namespace zevo::demo {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "Gallery.h"
+#include "zevo/graphics/ImageFile.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/ImageFile.h"
 
 using namespace zevo;
 namespace fs = std::filesystem;

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/BmpDecoder.h"
-#include "zevo/platform/ImageFile.h"
+#include "zevo/graphics/Bitmap.h"
+#include "zevo/graphics/BmpDecoder.h"
+#include "zevo/graphics/ImageFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);

@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/DescriptionLoader.h"
-#include "zevo/platform/DescriptionParser.h"
-#include "zevo/platform/DescriptionWriter.h"
-#include "zevo/platform/FormDescription.h"
-#include "zevo/platform/FilerErrors.h"
+#include "zevo/persistence/DescriptionLoader.h"
+#include "zevo/persistence/DescriptionParser.h"
+#include "zevo/persistence/DescriptionWriter.h"
+#include "zevo/persistence/FilerErrors.h"
+#include "zevo/persistence/FormDescription.h"
 #include "zevo/scales/Scale.h"
 
 namespace {

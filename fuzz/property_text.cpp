@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/HeadlessHost.h"
-#include "zevo/platform/Published.h"
+#include "zevo/persistence/Published.h"
 #include "zevo/support/Errors.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);

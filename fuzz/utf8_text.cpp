@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "zevo/chart/ChartItem.h"
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/FontEngine.h"
-#include "zevo/platform/Utf8.h"
+#include "zevo/graphics/Bitmap.h"
+#include "zevo/graphics/FontEngine.h"
+#include "zevo/persistence/Utf8.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "zevo/platform/Color.h"
+#include "zevo/persistence/Color.h"
 
 namespace zevo::testing {
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 
 namespace zevo::testing {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/Geometry.h"
+#include "zevo/graphics/Bitmap.h"
+#include "zevo/graphics/Geometry.h"
 
 namespace zevo::testing {
 

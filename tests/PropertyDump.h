@@ -3,8 +3,8 @@
 // what a refused form description must leave as it was, and what a description read back must give.
 #include <string>
 
-#include "zevo/platform/Component.h"
-#include "zevo/platform/Published.h"
+#include "zevo/persistence/Component.h"
+#include "zevo/persistence/Published.h"
 
 namespace zevo::testing {
 

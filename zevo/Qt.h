@@ -2,4 +2,4 @@
 // The chart in Qt 6 Widgets programs: TControlWidget shows a chart (or any of our controls) in a
 // QWidget and hands it the mouse; with the chart's own header.
 #include "zevo/Zevo.h"
-#include "zevo/platform/qt/ControlWidget.h"
+#include "zevo/qt/ControlWidget.h"

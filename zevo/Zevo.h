@@ -4,12 +4,12 @@
 // mark shapes and frames, date numbers, the printer, the component's errors and the version.  A
 // toolkit shows a chart through a host (Control.h); the Qt 6 Widgets host is <zevo/Qt.h>.
 #include "zevo/Version.h"
+#include "zevo/graphics/Bitmap.h"
+#include "zevo/graphics/ImageFile.h"
+#include "zevo/host/HeadlessHost.h"
+#include "zevo/host/Printer.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/HeadlessHost.h"
-#include "zevo/platform/ImageFile.h"
-#include "zevo/platform/Printer.h"
-#include "zevo/platform/Utf8.h"
+#include "zevo/persistence/Utf8.h"
 #include "zevo/scales/DateTimeText.h"
 #include "zevo/scales/Scale.h"
 #include "zevo/support/ColorLevels.h"

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/HeadlessHost.h"
 #include "zevo/support/MarkShape.h"
 
 namespace side::ours {

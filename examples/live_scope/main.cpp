@@ -10,7 +10,7 @@
 #include <string>
 
 #include "LiveScope.h"
-#include "zevo/platform/qt/ControlWidget.h"
+#include "zevo/qt/ControlWidget.h"
 
 int main(int argc, char** argv) {
   bool offscreen = false;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "BmpFile.h"
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo::testing {

@@ -2,8 +2,8 @@
 // Test helpers for charts on a headless host: how often a chart reached the screen, and how.
 #include <algorithm>
 
+#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/HeadlessHost.h"
 
 namespace zevo {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ToolOutput.h"
+#include "zevo/host/Printer.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/Printer.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {

@@ -10,7 +10,7 @@
 #include "PixelArt.h"
 #include "zevo/chart/GridPainter.h"
 #include "zevo/chart/LayerMapping.h"
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 
 namespace zevo {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/chart/ChartProbe.h"
-#include "zevo/platform/Published.h"
+#include "zevo/persistence/Published.h"
 
 namespace zevo {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "zevo/chart/ItemRenderer.h"
 #include "zevo/chart/LayerMapping.h"
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 
 namespace zevo::testing {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "zevo/platform/Printer.h"
+#include "zevo/host/Printer.h"
 #include "tests/chart/ItemRenderFixture.h"
 
 namespace zevo::testing {

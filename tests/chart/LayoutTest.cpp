@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "zevo/platform/PixelRatio.h"
+#include "zevo/host/PixelRatio.h"
 #include "tests/chart/ChartProbe.h"
 
 namespace zevo {

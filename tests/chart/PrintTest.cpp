@@ -14,8 +14,8 @@
 
 #include "InkCompare.h"
 #include "ToolOutput.h"
+#include "zevo/host/Printer.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/Printer.h"
 
 namespace zevo {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "zevo/platform/Color.h"
+#include "zevo/persistence/Color.h"
 #include "zevo/scales/ScaleProps.h"
 
 namespace zevo::testing {

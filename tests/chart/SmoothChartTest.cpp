@@ -16,8 +16,8 @@
 #include "ChartProbe.h"
 #include "InkCompare.h"
 #include "ToolOutput.h"
+#include "zevo/host/Printer.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/Printer.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {

@@ -16,8 +16,8 @@
 
 #include "demo/CurvePoint.h"
 #include "demo/LogWarnForm.h"
-#include "zevo/platform/FontEngine.h"
-#include "zevo/platform/qt/Screen.h"
+#include "zevo/graphics/FontEngine.h"
+#include "zevo/qt/Screen.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo::demo {

@@ -6,7 +6,7 @@
 #include "demo/Form1.h"
 #include "demo/LogWarnForm.h"
 #include "qt/QtTestSupport.h"
-#include "zevo/platform/FormDescription.h"
+#include "zevo/persistence/FormDescription.h"
 
 namespace zevo::demo {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "PropertyDump.h"
 #include "chart/ChartProbe.h"
+#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/FormDescription.h"
-#include "zevo/platform/HeadlessHost.h"
+#include "zevo/persistence/FormDescription.h"
 #include "zevo/scales/Scale.h"
 
 namespace zevo {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "PropertyDump.h"
+#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/FormDescription.h"
-#include "zevo/platform/HeadlessHost.h"
+#include "zevo/persistence/FormDescription.h"
 
 namespace zevo {
 namespace {

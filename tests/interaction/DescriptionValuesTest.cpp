@@ -16,7 +16,7 @@
 #include "PropertyDump.h"
 #include "zevo/interaction/TextLabel.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/FormDescription.h"
+#include "zevo/persistence/FormDescription.h"
 #include "zevo/scales/Scale.h"
 #include "zevo/support/Errors.h"
 

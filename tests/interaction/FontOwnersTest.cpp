@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "chart/ChartProbe.h"
+#include "zevo/graphics/Font.h"
+#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/Font.h"
-#include "zevo/platform/HeadlessHost.h"
-#include "zevo/platform/Published.h"
+#include "zevo/persistence/Published.h"
 #include "zevo/scales/Scale.h"
 
 namespace zevo {

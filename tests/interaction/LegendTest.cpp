@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "MouseChartFixture.h"
-#include "zevo/platform/Published.h"
+#include "zevo/persistence/Published.h"
 
 namespace zevo::testing {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "chart/ChartProbe.h"
+#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/TextLabel.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/HeadlessHost.h"
-#include "zevo/platform/Utf8.h"
+#include "zevo/persistence/Utf8.h"
 
 namespace zevo {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/HeadlessHost.h"
 
 namespace zevo::testing {
 

@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "MouseChartFixture.h"
+#include "zevo/host/CursorList.h"
 #include "zevo/interaction/Cursors.h"
-#include "zevo/platform/CursorList.h"
-#include "zevo/platform/Published.h"
+#include "zevo/persistence/Published.h"
 
 namespace zevo::testing {
 namespace {

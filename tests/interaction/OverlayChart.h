@@ -9,8 +9,8 @@
 
 #include "PixelArt.h"
 #include "chart/ChartProbe.h"
+#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/HeadlessHost.h"
 
 namespace zevo {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "zevo/chart/BakGndImg.h"
+#include "zevo/graphics/Font.h"
 #include "zevo/interaction/CrossHair.h"
 #include "zevo/interaction/TextLabel.h"
-#include "zevo/platform/Font.h"
 #include "zevo/scales/DTLabel.h"
 #include "zevo/scales/Scale.h"
 #include "zevo/scales/ScaleProps.h"

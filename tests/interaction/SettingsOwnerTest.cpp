@@ -11,9 +11,9 @@
 
 #include "chart/ChartProbe.h"
 #include "zevo/chart/BakGndImg.h"
+#include "zevo/graphics/Font.h"
+#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/Font.h"
-#include "zevo/platform/HeadlessHost.h"
 #include "zevo/scales/DTLabel.h"
 #include "zevo/scales/JointLayers.h"
 #include "zevo/scales/ScaleProps.h"

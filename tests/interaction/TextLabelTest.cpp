@@ -6,10 +6,10 @@
 
 #include "OverlayChart.h"
 #include "zevo/chart/LayerMapping.h"
+#include "zevo/graphics/Bitmap.h"
 #include "zevo/interaction/CrossHair.h"
 #include "zevo/interaction/TextLabel.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/Bitmap.h"
 
 namespace zevo {
 namespace {

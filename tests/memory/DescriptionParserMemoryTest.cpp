@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "zevo/platform/DescriptionParser.h"
+#include "zevo/persistence/DescriptionParser.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The application object, the screen's cursor and the information box.
-#include "zevo/platform/qt/Application.h"
+#include "zevo/qt/Application.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QTimer>
 
-#include "zevo/platform/qt/MessageBox.h"
-#include "zevo/platform/qt/Screen.h"
+#include "zevo/qt/MessageBox.h"
+#include "zevo/qt/Screen.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo {

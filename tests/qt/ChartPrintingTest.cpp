@@ -12,9 +12,9 @@
 
 #include "ToolOutput.h"
 #include "qt/QtTestSupport.h"
+#include "zevo/host/Printer.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/Printer.h"
-#include "zevo/platform/qt/ChartPrinting.h"
+#include "zevo/qt/ChartPrinting.h"
 
 namespace zevo {
 namespace {

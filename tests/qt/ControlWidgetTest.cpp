@@ -1,5 +1,5 @@
 // The Qt host of a control: pixels, presents, paints on demand, input, cursor, hint, geometry.
-#include "zevo/platform/qt/ControlWidget.h"
+#include "zevo/qt/ControlWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "zevo/host/CursorList.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/CursorList.h"
-#include "zevo/platform/qt/ModalHook.h"
-#include "zevo/platform/qt/Screen.h"
+#include "zevo/qt/ModalHook.h"
+#include "zevo/qt/Screen.h"
 #include "qt/ProbeControl.h"
 #include "qt/QtTestSupport.h"
 

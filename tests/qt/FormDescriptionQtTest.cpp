@@ -6,14 +6,14 @@
 
 #include "PropertyDump.h"
 #include "qt/QtTestSupport.h"
-#include "zevo/platform/FormDescription.h"
-#include "zevo/platform/qt/Bevel.h"
-#include "zevo/platform/qt/BitBtn.h"
-#include "zevo/platform/qt/Button.h"
-#include "zevo/platform/qt/CheckBox.h"
-#include "zevo/platform/qt/Form.h"
-#include "zevo/platform/qt/Label.h"
-#include "zevo/platform/qt/Timer.h"
+#include "zevo/persistence/FormDescription.h"
+#include "zevo/qt/Bevel.h"
+#include "zevo/qt/BitBtn.h"
+#include "zevo/qt/Button.h"
+#include "zevo/qt/CheckBox.h"
+#include "zevo/qt/Form.h"
+#include "zevo/qt/Label.h"
+#include "zevo/qt/Timer.h"
 
 namespace zevo {
 namespace {

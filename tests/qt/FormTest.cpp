@@ -1,5 +1,5 @@
 // The form stand-in: modal runs (real and through the modal hook), placement, mouse moves.
-#include "zevo/platform/qt/Form.h"
+#include "zevo/qt/Form.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "zevo/platform/qt/Button.h"
-#include "zevo/platform/qt/Label.h"
+#include "zevo/qt/Button.h"
+#include "zevo/qt/Label.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo {

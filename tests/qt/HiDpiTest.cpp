@@ -12,10 +12,10 @@
 
 #include "ToolOutput.h"
 #include "qt/QtTestSupport.h"
+#include "zevo/host/Printer.h"
 #include "zevo/interaction/Vexplot.h"
-#include "zevo/platform/Printer.h"
-#include "zevo/platform/qt/ChartPrinting.h"
-#include "zevo/platform/qt/ControlWidget.h"
+#include "zevo/qt/ChartPrinting.h"
+#include "zevo/qt/ControlWidget.h"
 
 namespace zevo {
 namespace {

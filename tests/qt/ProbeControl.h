@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/Control.h"
+#include "zevo/graphics/Bitmap.h"
+#include "zevo/host/Control.h"
 
 namespace zevo::testing {
 

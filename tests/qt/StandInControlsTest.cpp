@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "zevo/platform/qt/BitBtn.h"
-#include "zevo/platform/qt/Button.h"
-#include "zevo/platform/qt/CheckBox.h"
-#include "zevo/platform/qt/Form.h"
-#include "zevo/platform/qt/Label.h"
+#include "zevo/qt/BitBtn.h"
+#include "zevo/qt/Button.h"
+#include "zevo/qt/CheckBox.h"
+#include "zevo/qt/Form.h"
+#include "zevo/qt/Label.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo {

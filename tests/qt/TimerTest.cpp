@@ -1,12 +1,12 @@
 // The timer stand-in: clock-driven delivery through the message loop, and scripted delivery.
-#include "zevo/platform/qt/Timer.h"
+#include "zevo/qt/Timer.h"
 
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
 #include <QTimer>
 
-#include "zevo/platform/qt/ModalHook.h"
+#include "zevo/qt/ModalHook.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo {

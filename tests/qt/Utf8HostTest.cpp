@@ -6,16 +6,16 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "zevo/platform/FontEngine.h"
-#include "zevo/platform/Utf8.h"
-#include "zevo/platform/qt/Application.h"
-#include "zevo/platform/qt/Button.h"
-#include "zevo/platform/qt/CheckBox.h"
-#include "zevo/platform/qt/Conversions.h"
-#include "zevo/platform/qt/Form.h"
-#include "zevo/platform/qt/Label.h"
-#include "zevo/platform/qt/MessageBox.h"
-#include "zevo/platform/qt/ModalHook.h"
+#include "zevo/graphics/FontEngine.h"
+#include "zevo/persistence/Utf8.h"
+#include "zevo/qt/Application.h"
+#include "zevo/qt/Button.h"
+#include "zevo/qt/CheckBox.h"
+#include "zevo/qt/Conversions.h"
+#include "zevo/qt/Form.h"
+#include "zevo/qt/Label.h"
+#include "zevo/qt/MessageBox.h"
+#include "zevo/qt/ModalHook.h"
 #include "qt/QtTestSupport.h"
 
 namespace zevo {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 #include "zevo/scales/DTLabel.h"
 #include "zevo/scales/DateTimeText.h"
 #include "zevo/scales/Scale.h"

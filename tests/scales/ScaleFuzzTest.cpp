@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 #include "zevo/scales/Scale.h"
 #include "zevo/scales/TickEngine.h"
 #include "zevo/scales/ZoomPanRanges.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "zevo/platform/Published.h"
+#include "zevo/persistence/Published.h"
 
 namespace zevo {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/HeadlessHost.h"
-#include "zevo/platform/Printer.h"
-#include "zevo/platform/Published.h"
+#include "zevo/graphics/Bitmap.h"
+#include "zevo/host/HeadlessHost.h"
+#include "zevo/host/Printer.h"
+#include "zevo/persistence/Published.h"
 #include "zevo/scales/DTLabel.h"
 #include "zevo/scales/ScaleMap.h"
 #include "zevo/scales/TickEngine.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "InkCompare.h"
-#include "zevo/platform/HeadlessHost.h"
-#include "zevo/platform/Published.h"
+#include "zevo/host/HeadlessHost.h"
+#include "zevo/persistence/Published.h"
 #include "zevo/scales/Scale.h"
 
 namespace zevo {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "PixelArt.h"
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/Printer.h"
+#include "zevo/graphics/Bitmap.h"
+#include "zevo/host/Printer.h"
 #include "zevo/support/MarkShape.h"
 
 namespace zevo {

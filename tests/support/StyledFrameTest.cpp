@@ -3,7 +3,7 @@
 #include <string>
 
 #include "PixelArt.h"
-#include "zevo/platform/Bitmap.h"
+#include "zevo/graphics/Bitmap.h"
 #include "zevo/support/StyledFrame.h"
 
 namespace zevo {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/ImageFile.h"
+#include "zevo/graphics/Bitmap.h"
+#include "zevo/graphics/ImageFile.h"
 
 namespace zevo {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "zevo/chart/LayerMapping.h"
-#include "zevo/platform/Geometry.h"
+#include "zevo/graphics/Geometry.h"
 #include "zevo/support/DoublePair.h"
 
 namespace zevo {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "zevo/Export.h"
-#include "zevo/platform/Color.h"
-#include "zevo/platform/Pen.h"
-#include "zevo/platform/Utf8.h"
+#include "zevo/graphics/Pen.h"
+#include "zevo/persistence/Color.h"
+#include "zevo/persistence/Utf8.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {

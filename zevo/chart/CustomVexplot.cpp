@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "zevo/platform/PixelRatio.h"
+#include "zevo/host/PixelRatio.h"
 
 namespace zevo {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "zevo/chart/LayerMapping.h"
-#include "zevo/platform/Canvas.h"
+#include "zevo/graphics/Canvas.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {

@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "zevo/chart/CanvasMapper.h"
-#include "zevo/platform/Printer.h"
-#include "zevo/platform/RasterSpans.h"
-#include "zevo/platform/SolidPathWriter.h"
+#include "zevo/graphics/RasterSpans.h"
+#include "zevo/graphics/SolidPathWriter.h"
+#include "zevo/host/Printer.h"
 #include "zevo/support/ColorLevels.h"
 #include "zevo/support/DoublePair.h"
 #include "zevo/support/MarkShape.h"

@@ -14,8 +14,8 @@
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/ItemStore.h"
 #include "zevo/chart/LayerMapping.h"
-#include "zevo/platform/Canvas.h"
-#include "zevo/platform/Font.h"
+#include "zevo/graphics/Canvas.h"
+#include "zevo/graphics/Font.h"
 #include "zevo/support/Events.h"
 
 namespace zevo {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "zevo/Export.h"
-#include "zevo/platform/Geometry.h"
+#include "zevo/graphics/Geometry.h"
 #include "zevo/scales/ChartGeometry.h"
 
 namespace zevo {

@@ -13,7 +13,7 @@
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/DataExtent.h"
 #include "zevo/chart/ItemRenderer.h"
-#include "zevo/platform/Canvas.h"
+#include "zevo/graphics/Canvas.h"
 
 namespace zevo {
 

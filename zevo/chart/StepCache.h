@@ -10,9 +10,9 @@
 #include "zevo/Export.h"
 #include "zevo/chart/ItemRenderer.h"
 #include "zevo/chart/LayerMapping.h"
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/Font.h"
-#include "zevo/platform/Pen.h"
+#include "zevo/graphics/Bitmap.h"
+#include "zevo/graphics/Font.h"
+#include "zevo/graphics/Pen.h"
 #include "zevo/scales/ChartGeometry.h"
 #include "zevo/support/Enums.h"
 

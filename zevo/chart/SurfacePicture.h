@@ -4,9 +4,9 @@
 // surface only when one of the three is about to change or somebody reads them, so a repaint that
 // nobody looks behind costs no copies.
 #include "zevo/Export.h"
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/Canvas.h"
-#include "zevo/platform/Geometry.h"
+#include "zevo/graphics/Bitmap.h"
+#include "zevo/graphics/Canvas.h"
+#include "zevo/graphics/Geometry.h"
 
 namespace zevo {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "zevo/chart/CustomVexplot.h"
-#include "zevo/platform/Printer.h"
-#include "zevo/platform/StagedFile.h"
-#include "zevo/platform/VectorDocument.h"
+#include "zevo/graphics/StagedFile.h"
+#include "zevo/graphics/VectorDocument.h"
+#include "zevo/host/Printer.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {

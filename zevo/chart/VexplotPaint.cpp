@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "zevo/chart/CustomVexplot.h"
-#include "zevo/platform/Utf8.h"
+#include "zevo/persistence/Utf8.h"
 #include "zevo/scales/ScaleMap.h"
 #include "zevo/support/Errors.h"
 

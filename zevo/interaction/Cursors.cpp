@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "zevo/platform/CursorList.h"
+#include "zevo/host/CursorList.h"
 
 namespace zevo {
 

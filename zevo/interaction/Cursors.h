@@ -1,8 +1,8 @@
 #pragma once
 // The chart's own cursors: an open hand for panning and three zoom cursors, drawn here and put into
 // the process's cursor list under the numbers the chart's modes use.
-#include "zevo/platform/Control.h"
-#include "zevo/platform/CursorImage.h"
+#include "zevo/host/Control.h"
+#include "zevo/host/CursorImage.h"
 
 namespace zevo {
 

@@ -10,11 +10,11 @@
 
 #include "zevo/Export.h"
 #include "zevo/chart/Series.h"
-#include "zevo/platform/Canvas.h"
-#include "zevo/platform/Font.h"
-#include "zevo/platform/Geometry.h"
-#include "zevo/platform/Published.h"
-#include "zevo/platform/SettingsObject.h"
+#include "zevo/graphics/Canvas.h"
+#include "zevo/graphics/Font.h"
+#include "zevo/graphics/Geometry.h"
+#include "zevo/persistence/Published.h"
+#include "zevo/persistence/SettingsObject.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {

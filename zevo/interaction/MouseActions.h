@@ -6,8 +6,8 @@
 
 #include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
+#include "zevo/host/Control.h"
 #include "zevo/interaction/MouseTrace.h"
-#include "zevo/platform/Control.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {

@@ -6,7 +6,7 @@
 
 #include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
-#include "zevo/platform/Canvas.h"
+#include "zevo/graphics/Canvas.h"
 
 namespace zevo {
 

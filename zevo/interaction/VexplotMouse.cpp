@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "zevo/platform/Published.h"
+#include "zevo/persistence/Published.h"
 
 namespace zevo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The rubber band and the selection rectangle that follow the mouse: drawn with a white XOR pen
 // straight onto the control's surface, so drawing the same band again erases it exactly.
-#include "zevo/platform/Canvas.h"
-#include "zevo/platform/Geometry.h"
+#include "zevo/graphics/Canvas.h"
+#include "zevo/graphics/Geometry.h"
 
 namespace zevo {
 

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "zevo/Export.h"
-#include "zevo/platform/Canvas.h"
-#include "zevo/platform/Color.h"
+#include "zevo/graphics/Canvas.h"
+#include "zevo/persistence/Color.h"
 #include "zevo/scales/ChartGeometry.h"
 #include "zevo/scales/Scale.h"
 #include "zevo/scales/ScaleProps.h"

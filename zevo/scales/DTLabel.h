@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "zevo/Export.h"
-#include "zevo/platform/Object.h"
-#include "zevo/platform/Published.h"
-#include "zevo/platform/SettingsObject.h"
+#include "zevo/persistence/Object.h"
+#include "zevo/persistence/Published.h"
+#include "zevo/persistence/SettingsObject.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "zevo/Export.h"
-#include "zevo/platform/Object.h"
-#include "zevo/platform/OwnerLink.h"
-#include "zevo/platform/Published.h"
-#include "zevo/platform/SettingsObject.h"
+#include "zevo/persistence/Object.h"
+#include "zevo/persistence/OwnerLink.h"
+#include "zevo/persistence/Published.h"
+#include "zevo/persistence/SettingsObject.h"
 #include "zevo/scales/LayerRangeHost.h"
 
 namespace zevo {

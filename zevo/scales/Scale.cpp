@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "zevo/platform/Printer.h"
-#include "zevo/platform/Published.h"
+#include "zevo/host/Printer.h"
+#include "zevo/persistence/Published.h"
 #include "zevo/scales/DTLabel.h"
 #include "zevo/scales/ZoomPanRanges.h"
 #include "zevo/support/StyledFrame.h"

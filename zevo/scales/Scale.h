@@ -15,12 +15,12 @@
 #include <utility>
 
 #include "zevo/Export.h"
-#include "zevo/platform/Bitmap.h"
-#include "zevo/platform/Canvas.h"
-#include "zevo/platform/Color.h"
-#include "zevo/platform/Control.h"
-#include "zevo/platform/OwnerLink.h"
-#include "zevo/platform/Pen.h"
+#include "zevo/graphics/Bitmap.h"
+#include "zevo/graphics/Canvas.h"
+#include "zevo/graphics/Pen.h"
+#include "zevo/host/Control.h"
+#include "zevo/persistence/Color.h"
+#include "zevo/persistence/OwnerLink.h"
 #include "zevo/scales/ScaleMap.h"
 #include "zevo/support/Enums.h"
 #include "zevo/support/Events.h"

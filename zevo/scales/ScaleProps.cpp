@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "zevo/platform/Control.h"
+#include "zevo/host/Control.h"
 
 namespace zevo {
 

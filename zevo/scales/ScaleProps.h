@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "zevo/Export.h"
-#include "zevo/platform/Font.h"
-#include "zevo/platform/Object.h"
-#include "zevo/platform/Pen.h"
-#include "zevo/platform/Published.h"
-#include "zevo/platform/SettingsObject.h"
+#include "zevo/graphics/Font.h"
+#include "zevo/graphics/Pen.h"
+#include "zevo/persistence/Object.h"
+#include "zevo/persistence/Published.h"
+#include "zevo/persistence/SettingsObject.h"
 #include "zevo/scales/DTLabel.h"
 #include "zevo/support/Enums.h"
 

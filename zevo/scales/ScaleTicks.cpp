@@ -3,7 +3,7 @@
 // label and tick event, which ticks are recorded); each difference is marked where it happens.
 #include <algorithm>
 
-#include "zevo/platform/FontEngine.h"
+#include "zevo/graphics/FontEngine.h"
 #include "zevo/scales/Scale.h"
 #include "zevo/scales/TickEngine.h"
 

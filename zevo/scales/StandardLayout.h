@@ -4,7 +4,7 @@
 #include <array>
 
 #include "zevo/Export.h"
-#include "zevo/platform/Pen.h"
+#include "zevo/graphics/Pen.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {

@@ -1,7 +1,7 @@
 #pragma once
 // Grey level of a colour and the black-or-white colour that stands out on it.
 #include "zevo/Export.h"
-#include "zevo/platform/Color.h"
+#include "zevo/persistence/Color.h"
 
 namespace zevo {
 

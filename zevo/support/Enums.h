@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "zevo/platform/Published.h"
+#include "zevo/persistence/Published.h"
 
 namespace zevo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The component's exceptions.
 #include "zevo/Export.h"
-#include "zevo/platform/Object.h"
+#include "zevo/persistence/Object.h"
 
 namespace zevo {
 

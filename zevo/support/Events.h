@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "zevo/platform/Canvas.h"
-#include "zevo/platform/Control.h"
+#include "zevo/graphics/Canvas.h"
+#include "zevo/host/Control.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "zevo/platform/Printer.h"
-#include "zevo/platform/Utf8.h"
+#include "zevo/host/Printer.h"
+#include "zevo/persistence/Utf8.h"
 
 namespace zevo {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "zevo/Export.h"
-#include "zevo/platform/Canvas.h"
+#include "zevo/graphics/Canvas.h"
 
 namespace zevo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Rectangle borders: a flat one-line outline or a two-pixel three-dimensional border.
 #include "zevo/Export.h"
-#include "zevo/platform/Canvas.h"
+#include "zevo/graphics/Canvas.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {

@@ -1,0 +1,205 @@
+#include "zevo/qt/ControlWidget.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <cmath>
+
+#include "zevo/qt/Conversions.h"
+#include "zevo/qt/GuardedCall.h"
+#include "zevo/qt/MessageBox.h"
+#include "zevo/qt/Screen.h"
+
+namespace zevo {
+
+namespace {
+
+QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
+
+// Qt positions may be fractional (high-resolution devices); the control works in whole pixels.
+QPoint PixelOf(const QPointF& position) {
+  return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
+}
+
+}  // namespace
+
+TControlWidget::TControlWidget(TCustomControl& control, QWidget* parent) : QWidget(parent), FControl(&control) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // the control hears moves without a button held, as on the platform
+  setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+  if (!control.Visible()) setHidden(true);
+  control.AttachHost(this);
+}
+
+TControlWidget::~TControlWidget() {
+  if (FControl != nullptr && FControl->Host() == this) FControl->AttachHost(nullptr);
+}
+
+void TControlWidget::ControlDetached(TCustomControl& control) {
+  if (&control != FControl) return;
+  FControl = nullptr;
+  if (QWidget::mouseGrabber() == this) releaseMouse();
+  update();
+}
+
+void TControlWidget::VisibleChanged(TCustomControl& control, bool visible) {
+  if (&control == FControl) setHidden(!visible);
+}
+
+template <class Action>
+void TControlWidget::Deliver(Action&& action) {
+  if (FControl != nullptr) GuardedCall(this, action);
+}
+
+void TControlWidget::FollowControlBounds() {
+  if (FControl == nullptr) return;
+  const QRect bounds(FControl->Left(), FControl->Top(), FControl->Width(), FControl->Height());
+  if (geometry() != bounds) setGeometry(bounds);
+}
+
+void TControlWidget::ControlFollowsWidget() {
+  if (FControl == nullptr) return;
+  const QRect g = geometry();
+  if (g.x() != FControl->Left() || g.y() != FControl->Top() || g.width() != FControl->Width() ||
+      g.height() != FControl->Height())
+    Deliver([&] { FControl->SetBounds(g.x(), g.y(), g.width(), g.height()); });
+}
+
+void TControlWidget::Present(const TCustomControl&, const TRect& rect) {
+  if (!FInPaint) FollowControlBounds();
+  const QRect area = ToQRect(rect).intersected(this->rect());
+  if (area.isEmpty()) return;
+  if (FInPaint) {
+    FPresentedDuringPaint += area;
+  } else {
+    update(area);
+  }
+}
+
+void TControlWidget::Invalidate(TCustomControl&) {
+  FPaintPending = true;
+  if (!FInPaint) FollowControlBounds();
+  update();
+}
+
+void TControlWidget::SetCursor(TCustomControl&, TCursor cursor) {
+  if (cursor == crDefault) {
+    unsetCursor();
+  } else {
+    QWidget::setCursor(Screen().QtCursor(cursor));
+  }
+}
+
+void TControlWidget::SetMouseCapture(TCustomControl&, bool capture) {
+  if (capture && isVisible()) {
+    grabMouse();
+  } else if (!capture && QWidget::mouseGrabber() == this) {
+    releaseMouse();
+  }
+}
+
+void TControlWidget::ShowMessage(const std::string& text) { ShowInformationBox(text, window()); }
+
+bool TControlWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  if (FControl != nullptr && FControl->ShowHint() && !FControl->Hint().empty()) {
+    QToolTip::showText(help->globalPos(), ToQString(FControl->Hint()), this);
+  } else {
+    QToolTip::hideText();
+    event->ignore();
+  }
+  return true;
+}
+
+void TControlWidget::paintEvent(QPaintEvent* event) {
+  FInPaint = true;
+  // A smooth control draws at this screen's pixel ratio (a change repaints it).
+  const double ratio = devicePixelRatioF();
+  Deliver([&] { FControl->SetDevicePixelRatio(ratio); });
+  if (FPaintPending) {
+    FPaintPending = false;
+    Deliver([&] { FControl->Paint(); });
+  }
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  QRegion uncovered(rect());
+  if (FControl != nullptr && FControl->Surface().Width() > 0 && FControl->Surface().Height() > 0) {
+    const TBitmap& surface = FControl->Surface();
+    // The surface rows are already 0xFFRRGGBB: Qt reads them in place.  A smooth surface has the screen's
+    // pixel ratio; an exact one has one pixel per control pixel and is enlarged without smoothing.
+    QImage image(reinterpret_cast<const uchar*>(surface.ScanLine(0)), surface.PixelWidth(), surface.PixelHeight(),
+                 static_cast<qsizetype>(surface.PixelWidth()) * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(surface.Scale());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(0, 0, surface.Width(), surface.Height()), image);
+    uncovered -= QRegion(0, 0, surface.Width(), surface.Height());
+  }
+  // Beyond the surface (while sizes catch up, or with no control) the widget shows the window colour.
+  for (const QRect& r : uncovered) painter.fillRect(r, palette().window());
+  painter.end();
+  FInPaint = false;
+  const QRegion late = FPresentedDuringPaint - event->region();
+  FPresentedDuringPaint = QRegion();
+  if (!late.isEmpty()) update(late);
+}
+
+void TControlWidget::mousePressEvent(QMouseEvent* event) {
+  const auto button = ToMouseButton(event->button());
+  if (!button) return QWidget::mousePressEvent(event);
+  const QPoint p = PixelOf(event->position());
+  const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
+  Deliver([&] { FControl->WMMouseDown(*button, shift, p.x(), p.y()); });
+}
+
+void TControlWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = PixelOf(event->position());
+  const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
+  Deliver([&] { FControl->WMMouseMove(shift, p.x(), p.y()); });
+}
+
+void TControlWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const auto button = ToMouseButton(event->button());
+  if (!button) return QWidget::mouseReleaseEvent(event);
+  const QPoint p = PixelOf(event->position());
+  const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
+  Deliver([&] { FControl->WMMouseUp(*button, shift, p.x(), p.y()); });
+}
+
+// Qt sends press, release, double-click, release; the platform sends the double-click message and
+// then a press marked ssDouble in place of the second press.
+void TControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  const auto button = ToMouseButton(event->button());
+  if (!button) return QWidget::mouseDoubleClickEvent(event);
+  const QPoint p = PixelOf(event->position());
+  const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
+  Deliver([&] {
+    FControl->WMDblClick(shift, p.x(), p.y());
+    FControl->WMMouseDown(*button, shift | ssDouble, p.x(), p.y());
+  });
+}
+
+void TControlWidget::enterEvent(QEnterEvent*) {
+  Deliver([&] { FControl->WMMouseEnter(); });
+}
+
+void TControlWidget::leaveEvent(QEvent*) {
+  Deliver([&] { FControl->WMMouseLeave(); });
+}
+
+void TControlWidget::wheelEvent(QWheelEvent* event) {
+  const QPoint p = PixelOf(event->position());
+  const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
+  const QPoint angle = event->angleDelta();
+  const int delta = angle.y() != 0 ? angle.y() : angle.x();
+  bool handled = false;
+  Deliver([&] { handled = FControl->WMMouseWheel(shift, delta, p.x(), p.y()); });
+  event->setAccepted(handled);
+}
+
+void TControlWidget::moveEvent(QMoveEvent*) { ControlFollowsWidget(); }
+
+void TControlWidget::resizeEvent(QResizeEvent*) { ControlFollowsWidget(); }
+
+}  // namespace zevo
