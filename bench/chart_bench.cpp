@@ -77,7 +77,6 @@ struct TBenchChart {
     Chart.LayerXSettings(1).SetRangeHigh(250);
     Chart.SetAutoRedraw(true);
     Chart.Paint();
-    Host.ClearRecords();
   }
 };
 
@@ -128,9 +127,6 @@ void BM_FillAndCopyDataArea(benchmark::State& state) {
     data.Canvas().FillRect({0, 0, data.Width(), data.Height()});
     surface.Draw(MarginLeft, MarginTop, data);
     b.Chart.Present({MarginLeft, MarginTop, MarginLeft + data.Width(), MarginTop + data.Height()});
-    state.PauseTiming();
-    b.Host.ClearRecords();
-    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_FillAndCopyDataArea);
@@ -160,17 +156,13 @@ void RunTimerStep(benchmark::State& state, const std::string& background,
     chart.PlaceMark(static_cast<double>((step * 3) % 250), Curve((step * 3) % 250), 12);
     chart.ShowItems();
   };
-  // The first steps draw everything and make the chart's and the recording host's buffers.
+  // The first steps draw everything and make the chart's and the host's buffers.
   for (int i = 0; i < 3; ++i) timerStep();
-  b.Host.ClearRecords();
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     const std::uint64_t before = AllocationCount;
     timerStep();
     allocations += AllocationCount - before;
-    state.PauseTiming();
-    b.Host.ClearRecords();  // the recording host's list of presents is not the chart's cost
-    state.ResumeTiming();
   }
   // Must stay 0: the animation runs for as long as the demo is open.
   state.counters["allocations_per_step"] =
@@ -222,15 +214,11 @@ void RunFullRepaint(benchmark::State& state, bool shortcuts) {
   chart.SetRenderShortcuts(shortcuts);
   chart.SetAutoRedraw(true);
   for (int i = 0; i < 3; ++i) chart.Paint();
-  host.ClearRecords();
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     const std::uint64_t before = AllocationCount;
     chart.Paint();
     allocations += AllocationCount - before;
-    state.PauseTiming();
-    host.ClearRecords();
-    state.ResumeTiming();
   }
   state.counters["allocations_per_repaint"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
@@ -269,9 +257,6 @@ void BM_RenderLineTo(benchmark::State& state) {
   for (int i = 0; i < ManyItems; ++i) b.Chart.LineTo(PointX(i), PointY(i), 1);
   for (auto _ : state) {
     b.Chart.ShowItems();
-    state.PauseTiming();
-    b.Host.ClearRecords();
-    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * ManyItems);
 }
@@ -296,9 +281,6 @@ void BM_RenderMarks(benchmark::State& state) {
   for (int i = 0; i < ManyItems; ++i) b.Chart.PlaceMark(PointX(i), PointY(i), 12);
   for (auto _ : state) {
     b.Chart.ShowItems();
-    state.PauseTiming();
-    b.Host.ClearRecords();
-    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * ManyItems);
 }
@@ -315,9 +297,6 @@ void RunMillionPointLine(benchmark::State& state, TRenderQuality quality) {
   for (int i = 1; i < ManyItems; ++i) b.Chart.LineTo(i * 250.0 / ManyItems, MillionLineY(i));
   for (auto _ : state) {
     b.Chart.ShowItems();
-    state.PauseTiming();
-    b.Host.ClearRecords();
-    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * ManyItems);
 }

@@ -37,9 +37,6 @@ void BM_FillAndCopyControl(benchmark::State& state) {
     whole.Canvas().FillRect({0, 0, whole.Width(), whole.Height()});
     b.Chart.Canvas().Draw(0, 0, whole);
     b.Chart.PresentAll();
-    state.PauseTiming();
-    b.Host.ClearRecords();
-    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_FillAndCopyControl);
@@ -49,9 +46,6 @@ void BM_ScopeFrameWithoutData(benchmark::State& state) {
   b.Chart.RemoveAllSeries();
   for (auto _ : state) {
     b.Scope.Frame();
-    state.PauseTiming();
-    b.Host.ClearRecords();
-    state.ResumeTiming();
   }
   ReportBudget(state);
 }
@@ -61,9 +55,6 @@ void BM_ScopeFrame(benchmark::State& state) {
   TBenchScope b;
   for (auto _ : state) {
     b.Scope.Frame();
-    state.PauseTiming();
-    b.Host.ClearRecords();
-    state.ResumeTiming();
   }
   ReportBudget(state);
 }

@@ -35,7 +35,6 @@ struct Fixture {
     chart.Scale1Y().SetRangeHigh(600);
     chart.SetAutoRedraw(true);
     chart.Paint();
-    host.ClearRecords();
   }
 };
 
@@ -86,14 +85,13 @@ Cand demo_step(Image* first, bool smooth) {
     for (int k = 0; k < 40; ++k) step(k);
     *first = ToImage(f->chart.DataBitmap());
   }
-  f->host.ClearRecords();
-  return {std::string("ours step (2 Remove, 2 PlaceMark, ShowItems)") + (smooth ? ", smooth" : ""), step, [f](int) { f->host.ClearRecords(); }, f};
+  return {std::string("ours step (2 Remove, 2 PlaceMark, ShowItems)") + (smooth ? ", smooth" : ""), step, {}, f};
 }
 
 Cand empty_show() {
   auto f = std::make_shared<Fixture>();
   f->chart.SetPartialRedraw(false);  // as every repeated show below: the whole list, as after a change
-  return {"ours ShowItems, empty list", [f](int) { f->chart.ShowItems(); }, [f](int) { f->host.ClearRecords(); }, f};
+  return {"ours ShowItems, empty list", [f](int) { f->chart.ShowItems(); }, {}, f};
 }
 
 Cand bench_baseline() {
@@ -106,7 +104,7 @@ Cand bench_baseline() {
     f->chart.Canvas().Draw(ML, MT, *data);
     f->chart.Present({ML, MT, ML + data->Width(), MT + data->Height()});
   };
-  return {"ours bench baseline: FillRect + Draw + Present", run, [f](int) { f->host.ClearRecords(); }, f};
+  return {"ours bench baseline: FillRect + Draw + Present", run, {}, f};
 }
 
 Cand straight_segments(const Series& s) {
@@ -172,9 +170,8 @@ Cand line(const Series& s, int width, Image* image, Image* reference, bool smoot
   c.ShowItems();
   if (image) *image = ToImage(c.DataBitmap());
   if (reference) Reference(*f, s, width, -1, reference);
-  f->host.ClearRecords();
   return {"ours line w" + std::to_string(width) + (smooth ? " smooth" : ""), [f](int) { f->chart.ShowItems(); },
-          [f](int) { f->host.ClearRecords(); }, f};
+          {}, f};
 }
 
 Cand marks(const Series& s, int shape, Image* image, Image* reference) {
@@ -187,9 +184,8 @@ Cand marks(const Series& s, int shape, Image* image, Image* reference) {
   c.ShowItems();
   if (image) *image = ToImage(c.DataBitmap());
   if (reference) Reference(*f, s, 1, shape, reference);
-  f->host.ClearRecords();
   return {"ours marks shape " + std::to_string(shape), [f](int) { f->chart.ShowItems(); },
-          [f](int) { f->host.ClearRecords(); }, f};
+          {}, f};
 }
 
 Cand append(const Series& s) {
@@ -201,7 +197,7 @@ Cand append(const Series& s) {
     for (std::size_t i = 0; i < n; ++i) c.PlaceMark(data->x[i], data->y[i], 0);
   };
   // Emptying frees the list, so every run grows it from nothing as a fresh chart does.
-  auto prep = [f](int) { f->chart.ClearItems(); f->host.ClearRecords(); };
+  auto prep = [f](int) { f->chart.ClearItems(); };
   return {"ours PlaceMark append", run, prep, f};
 }
 
@@ -221,8 +217,7 @@ Cand full_paint(Image* image) {
   c.SetGridStyle(GridStyleType::gsLines);
   c.Paint();
   if (image) *image = ToImage(c.ChartBitmap());
-  f->host.ClearRecords();
-  return {"ours Paint (axes, labels, grid)", [f](int) { f->chart.Paint(); }, [f](int) { f->host.ClearRecords(); }, f};
+  return {"ours Paint (axes, labels, grid)", [f](int) { f->chart.Paint(); }, {}, f};
 }
 
 Cand construct() {

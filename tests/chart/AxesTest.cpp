@@ -43,7 +43,7 @@ class AxesTest : public ::testing::Test {
     return ink;
   }
 
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
 };
 

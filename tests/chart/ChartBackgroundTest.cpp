@@ -21,7 +21,7 @@ std::vector<std::uint32_t> ChartPixels(TVexplot& chart) {
 TEST(ChartBackground, DataAreaLeftUnfilledMatchesTheWholeFill) {
   std::mt19937 random(31);
   const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   Show(chart, host);
   for (int frame = 0; frame < 150; ++frame) {

@@ -2,13 +2,13 @@
 // Test helpers for charts on a headless host: how often a chart reached the screen, and how.
 #include <algorithm>
 
-#include "zevo/host/HeadlessHost.h"
+#include "RecordingHost.h"
 #include "zevo/interaction/Vexplot.h"
 
 namespace zevo {
 
 // Presents of the whole control: each is one full repaint.
-inline int FullPaints(const THeadlessHost& host, const TCustomControl& control) {
+inline int FullPaints(const TRecordingHost& host, const TCustomControl& control) {
   const TRect whole{0, 0, control.Width(), control.Height()};
   return static_cast<int>(std::count_if(host.Presented().begin(), host.Presented().end(), [&](const auto& p) {
     return p.Control == &control && p.Rect == whole;
@@ -16,7 +16,7 @@ inline int FullPaints(const THeadlessHost& host, const TCustomControl& control) 
 }
 
 // Presents of anything less than the whole control (ShowItems copies only the data area).
-inline int PartialPresents(const THeadlessHost& host, const TCustomControl& control) {
+inline int PartialPresents(const TRecordingHost& host, const TCustomControl& control) {
   const TRect whole{0, 0, control.Width(), control.Height()};
   return static_cast<int>(std::count_if(host.Presented().begin(), host.Presented().end(), [&](const auto& p) {
     return p.Control == &control && !(p.Rect == whole);
@@ -24,7 +24,7 @@ inline int PartialPresents(const THeadlessHost& host, const TCustomControl& cont
 }
 
 // A chart on the host with its window created, so painting is no longer suppressed.
-inline void Show(TVexplot& chart, THeadlessHost& host) {
+inline void Show(TVexplot& chart, TRecordingHost& host) {
   chart.AttachHost(&host);
   host.ProcessPaints();
   host.ClearRecords();

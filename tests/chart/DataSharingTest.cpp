@@ -22,7 +22,7 @@ class DataSharingTest : public ::testing::Test {
   }
   TVexplot& C(int i) { return *charts[static_cast<std::size_t>(i)]; }
 
-  THeadlessHost host;
+  TRecordingHost host;
   std::array<std::unique_ptr<TVexplot>, 7> charts;
 };
 

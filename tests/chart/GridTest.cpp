@@ -248,7 +248,7 @@ class ChartGridTest : public ::testing::Test {
     return columns;
   }
 
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
 };
 

@@ -34,7 +34,7 @@ TEST(HostileSettings, MarginsAndTheirAliasesAreHeldWithinTheControlsLargestSide)
 
 // Four margins of -30000 once asked for a data-area bitmap of some 14 GB.
 TEST(HostileSettings, NegativeMarginsNeverMakeTheDataAreaLargerThanTheControl) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   Show(chart, host);
   chart.SetMarginLeft(-30000);
@@ -88,7 +88,7 @@ TEST(HostileSettings, ExtremeOffsetsPaintAndHitTest) {
   const char* anchorsVert[] = {"cavControlTop", "cavChartTop", "cavChartCenter", "cavChartBottom", "cavControlBottom"};
   for (int anchor = 0; anchor < 5; ++anchor) {
     for (const char* alignment : {"taLeftJustify", "taRightJustify", "taCenter"}) {
-      THeadlessHost host;
+      TRecordingHost host;
       TVexplot chart;
       Show(chart, host);
       chart.SetAutoRedraw(false);
@@ -150,7 +150,7 @@ TEST(HostileSettings, AxisSettersRefuseNonFiniteValues) {
 
 // A logarithmic axis given NaN once made every later repaint raise.
 TEST(HostileSettings, ALogarithmicAxisGivenNaNStillPaints) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   Show(chart, host);
   chart.Scale1Y().SetRangeLow(10);

@@ -201,7 +201,7 @@ TEST(Layout, TheFullLayoutPutsTheSecondAxesOppositeTheFirst) {
 }
 
 TEST(Layout, ALayoutRepaintsOnce) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   Show(chart, host);
   chart.SetStandardLayout(TvxLayout::vxl_X2Bottom_Y2Left);
@@ -226,7 +226,7 @@ TEST(ChartAssign, CapacityIsWholeStepsPastTheCount) {
 }
 
 TEST(ChartAssign, CopiesSettingsAxesAndJoinsAndKeepsReportingToItself) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot source;
   source.SetMarginLeft(77);
   source.SetShadowWidth(3);

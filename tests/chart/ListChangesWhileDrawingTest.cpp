@@ -30,7 +30,7 @@ class ListChangesWhileDrawingTest : public ::testing::Test {
     return testing::PixelArt(chart.DataBitmap(), {0, 15, 24, 16});
   }
 
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
 };
 

@@ -38,7 +38,7 @@ class PaintTest : public ::testing::Test {
                              {{clSilver, 's'}, {clRed, 'r'}, {clBlue, 'b'}, {clLime, 'g'}, {clYellow, 'y'}});
   }
 
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
 };
 
@@ -350,7 +350,7 @@ TEST_F(PaintTest, NothingIsPaintedWhileHiddenLoadingOrSuppressed) {
 }
 
 TEST(VexplotWindow, PaintingStartsWhenTheWindowIsCreated) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   EXPECT_TRUE(chart.PaintSuppressed());
   chart.SetCaption("no window yet");
@@ -412,7 +412,7 @@ TEST_F(PaintTest, SettersRepaintByTheRule) {
                          {"designing", false, true, true}};
   for (const TMode& mode : modes) {
     for (const TSetterCase& c : cases) {
-      THeadlessHost localHost;
+      TRecordingHost localHost;
       TVexplot fresh;
       Show(fresh, localHost);
       fresh.SetAutoRedraw(mode.AutoRedraw);
@@ -526,7 +526,7 @@ class CaptionTest : public ::testing::Test {
     return probe.Canvas().TextWidth(text);
   }
 
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
 };
 

@@ -279,7 +279,7 @@ TEST(RenderShortcut, RandomScenesMatchThePlainWalkFrameByFrame) {
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE(seed);
     TSceneMaker maker(seed);
-    THeadlessHost host;
+    TRecordingHost host;
     TVexplot chart;
     TVexplot user;  // shows the same list through its own axes
     Show(chart, host);
@@ -314,7 +314,7 @@ TEST(RenderShortcut, DenseBandsMatchThePlainWalk) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(seed);
     TSceneMaker maker(1000 + seed);
-    THeadlessHost host;
+    TRecordingHost host;
     TVexplot chart;
     Show(chart, host);
     maker.Setup(chart);

@@ -309,7 +309,7 @@ class TTwins {
     return ::testing::AssertionSuccess();
   }
 
-  THeadlessHost Host;
+  TRecordingHost Host;
   TVexplot Quick;
   TVexplot Plain;
 
@@ -327,7 +327,7 @@ class TTwins {
   }
   std::vector<TRect> Presented(const TVexplot& chart) const {
     std::vector<TRect> rects;
-    for (const THeadlessHost::TPresentRecord& p : Host.Presented())
+    for (const TRecordingHost::TPresentRecord& p : Host.Presented())
       if (p.Control == &chart) rects.push_back(p.Rect);
     return rects;
   }

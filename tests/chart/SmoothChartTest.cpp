@@ -151,7 +151,7 @@ TEST(SmoothChart, AVeryLargeChartsBitmapsFollowItsLoweredSurfaceScale) {
 }
 
 TEST(SmoothChart, PaintToDrawsWhatAPaintDraws) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   BuildScene(chart);
   Show(chart, host);
@@ -160,7 +160,7 @@ TEST(SmoothChart, PaintToDrawsWhatAPaintDraws) {
 }
 
 TEST(SmoothChart, RenderQualityIsPublishedAndTheChartsBitmapsFollowIt) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   BuildScene(chart);
   chart.SetAutoRedraw(true);

@@ -401,7 +401,7 @@ class TTwins {
     Plain.ShowItems();
     const TRect data = Quick.DataArea();
     bool partial = true;
-    for (const THeadlessHost::TPresentRecord& p : Host.Presented())
+    for (const TRecordingHost::TPresentRecord& p : Host.Presented())
       if (p.Control == &Quick && p.Rect.Width() >= data.Width() && p.Rect.Height() >= data.Height()) partial = false;
     return partial;
   }
@@ -413,7 +413,7 @@ class TTwins {
     return ::testing::AssertionSuccess();
   }
 
-  THeadlessHost Host;
+  TRecordingHost Host;
   TVexplot Quick;
   TVexplot Plain;
   TVexplot QuickPartner;

@@ -93,7 +93,7 @@ TEST(VexplotProperties, DottedNamesReachTheSettingsObjects) {
 // Fonts report no changes of their own: a write through a dotted name tells the axis settings (which
 // pass it on to the internal scale) or repaints the chart.
 TEST(VexplotProperties, FontWritesByNameReachTheAxesAndRepaint) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   Show(chart, host);
   WritePropertyText(chart, "Scale1X.Font.Style", "[fsBold]");

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "PixelArt.h"
+#include "RecordingHost.h"
 #include "zevo/host/Control.h"
-#include "zevo/host/HeadlessHost.h"
 
 namespace zevo {
 namespace {
@@ -70,7 +70,7 @@ class ControlTest : public ::testing::Test {
     host.ClearRecords();
     control.Log.clear();
   }
-  THeadlessHost host;
+  TRecordingHost host;
   TProbeControl control;
 };
 
@@ -178,7 +178,7 @@ TEST(ControlWithoutHost, DesigningFlagSetsAndClearsOnlyItself) {
 
 TEST_F(ControlTest, FirstAttachCreatesTheWindowOnce) {
   TProbeControl c;
-  THeadlessHost other;
+  TRecordingHost other;
   c.AttachHost(&host);
   EXPECT_TRUE(c.HandleAllocated());
   c.AttachHost(&other);
@@ -187,7 +187,7 @@ TEST_F(ControlTest, FirstAttachCreatesTheWindowOnce) {
 }
 
 TEST_F(ControlTest, MovingToAnotherHostLeavesNothingBehindInTheOld) {
-  THeadlessHost other;
+  TRecordingHost other;
   control.Invalidate();
   control.SetMouseCapture(true);
   ASSERT_TRUE(host.PaintPending(control));
@@ -433,7 +433,7 @@ TEST_F(ControlTest, WheelWithoutHandlersIsNotHandled) { EXPECT_FALSE(control.WMM
 TEST(ControlWithoutHost, ADestroyedHostIsForgottenByItsControls) {
   TProbeControl first;
   TProbeControl second;
-  auto host = std::make_unique<THeadlessHost>();
+  auto host = std::make_unique<TRecordingHost>();
   first.AttachHost(host.get());
   second.AttachHost(host.get());
   second.AttachHost(nullptr);

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "PropertyDump.h"
+#include "RecordingHost.h"
 #include "chart/ChartProbe.h"
-#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
 #include "zevo/persistence/FormDescription.h"
 #include "zevo/scales/Scale.h"
@@ -203,7 +203,7 @@ TEST(ChartDescription, RefusedSettingsLeaveBothChartsAsTheyWere) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Chart2Body);
-    THeadlessHost host;
+    TRecordingHost host;
     TChartPanel panel;
     panel.Chart2.AttachHost(&host);
     panel.Chart2.JointLayers().SetXControlledBy(4, 1);
@@ -234,7 +234,7 @@ TEST(ChartDescription, AJoinedChartTakesTheDescribedJoins) {
 }
 
 TEST(ChartDescription, LoadingPaintsOnceAtTheEnd) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   chart.AttachHost(&host);
   host.ProcessPaints();

@@ -271,7 +271,7 @@ TEST_F(CrossHairPaint, ChangesRepaintUnderTheChartsRule) {
 }
 
 TEST_F(CrossHairPaint, AssignedFromAnotherChartKeepsRepaintingItsOwnChart) {
-  THeadlessHost otherHost;
+  TRecordingHost otherHost;
   auto other = std::make_unique<TVexplot>();
   other->AttachHost(&otherHost);
   otherHost.ProcessPaints();
@@ -297,7 +297,7 @@ TEST_F(CrossHairPaint, CopiedFromAChartThatIsGoneItRepaintsItsOwnChart) {
 TEST_F(CrossHairPaint, ChartAssignCopiesCrossHairsAndLabelsAndPaintsOnce) {
   Put(TCrossHMode::chCrossBox, 40, 10).SetColor(clBlue);
   chart.TextLabel(9)->SetCaption("nine");
-  THeadlessHost otherHost;
+  TRecordingHost otherHost;
   TVexplot copy;
   copy.AttachHost(&otherHost);
   otherHost.ProcessPaints();

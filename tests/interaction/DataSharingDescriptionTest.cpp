@@ -6,7 +6,7 @@
 #include <string>
 
 #include "PropertyDump.h"
-#include "zevo/host/HeadlessHost.h"
+#include "RecordingHost.h"
 #include "zevo/interaction/Vexplot.h"
 #include "zevo/persistence/FormDescription.h"
 
@@ -26,7 +26,7 @@ class TThreeCharts : public TComponent {
   }
   std::string_view ClassName() const override { return "TThreeCharts"; }
 
-  THeadlessHost Host;
+  TRecordingHost Host;
   TVexplot Chart1;
   TVexplot Chart2;
   TVexplot Chart3;

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "RecordingHost.h"
 #include "chart/ChartProbe.h"
 #include "zevo/graphics/Font.h"
-#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
 #include "zevo/persistence/Published.h"
 #include "zevo/scales/Scale.h"
@@ -35,7 +35,7 @@ const std::vector<TChartFontCase>& ChartFonts() {
 
 TEST(ChartFonts, AFontChangedInPlaceRepaintsOnce) {
   for (const TChartFontCase& c : ChartFonts()) {
-    THeadlessHost host;
+    TRecordingHost host;
     TVexplot chart;
     Show(chart, host);
     c.Font(chart).SetSize(14);
@@ -50,7 +50,7 @@ TEST(ChartFonts, AFontChangedInPlaceRepaintsOnce) {
 }
 
 TEST(ChartFonts, AFontSetToItsOwnValueDoesNotRepaint) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   Show(chart, host);
   TFont& font = chart.Scale1X().Font();
@@ -61,7 +61,7 @@ TEST(ChartFonts, AFontSetToItsOwnValueDoesNotRepaint) {
 }
 
 TEST(ChartFonts, AnAxisFontReachesTheAxisScaleAtOnce) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   Show(chart, host);
   chart.Scale1X().Font().SetSize(14);
@@ -71,7 +71,7 @@ TEST(ChartFonts, AnAxisFontReachesTheAxisScaleAtOnce) {
 }
 
 TEST(ChartFonts, SettingAWholeFontRepaintsOnce) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
   Show(chart, host);
   TFont big;
@@ -85,7 +85,7 @@ TEST(ChartFonts, SettingAWholeFontRepaintsOnce) {
 
 // A stand-alone opaque scale paints at once on a change of its own font.
 TEST(ScaleFont, AFontChangedInPlaceRepaintsTheScaleOnce) {
-  THeadlessHost host;
+  TRecordingHost host;
   TScale scale;
   scale.AttachHost(&host);
   host.ProcessPaints();

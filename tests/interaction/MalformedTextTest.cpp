@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "RecordingHost.h"
 #include "chart/ChartProbe.h"
-#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/TextLabel.h"
 #include "zevo/interaction/Vexplot.h"
 #include "zevo/persistence/Utf8.h"
@@ -47,7 +47,7 @@ void Describe(TVexplot& chart, std::string (*fix)(std::string_view)) {
 std::string AsGiven(std::string_view text) { return std::string(text); }
 
 TEST(MalformedText, DrawsAsReplacementCharactersEverywhere) {
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot given, repaired;
   Show(given, host);
   Show(repaired, host);

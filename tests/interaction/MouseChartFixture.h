@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "zevo/host/HeadlessHost.h"
+#include "RecordingHost.h"
 #include "zevo/interaction/Vexplot.h"
 
 namespace zevo::testing {
@@ -47,7 +47,7 @@ class MouseChartFixture : public ::testing::Test {
   // Pixels of the control's surface (what was last drawn onto it), for before/after comparisons.
   std::vector<std::uint32_t> SurfacePixels() const { return chart.Surface().Pixels(); }
 
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
 };
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "PixelArt.h"
+#include "RecordingHost.h"
 #include "chart/ChartProbe.h"
-#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
 
 namespace zevo {
@@ -43,7 +43,7 @@ class OverlayChart : public ::testing::Test {
     return screen == nullptr ? clNone : screen->PixelColor(x, y);
   }
 
-  THeadlessHost host;
+  TRecordingHost host;
   TVexplot chart;
 };
 

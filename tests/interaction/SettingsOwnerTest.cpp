@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "RecordingHost.h"
 #include "chart/ChartProbe.h"
 #include "zevo/chart/BakGndImg.h"
 #include "zevo/graphics/Font.h"
-#include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
 #include "zevo/scales/DTLabel.h"
 #include "zevo/scales/JointLayers.h"
@@ -96,8 +96,8 @@ struct TTwoCharts {
     SourceHost.ClearRecords();
     CopyHost.ClearRecords();
   }
-  THeadlessHost SourceHost;
-  THeadlessHost CopyHost;
+  TRecordingHost SourceHost;
+  TRecordingHost CopyHost;
   std::unique_ptr<TVexplot> Source = std::make_unique<TVexplot>();
   std::unique_ptr<TVexplot> Copy = std::make_unique<TVexplot>();
 };
@@ -136,7 +136,7 @@ TEST(OwnedSettings, AChartCopiedWithAssignKeepsItsObjectsReportingToItself) {
 
 TEST(OwnedSettings, AnOwnedObjectTakingAFreeStandingOneKeepsReportingToItsChart) {
   for (const TOwnedCase& c : Cases()) {
-    THeadlessHost host;
+    TRecordingHost host;
     TVexplot chart;
     Show(chart, host);
     int freeChanges = 0;
@@ -151,7 +151,7 @@ TEST(OwnedSettings, AnOwnedObjectTakingAFreeStandingOneKeepsReportingToItsChart)
 TEST(FreeStandingSettings, ACopyOfAChartsObjectReportsOnlyToItsOwnHandler) {
   for (const TOwnedCase& c : Cases()) {
     for (const TSourceGoes order : BothOrders) {
-      THeadlessHost host;
+      TRecordingHost host;
       auto chart = std::make_unique<TVexplot>();
       Show(*chart, host);
       int ownChanges = 0;
@@ -174,7 +174,7 @@ TEST(FreeStandingSettings, ACopyOfAChartsObjectReportsOnlyToItsOwnHandler) {
 // Copy construction takes the values, and neither the handler nor the chart of the original.
 TEST(FreeStandingSettings, CopiesMadeByConstructionBelongToNoChart) {
   for (const TSourceGoes order : BothOrders) {
-    THeadlessHost host;
+    TRecordingHost host;
     auto chart = std::make_unique<TVexplot>();
     Show(*chart, host);
     chart->Scale1X().SetRangeHigh(40);
@@ -212,7 +212,7 @@ TEST(FreeStandingSettings, AScaleCopiedFromAChartsAxisDoesNotReportToTheChart) {
 // After Assign, a chart's axes report their ticks to that chart, even with the source gone.
 TEST(OwnedSettings, ACopiedChartsAxesReportTheirTicksToIt) {
   for (const TSourceGoes order : BothOrders) {
-    THeadlessHost host;
+    TRecordingHost host;
     auto source = std::make_unique<TVexplot>();
     TVexplot copy;
     Show(copy, host);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "RecordingHost.h"
 #include "zevo/graphics/Bitmap.h"
-#include "zevo/host/HeadlessHost.h"
 #include "zevo/host/Printer.h"
 #include "zevo/persistence/Published.h"
 #include "zevo/scales/DTLabel.h"
@@ -266,7 +266,7 @@ TEST(ScaleSettings, PublishedPropertiesByName) {
 }
 
 TEST(ScaleSettings, DateFormatAndFontAreReachedByDottedNames) {
-  THeadlessHost host;
+  TRecordingHost host;
   TScale s;
   s.AttachHost(&host);
   s.SetTransparent(true);  // repaints become invalidations the host counts
@@ -284,7 +284,7 @@ TEST(ScaleSettings, DateFormatAndFontAreReachedByDottedNames) {
 }
 
 TEST(ScaleSettings, DateFormatIsCopiedButKeepsNotifyingItsOwnScale) {
-  THeadlessHost host;
+  TRecordingHost host;
   TScale s;
   s.AttachHost(&host);
   s.SetTransparent(true);  // repaints become invalidations the host counts
@@ -892,7 +892,7 @@ TEST_F(ScaleDrawing, PrinterCanvasGetsTheFontAtThePrintersResolution) {
 // --- repainting and painting on the own surface ---
 
 TEST(ScaleRepaint, OpaqueScalesPaintAtOnceAndTransparentOnesInvalidate) {
-  THeadlessHost host;
+  TRecordingHost host;
   TScale s;
   s.AttachHost(&host);
   host.ProcessPaints();
@@ -908,7 +908,7 @@ TEST(ScaleRepaint, OpaqueScalesPaintAtOnceAndTransparentOnesInvalidate) {
 }
 
 TEST(ScaleRepaint, TransparentStandAloneScaleLeavesNoOldTicksBehind) {
-  THeadlessHost host;
+  TRecordingHost host;
   TScale panned;
   panned.SetBounds(0, 0, 200, 50);
   panned.SetTransparent(true);
@@ -931,7 +931,7 @@ TEST(ScaleRepaint, TransparentStandAloneScaleLeavesNoOldTicksBehind) {
 }
 
 TEST(ScaleRepaint, NothingIsPaintedWhileSuppressedOrLoading) {
-  THeadlessHost host;
+  TRecordingHost host;
   TScale s;  // never attached: painting stays suppressed
   int painted = 0;
   s.OnBeforeScaleRendered = [&](TObject*, TCanvas&) { ++painted; };
@@ -953,7 +953,7 @@ TEST(ScaleRepaint, NothingIsPaintedWhileSuppressedOrLoading) {
 }
 
 TEST(ScaleRepaint, InvisibleStandAloneScalePaintsOnlyWhileDesigned) {
-  THeadlessHost host;
+  TRecordingHost host;
   TScale s;
   s.AttachHost(&host);
   int painted = 0;
@@ -1020,7 +1020,7 @@ class ScaleMouse : public ::testing::Test {
     scale.WMMouseMove(ssLeft, x1, y1);
     scale.WMMouseUp(TMouseButton::mbLeft, 0, x1, y1);
   }
-  THeadlessHost host;
+  TRecordingHost host;
   TScale scale;
   int zoomPans = 0;
 };

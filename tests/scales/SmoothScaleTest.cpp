@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "InkCompare.h"
-#include "zevo/host/HeadlessHost.h"
+#include "RecordingHost.h"
 #include "zevo/persistence/Published.h"
 #include "zevo/scales/Scale.h"
 
@@ -29,7 +29,7 @@ TEST(SmoothScale, TicksLabelsAndFrameLieWhereTheExactOnesLie) {
   for (const TScaleType type : {TScaleType::sctXB, TScaleType::sctYL}) {
     for (const double ratio : {1.0, 2.0, 1.5}) {
       SCOPED_TRACE(ratio);
-      THeadlessHost host;
+      TRecordingHost host;
       TScale exact;
       TScale smooth;
       Configure(exact, type);
@@ -50,7 +50,7 @@ TEST(SmoothScale, TicksLabelsAndFrameLieWhereTheExactOnesLie) {
 }
 
 TEST(SmoothScale, RenderQualityIsPublishedAndRepaints) {
-  THeadlessHost host;
+  TRecordingHost host;
   TScale scale;
   Configure(scale, TScaleType::sctXB);
   scale.AttachHost(&host);

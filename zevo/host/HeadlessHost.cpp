@@ -6,7 +6,6 @@
 namespace zevo {
 
 void THeadlessHost::Present(const TCustomControl& control, const TRect& rect) {
-  FPresented.push_back({&control, rect});
   const TBitmap& surface = control.Surface();
   auto& screen = FScreens[&control];
   if (!screen) screen = std::make_unique<TBitmap>();
@@ -25,12 +24,11 @@ void THeadlessHost::Present(const TCustomControl& control, const TRect& rect) {
 }
 
 void THeadlessHost::Invalidate(TCustomControl& control) {
-  ++FInvalidationCount;
   if (std::find(FPendingPaints.begin(), FPendingPaints.end(), &control) == FPendingPaints.end())
     FPendingPaints.push_back(&control);
 }
 
-void THeadlessHost::SetCursor(TCustomControl& control, TCursor cursor) { FCursorChanges.push_back({&control, cursor}); }
+void THeadlessHost::SetCursor(TCustomControl&, TCursor) {}
 
 void THeadlessHost::SetMouseCapture(TCustomControl& control, bool capture) {
   if (capture)
@@ -39,7 +37,7 @@ void THeadlessHost::SetMouseCapture(TCustomControl& control, bool capture) {
     FCapture = nullptr;
 }
 
-void THeadlessHost::ShowMessage(const std::string& text) { FMessages.push_back(text); }
+void THeadlessHost::ShowMessage(const std::string&) {}
 
 THeadlessHost::~THeadlessHost() {
   // Detaching calls back into ControlDetached, which shortens the list.
@@ -84,13 +82,6 @@ bool THeadlessHost::PaintPending(const TCustomControl& control) const {
 const TBitmap* THeadlessHost::Screen(const TCustomControl& control) const {
   const auto found = FScreens.find(&control);
   return found == FScreens.end() ? nullptr : found->second.get();
-}
-
-void THeadlessHost::ClearRecords() {
-  FPresented.clear();
-  FInvalidationCount = 0;
-  FCursorChanges.clear();
-  FMessages.clear();
 }
 
 void THeadlessHost::Click(TCustomControl& control, int x, int y, TShiftState shift) {

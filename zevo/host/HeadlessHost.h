@@ -1,6 +1,8 @@
 #pragma once
-// A host without a window system: it records everything controls ask of it, keeps a "screen" image
-// per control that only Present updates, and runs pending paints when a test says so.
+// A host without a window system: it keeps a "screen" image per control that only Present updates,
+// runs pending paints when its owner says so and delivers mouse input as a platform would.  Charts
+// run under it without a display (tests, benchmarks, servers); it is also the smallest complete
+// host to read before writing one for another toolkit.  Cursors and messages have nowhere to go.
 #include <map>
 #include <memory>
 #include <string>
@@ -20,15 +22,6 @@ class ZEVO_EXPORT THeadlessHost : public IControlHost {
   THeadlessHost(const THeadlessHost&) = delete;
   THeadlessHost& operator=(const THeadlessHost&) = delete;
 
-  struct TPresentRecord {
-    const TCustomControl* Control = nullptr;
-    TRect Rect;
-  };
-  struct TCursorRecord {
-    const TCustomControl* Control = nullptr;
-    TCursor Cursor = crDefault;
-  };
-
   void Present(const TCustomControl& control, const TRect& rect) override;
   void Invalidate(TCustomControl& control) override;
   void SetCursor(TCustomControl& control, TCursor cursor) override;
@@ -44,21 +37,12 @@ class ZEVO_EXPORT THeadlessHost : public IControlHost {
   int ProcessPaints();
   bool PaintPending(const TCustomControl& control) const;
 
-  const std::vector<TPresentRecord>& Presented() const { return FPresented; }
-  // Invalidations asked for, counted per call (also while one was already pending).
-  int InvalidationCount() const { return FInvalidationCount; }
-  const std::vector<TCursorRecord>& CursorChanges() const { return FCursorChanges; }
   // The control holding the mouse capture, or nullptr.
   const TCustomControl* CaptureControl() const { return FCapture; }
-  const std::vector<std::string>& Messages() const { return FMessages; }
 
   // What the screen shows of a control: its surface as of the last Present of each pixel (white
   // where nothing was presented).  nullptr before the control's first Present.
   const TBitmap* Screen(const TCustomControl& control) const;
-
-  // Forgets the recorded presents, invalidation count, cursor changes and messages (not the screens,
-  // the pending paints or the capture).
-  void ClearRecords();
 
   // Input as the platform delivers it.  A double click arrives as press, release, the double-click
   // message, a second press with ssDouble and a release.
@@ -69,12 +53,8 @@ class ZEVO_EXPORT THeadlessHost : public IControlHost {
 
  private:
   std::vector<TCustomControl*> FAttached;
-  std::vector<TPresentRecord> FPresented;
-  int FInvalidationCount = 0;
   std::vector<TCustomControl*> FPendingPaints;
-  std::vector<TCursorRecord> FCursorChanges;
   const TCustomControl* FCapture = nullptr;
-  std::vector<std::string> FMessages;
   std::map<const TCustomControl*, std::unique_ptr<TBitmap>> FScreens;
 };
 
