@@ -75,7 +75,8 @@ TEST_F(ItemKindDrawing, EachKindDrawsAndCountsThroughItsEntry) {
   };
   for (const TItemKindTraits& traits : TItemKindTraits::Table) {
     SCOPED_TRACE(std::string(traits.Name));
-    const auto found = std::find_if(cases.begin(), cases.end(), [&](const TCase& c) { return c.Item.Kind == traits.Kind; });
+    const auto found =
+        std::find_if(cases.begin(), cases.end(), [&](const TCase& c) { return c.Item.Kind == traits.Kind; });
     ASSERT_NE(found, cases.end()) << "no case for this kind";
     Blank(Out);
     Render({found->Item});

@@ -52,7 +52,8 @@ void TCustomVexplot::AppendPointItem(double x, double y, TvxItemKind kind, std::
   if (cache.List != &list || cache.Epoch != list.Epoch() || cache.StampVersion != FStampVersion ||
       cache.Key != key) {
     TItemAttributes attributes = Stamped(kind);
-    if (!TItemKindTraits::Table[static_cast<std::size_t>(kind)].TakesFill) attributes.FillColor = TItemAttributes{}.FillColor;
+    if (!TItemKindTraits::Table[static_cast<std::size_t>(kind)].TakesFill)
+      attributes.FillColor = TItemAttributes{}.FillColor;
     attributes.Param3 = param3;
     attributes.CoordMode = coordMode;
     cache = {&list, list.Epoch(), FStampVersion, key, list.Intern(attributes)};
