@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "zevo/chart/ItemKindTraits.h"
+
 namespace zevo {
 
 namespace {
-
-using TK = TvxItemKind;
 
 struct TExtentScope {
   TDataExtent& Extent;
@@ -26,10 +26,27 @@ struct TExtentScope {
     Extent.X.Include(x);
     Extent.Y.Include(y);
   }
+  // The box of a centre and two half sizes, which count by size whatever their sign.
+  void Box(const TvxChartItem& item) const {
+    Point(item.X - std::abs(item.X2), item.Y - std::abs(item.Y2));
+    Point(item.X + std::abs(item.X2), item.Y + std::abs(item.Y2));
+  }
 };
 
-// Two-point kinds: 0 both world, 2 the first, 3 the second, 4 the y values, 5 the x values.
-void TwoPoints(const TExtentScope& s, const TvxChartItem& item) {
+}  // namespace
+
+void IncludeItemExtent(TDataExtent& extent, const TvxChartItem& item, bool xLogarithmic, bool yLogarithmic) {
+  if (const TItemKindTraits* traits = KindTraits(item.Kind)) traits->Extent(extent, item, xLogarithmic, yLogarithmic);
+}
+
+void ExtentRule::None(TDataExtent&, const TvxChartItem&, bool, bool) {}
+
+void ExtentRule::Mark(TDataExtent& extent, const TvxChartItem& item, bool xLog, bool yLog) {
+  if (item.CoordMode == 0) TExtentScope{extent, xLog, yLog}.Point(item.X, item.Y);
+}
+
+void ExtentRule::TwoPoints(TDataExtent& extent, const TvxChartItem& item, bool xLog, bool yLog) {
+  const TExtentScope s{extent, xLog, yLog};
   const int mode = item.CoordMode;
   if (mode == 0 || mode == 2) s.Point(item.X, item.Y);
   if (mode == 0 || mode == 3) s.Point(item.X2, item.Y2);
@@ -43,69 +60,54 @@ void TwoPoints(const TExtentScope& s, const TvxChartItem& item) {
   }
 }
 
-// One-point kinds: 0 and 2 world, 4 y world, 5 x world.
-void OnePoint(const TExtentScope& s, const TvxChartItem& item) {
+void ExtentRule::OnePoint(TDataExtent& extent, const TvxChartItem& item, bool xLog, bool yLog) {
+  const TExtentScope s{extent, xLog, yLog};
   const int mode = item.CoordMode;
   if (mode == 0 || mode == 2) s.Point(item.X, item.Y);
   if (mode == 4) s.Y(item.Y);
   if (mode == 5) s.X(item.X);
 }
 
-}  // namespace
+void ExtentRule::BothPoints(TDataExtent& extent, const TvxChartItem& item, bool xLog, bool yLog) {
+  const TExtentScope s{extent, xLog, yLog};
+  s.Point(item.X, item.Y);
+  s.Point(item.X2, item.Y2);
+}
 
-void IncludeItemExtent(TDataExtent& extent, const TvxChartItem& item, bool xLogarithmic, bool yLogarithmic) {
-  const TExtentScope s{extent, xLogarithmic, yLogarithmic};
-  switch (item.Kind) {
-    case TK::ikMark:
-      if (item.CoordMode == 0) s.Point(item.X, item.Y);
-      break;
-    case TK::ikLine:
-    case TK::ikRect:
-    case TK::ikFramedRect:
-    case TK::ikArrow:
-    case TK::ikDoubleArrow: TwoPoints(s, item); break;
-    case TK::ikLineTo:
-    case TK::ikMoveTo:
-    case TK::ikText: OnePoint(s, item); break;
-    case TK::ikBar3D:
-    case TK::ikShiftedLine:
-      s.Point(item.X, item.Y);
-      s.Point(item.X2, item.Y2);
-      break;
-    case TK::ikEllipse:
-    case TK::ikArc:
-      s.Point(item.X - std::abs(item.X2), item.Y - std::abs(item.Y2));
-      s.Point(item.X + std::abs(item.X2), item.Y + std::abs(item.Y2));
-      break;
-    case TK::ikTextOffset:
-    case TK::ikCenteredRect:
-    case TK::ikLineOffset: s.Point(item.X, item.Y); break;
-    case TK::ikErrorBar:
-      // The extents count by size, whatever their sign.
-      if (item.Param1 == 0) {
-        s.Point(item.X, item.Y - std::abs(item.X2));
-        s.Point(item.X, item.Y + std::abs(item.Y2));
-      } else {
-        s.Point(item.X - std::abs(item.X2), item.Y);
-        s.Point(item.X + std::abs(item.Y2), item.Y);
-      }
-      break;
-    case TK::ikVertLine:
-      if (item.CoordMode == 0 || item.CoordMode == 2) s.X(item.X);
-      break;
-    case TK::ikHorizLine:
-      if (item.CoordMode == 0 || item.CoordMode == 2) s.Y(item.Y);
-      break;
-    case TK::ikCross:
-      if (item.CoordMode == 0) {
-        s.Point(item.X - std::abs(item.X2), item.Y - std::abs(item.Y2));
-        s.Point(item.X + std::abs(item.X2), item.Y + std::abs(item.Y2));
-      } else if (item.CoordMode == 2) {
-        s.Point(item.X, item.Y);
-      }
-      break;
-    default: break;  // no world values, or none that are drawn
+void ExtentRule::Anchor(TDataExtent& extent, const TvxChartItem& item, bool xLog, bool yLog) {
+  TExtentScope{extent, xLog, yLog}.Point(item.X, item.Y);
+}
+
+void ExtentRule::Radii(TDataExtent& extent, const TvxChartItem& item, bool xLog, bool yLog) {
+  TExtentScope{extent, xLog, yLog}.Box(item);
+}
+
+void ExtentRule::ErrorBar(TDataExtent& extent, const TvxChartItem& item, bool xLog, bool yLog) {
+  const TExtentScope s{extent, xLog, yLog};
+  // The extents count by size, whatever their sign.
+  if (item.Param1 == 0) {
+    s.Point(item.X, item.Y - std::abs(item.X2));
+    s.Point(item.X, item.Y + std::abs(item.Y2));
+  } else {
+    s.Point(item.X - std::abs(item.X2), item.Y);
+    s.Point(item.X + std::abs(item.Y2), item.Y);
   }
+}
+
+void ExtentRule::VertLine(TDataExtent& extent, const TvxChartItem& item, bool xLog, bool yLog) {
+  if (item.CoordMode == 0 || item.CoordMode == 2) TExtentScope{extent, xLog, yLog}.X(item.X);
+}
+
+void ExtentRule::HorizLine(TDataExtent& extent, const TvxChartItem& item, bool xLog, bool yLog) {
+  if (item.CoordMode == 0 || item.CoordMode == 2) TExtentScope{extent, xLog, yLog}.Y(item.Y);
+}
+
+void ExtentRule::Cross(TDataExtent& extent, const TvxChartItem& item, bool xLog, bool yLog) {
+  const TExtentScope s{extent, xLog, yLog};
+  if (item.CoordMode == 0)
+    s.Box(item);
+  else if (item.CoordMode == 2)
+    s.Point(item.X, item.Y);
 }
 
 }  // namespace zevo

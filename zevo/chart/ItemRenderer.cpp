@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "zevo/chart/CanvasMapper.h"
+#include "zevo/chart/ItemKindTraits.h"
 #include "zevo/graphics/RasterSpans.h"
 #include "zevo/graphics/SolidPathWriter.h"
 #include "zevo/host/Printer.h"
@@ -26,8 +27,6 @@ constexpr double ArrowHalfAngle = 0.3490658503988659;
 constexpr double ArcAngleScale = 100000000.0;
 
 using TK = TvxItemKind;
-
-bool IsTextKind(TvxItemKind kind) { return kind == TK::ikText || kind == TK::ikTextOffset; }
 
 // a + b without overflow, kept inside the 32-bit range.
 int SaturatedAdd(int a, long long b) {
@@ -162,34 +161,6 @@ constexpr std::size_t PendingPathCapacity = 16384;
 
 }  // namespace
 
-const std::array<TItemRenderer::TKindDrawer, ItemKindCount> TItemRenderer::KindDrawers = {
-    &TItemRenderer::DrawNothing,       // ikNone
-    &TItemRenderer::DrawMark,          // ikMark
-    &TItemRenderer::DrawLine,          // ikLine
-    &TItemRenderer::DrawLineTo,        // ikLineTo
-    &TItemRenderer::DrawRect,          // ikRect
-    &TItemRenderer::DrawFramedRect,    // ikFramedRect
-    &TItemRenderer::DrawBar3D,         // ikBar3D
-    &TItemRenderer::DrawTextItem,      // ikText
-    &TItemRenderer::DrawMoveTo,        // ikMoveTo
-    &TItemRenderer::DrawEllipse,       // ikEllipse
-    &TItemRenderer::DrawNothing,       // ikReserved10
-    &TItemRenderer::DrawNothing,       // ikReserved11
-    &TItemRenderer::DrawMoveRel,       // ikMoveRel
-    &TItemRenderer::DrawLineRel,       // ikLineRel
-    &TItemRenderer::DrawArrow,         // ikArrow
-    &TItemRenderer::DrawArrow,         // ikDoubleArrow
-    &TItemRenderer::DrawTextOffset,    // ikTextOffset
-    &TItemRenderer::DrawCenteredRect,  // ikCenteredRect
-    &TItemRenderer::DrawErrorBar,      // ikErrorBar
-    &TItemRenderer::DrawShiftedLine,   // ikShiftedLine
-    &TItemRenderer::DrawArc,           // ikArc
-    &TItemRenderer::DrawLineOffset,    // ikLineOffset
-    &TItemRenderer::DrawVertLine,      // ikVertLine
-    &TItemRenderer::DrawHorizLine,     // ikHorizLine
-    &TItemRenderer::DrawCross,         // ikCross
-};
-
 // ---- run and item entry points ----
 
 void TItemRenderer::Begin(TCanvas& canvas, const TLayerMapping& mapping, const TItemRenderSettings& settings,
@@ -220,18 +191,19 @@ void TItemRenderer::Begin(TCanvas& canvas, const TLayerMapping& mapping, const T
 void TItemRenderer::RenderItem(TCanvas& canvas, const TvxChartItem& item, int index, bool isAnnotation,
                                const TLongTextArray& texts) {
   if (FMapping == nullptr) return;  // Begin was not called: nothing to map with
+  const TItemKindTraits* const traits = KindTraits(item.Kind);
   // A relative line starts from where the canvas pen is before this item changes anything.
   if (item.Kind == TK::ikLineRel) {
     const TPoint pen = canvas.PenPos();
     FLineRelTarget = Clamped({SaturatedAdd(pen.X, RoundToInt(item.X)), SaturatedAdd(pen.Y, RoundToInt(item.Y))});
   }
-  if (item.LineWidth != FPenCache.PenWidth && !IsTextKind(item.Kind)) {
+  // Text items keep the pen width; a code outside the table sets it and draws nothing.
+  if (item.LineWidth != FPenCache.PenWidth && (traits == nullptr || !traits->Text)) {
     FlushPolyline(canvas);
     canvas.Pen().Width = item.LineWidth;
     FPenCache.PenWidth = item.LineWidth;
   }
-  const auto kind = static_cast<std::size_t>(item.Kind);
-  if (kind >= KindDrawers.size()) return;
+  if (traits == nullptr) return;
   const bool mono = FSettings.Mono;
   const TItemScope scope{canvas,
                          item,
@@ -241,7 +213,7 @@ void TItemRenderer::RenderItem(TCanvas& canvas, const TvxChartItem& item, int in
                          mono ? clBlack : item.Color,
                          mono ? clWhite : item.FillColor,
                          mono ? clSilver : item.FillColor};
-  (this->*KindDrawers[kind])(scope);
+  (this->*traits->Draw)(scope);
 }
 
 std::size_t TItemRenderer::RenderRun(TCanvas& canvas, const TVxItemContainer& list,

@@ -123,8 +123,9 @@ class ZEVO_EXPORT TItemRenderer {
     TColor LightFill;   // LF: white when Mono
     TColor Fill;        // FC: silver when Mono
   };
+  // Each kind's entry in the kind table (chart/ItemKindTraits.h) names its drawer.
   using TKindDrawer = void (TItemRenderer::*)(const TItemScope&);
-  static const std::array<TKindDrawer, ItemKindCount> KindDrawers;
+  friend struct TItemKindTraits;
 
   // Flushes the polyline buffer.  A buffer that only filled up (`drawNow` false) continues in the next
   // one; with a pen whose pixels do not depend on where a path is cut, its points join a pending path

@@ -3,21 +3,16 @@
 #include <numbers>
 
 #include "zevo/chart/CustomVexplot.h"
+#include "zevo/chart/ItemKindTraits.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
 
 namespace {
 
-// Highest CoordMode each kind understands (see TvxChartItem).
-constexpr std::uint8_t TwoPointModes = 3;
-constexpr std::uint8_t OnePointModes = 5;
-constexpr std::uint8_t ArrowModes = 5;
-constexpr std::uint8_t EdgeLineModes = 3;
-constexpr std::uint8_t CrossModes = 2;
-
-void CheckCoordMode(std::uint8_t mode, std::uint8_t highest) {
-  if (mode > highest)
+// The kind's table entry says which modes it understands (see TvxChartItem).
+void CheckCoordMode(std::uint8_t mode, TvxItemKind kind) {
+  if (mode > TItemKindTraits::Table[static_cast<std::size_t>(kind)].HighestCoordMode)
     throw EZevoVexplotError("CoordMode " + std::to_string(mode) + " is not valid for this item kind.");
 }
 
@@ -57,7 +52,8 @@ void TCustomVexplot::AppendPointItem(double x, double y, TvxItemKind kind, std::
   if (cache.List != &list || cache.Epoch != list.Epoch() || cache.StampVersion != FStampVersion ||
       cache.Key != key) {
     TItemAttributes attributes = Stamped(kind);
-    if (kind == TvxItemKind::ikMark) attributes.FillColor = TItemAttributes{}.FillColor;  // a mark takes no fill colour
+    if (!TItemKindTraits::Table[static_cast<std::size_t>(kind)].TakesFill)
+      attributes.FillColor = TItemAttributes{}.FillColor;
     attributes.Param3 = param3;
     attributes.CoordMode = coordMode;
     cache = {&list, list.Epoch(), FStampVersion, key, list.Intern(attributes)};
@@ -144,12 +140,12 @@ void TCustomVexplot::AppendItem(const TvxChartItem& item) {
 }
 
 void TCustomVexplot::MoveTo(double x, double y, std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, OnePointModes);
+  CheckCoordMode(coordMode, TvxItemKind::ikMoveTo);
   AppendPointItem(x, y, TvxItemKind::ikMoveTo, 0, coordMode);
 }
 
 void TCustomVexplot::LineTo(double x, double y, std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, OnePointModes);
+  CheckCoordMode(coordMode, TvxItemKind::ikLineTo);
   AppendPointItem(x, y, TvxItemKind::ikLineTo, 0, coordMode);
 }
 
@@ -158,14 +154,14 @@ void TCustomVexplot::MoveRel(int dx, int dy) { AppendPointItem(dx, dy, TvxItemKi
 void TCustomVexplot::LineRel(int dx, int dy) { AppendPointItem(dx, dy, TvxItemKind::ikLineRel, 0, 0); }
 
 void TCustomVexplot::Line(double x1, double y1, double x2, double y2, std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, TwoPointModes);
+  CheckCoordMode(coordMode, TvxItemKind::ikLine);
   TvxChartItem item = NewItem(TvxItemKind::ikLine, x1, y1, x2, y2);
   item.CoordMode = coordMode;
   AppendItem(item);
 }
 
 void TCustomVexplot::Rectangle(double x1, double y1, double x2, double y2, bool transparent, std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, TwoPointModes);
+  CheckCoordMode(coordMode, TvxItemKind::ikRect);
   TvxChartItem item = NewItem(TvxItemKind::ikRect, x1, y1, x2, y2);
   item.Transparent = transparent;
   item.CoordMode = coordMode;
@@ -174,7 +170,7 @@ void TCustomVexplot::Rectangle(double x1, double y1, double x2, double y2, bool 
 
 void TCustomVexplot::FramedRect(double x1, double y1, double x2, double y2, TColor frameColor1, TColor frameColor2,
                                 TFrameStyle frameStyle, std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, TwoPointModes);
+  CheckCoordMode(coordMode, TvxItemKind::ikFramedRect);
   TvxChartItem item = NewItem(TvxItemKind::ikFramedRect, x1, y1, x2, y2);
   item.FrameColor1 = frameColor1;
   item.FrameColor2 = frameColor2;
@@ -223,7 +219,8 @@ int TCustomVexplot::LongTextFor(std::string_view text) {
   for (std::size_t chunk = 0; chunk < entries.ChunkCount(); ++chunk) {
     for (const TVxItemContainer::TEntry& entry : entries.Used(chunk)) {
       const TItemAttributes& item = list.AttributesOf(entry);
-      const bool textKind = item.Kind == TvxItemKind::ikText || item.Kind == TvxItemKind::ikTextOffset;
+      const TItemKindTraits* traits = KindTraits(item.Kind);
+      const bool textKind = traits != nullptr && traits->Text;
       if (textKind && item.LineWidth >= 1 && item.LineWidth <= LongTextCount)
         referred.set(static_cast<std::size_t>(item.LineWidth));
     }
@@ -239,12 +236,12 @@ int TCustomVexplot::LongTextFor(std::string_view text) {
 }
 
 void TCustomVexplot::Text(double x, double y, std::string_view text, int fontSize, std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, OnePointModes);
+  CheckCoordMode(coordMode, TvxItemKind::ikText);
   AppendText(TvxItemKind::ikText, x, y, 0, 0, text, LongTextFor(text), fontSize, coordMode);
 }
 
 void TCustomVexplot::TextLong(double x, double y, int longTextIndex, int fontSize, std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, OnePointModes);
+  CheckCoordMode(coordMode, TvxItemKind::ikText);
   CheckLongTextIndex(longTextIndex);
   AppendText(TvxItemKind::ikText, x, y, 0, 0, {}, longTextIndex, fontSize, coordMode);
 }
@@ -273,7 +270,7 @@ void TCustomVexplot::Arc(double x, double y, double radiusX, double radiusY, dou
 
 void TCustomVexplot::AppendArrow(TvxItemKind kind, double x1, double y1, double x2, double y2, int headLength,
                                  bool openHeads, std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, ArrowModes);
+  CheckCoordMode(coordMode, kind);
   TvxChartItem item = NewItem(kind, x1, y1, x2, y2);
   item.Param1 = headLength;
   item.Transparent = openHeads;
@@ -310,17 +307,17 @@ void TCustomVexplot::LineOffset(double x, double y, double dx, double dy) {
 }
 
 void TCustomVexplot::VertLine(double x, std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, EdgeLineModes);
+  CheckCoordMode(coordMode, TvxItemKind::ikVertLine);
   AppendPointItem(x, 0, TvxItemKind::ikVertLine, 0, coordMode);
 }
 
 void TCustomVexplot::HorizLine(double y, std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, EdgeLineModes);
+  CheckCoordMode(coordMode, TvxItemKind::ikHorizLine);
   AppendPointItem(0, y, TvxItemKind::ikHorizLine, 0, coordMode);
 }
 
 void TCustomVexplot::Cross(double x, double y, double hx, double hy, std::uint8_t coordMode) {
-  CheckCoordMode(coordMode, CrossModes);
+  CheckCoordMode(coordMode, TvxItemKind::ikCross);
   TvxChartItem item = NewItem(TvxItemKind::ikCross, x, y, hx, hy);
   item.CoordMode = coordMode;
   AppendItem(item);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "zevo/chart/CustomVexplot.h"
+#include "zevo/chart/ItemKindTraits.h"
 #include "zevo/persistence/Utf8.h"
 #include "zevo/scales/ScaleMap.h"
 #include "zevo/support/Errors.h"
@@ -15,7 +16,10 @@ namespace {
 // Rounds to the nearest integer, halves to the even neighbour (the default rounding mode).
 int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-bool IsTextKind(TvxItemKind kind) { return kind == TvxItemKind::ikText || kind == TvxItemKind::ikTextOffset; }
+bool IsTextKind(TvxItemKind kind) {
+  const TItemKindTraits* traits = KindTraits(kind);
+  return traits != nullptr && traits->Text;
+}
 
 // Gives a canvas that drew for others back its own drawing state and clip, however the drawing ends.
 class TOwnCanvasState {
@@ -52,7 +56,9 @@ void TCustomVexplot::Paint() {
 
 bool TCustomVexplot::PaintsOnSurface() {
   const auto relative = [](const TVxItemContainer& list) {
-    return list.KindCount(TvxItemKind::ikMoveRel) > 0 || list.KindCount(TvxItemKind::ikLineRel) > 0;
+    for (const TItemKindTraits& traits : TItemKindTraits::Table)
+      if (traits.PenRelative && list.KindCount(traits.Kind) > 0) return true;
+    return false;
   };
   if (!FRenderer.Shortcuts() || WatchedWhileDrawing() || relative(*FData) || (FShowAnnotations && relative(FAnnot)))
     return false;
