@@ -155,7 +155,7 @@ TEST(ScaleFuzz, ZoomPanResultsAreFiniteOrAbsent) {
     TZoomPanInput in;
     in.Action = actions[random.Int(0, 2)];
     in.ScaleType = static_cast<TScaleType>(random.Int(0, 3));
-    in.Logarithmic = random.Coin();
+    in.Range.Logarithmic = random.Coin();
     in.X = random.Extreme(random.Int(-10, 410));
     in.Y = random.Extreme(random.Int(-10, 410));
     in.StartX = random.Extreme(random.Int(-10, 410));
@@ -166,8 +166,8 @@ TEST(ScaleFuzz, ZoomPanResultsAreFiniteOrAbsent) {
     in.MarginRight = random.Extreme(random.Int(0, 40));
     in.MarginTop = random.Extreme(random.Int(0, 40));
     in.MarginBottom = random.Extreme(random.Int(0, 40));
-    in.StartLow = in.RangeLow = random.Value();
-    in.StartHigh = in.RangeHigh = random.NearOrFar(in.StartLow);
+    in.StartLow = in.Range.RangeLow = random.Value();
+    in.StartHigh = in.Range.RangeHigh = random.NearOrFar(in.StartLow);
     const auto ends = ZoomPanRanges(in);
     if (ends) {
       EXPECT_TRUE(std::isfinite(ends->Low) && std::isfinite(ends->High));

@@ -1090,7 +1090,6 @@ TZoomPanInput Drag(TMouseActMode action, TScaleType type, bool log, int x0, int 
   TZoomPanInput in;
   in.Action = action;
   in.ScaleType = type;
-  in.Logarithmic = log;
   in.StartX = x0;
   in.StartY = y0;
   in.X = x;
@@ -1098,8 +1097,9 @@ TZoomPanInput Drag(TMouseActMode action, TScaleType type, bool log, int x0, int 
   in.Width = 400;
   in.Height = 400;
   in.MarginLeft = in.MarginRight = in.MarginTop = in.MarginBottom = 20;
-  in.StartLow = in.RangeLow = lo;
-  in.StartHigh = in.RangeHigh = hi;
+  in.StartLow = lo;
+  in.StartHigh = hi;
+  in.Range = {lo, hi, log};
   return in;
 }
 

@@ -542,7 +542,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
 
   // Layout and axes helpers (VexplotLayout.cpp, VexplotAxes.cpp).
   void SetMargin(int& margin, int value);
-  static TAxisRange RangeOf(const TScaleProps& axis) { return {axis.RangeLow(), axis.RangeHigh(), axis.Logarithmic()}; }
+  static TAxisRange RangeOf(const TScaleProps& axis) { return axis.Range(); }
   void ResetAxes();
   void AdjustIsometric(int layer);
   void AdjustIsometricAll();

@@ -229,9 +229,8 @@ std::size_t TItemRenderer::RenderRun(TCanvas& canvas, const TVxItemContainer& li
   const bool worldPoint = a.CoordMode == 0 || a.CoordMode == 2;
   if (FShortcuts && FMapping != nullptr && a.Kind == TK::ikLineTo && worldPoint) {
     const TCanvasMapper mapper(*FMapping, a.Layer);
-    // The streamed run writes the exact device's pixels itself.
-    if (CutsDoNotShow(canvas.Pen()) && canvas.Pen().Style != TPenStyle::psClear &&
-        canvas.Quality() == TRenderQuality::rqExact)
+    // The streamed run writes the target's pixels itself.
+    if (CutsDoNotShow(canvas.Pen()) && canvas.Pen().Style != TPenStyle::psClear && canvas.PixelsWritable())
       return 1 + StreamLineToRun(canvas, mapper, set, rest);
     return 1 + LineToRun(canvas, mapper, set, rest);
   }

@@ -5,17 +5,10 @@
 
 #include "zevo/Export.h"
 #include "zevo/graphics/Geometry.h"
+#include "zevo/scales/AxisRange.h"
 #include "zevo/scales/ChartGeometry.h"
 
 namespace zevo {
-
-// What one axis contributes to the mapping.
-struct ZEVO_EXPORT TAxisRange {
-  double RangeLow = 0;
-  double RangeHigh = 1;
-  bool Logarithmic = false;
-  friend bool operator==(const TAxisRange&, const TAxisRange&) = default;
-};
 
 class ZEVO_EXPORT TLayerMapping {
  public:

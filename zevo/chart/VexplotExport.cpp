@@ -81,7 +81,8 @@ void TCustomVexplot::PaintTo(TCanvas& canvas) {
 }
 
 TImageResult TCustomVexplot::SavePngFile(const std::string& fileName) {
-  if (RenderQuality() == TRenderQuality::rqSmooth) return SavePngFile(fileName, 1);
+  // The chart bitmap is the file's picture only where its pixels may be copied as they are.
+  if (!FChartBitmap.Canvas().PixelsReusable()) return SavePngFile(fileName, 1);
   return Guarded(fileName, [&] {
     RenderChart();
     DrawCrossHairs(FChartBitmap.Canvas(), 0, 0);
@@ -93,7 +94,7 @@ TImageResult TCustomVexplot::SavePngFile(const std::string& fileName, double sca
   if (!ScaleAllowed(scale)) return WriteFailure(fileName, "the scale of a PNG file must lie between 0.125 and 16");
   return Guarded(fileName, [&] {
     TBitmap image;
-    if (RenderQuality() == TRenderQuality::rqExact) {
+    if (FChartBitmap.Canvas().PixelsReusable()) {
       RenderChart();
       DrawCrossHairs(FChartBitmap.Canvas(), 0, 0);
       image.SetSize(std::max(1, static_cast<int>(std::lround(Width() * scale))),

@@ -68,8 +68,7 @@ bool TCustomVexplot::PaintsOnSurface() {
   const TCanvas& chart = FChartBitmap.Canvas();
   const TCanvas& area = FDataBitmap.Canvas();
   const auto plain = [](const TCanvas& canvas, const TBitmap& bitmap) {
-    return canvas.Quality() == TRenderQuality::rqExact &&
-           canvas.ClipRect() == TRect{0, 0, bitmap.Width(), bitmap.Height()};
+    return canvas.PixelsReusable() && canvas.ClipRect() == TRect{0, 0, bitmap.Width(), bitmap.Height()};
   };
   return plain(surface, Surface()) && plain(chart, FChartBitmap) && plain(area, FDataBitmap) &&
          surface.PixelsPerInch() == chart.PixelsPerInch() && area.PixelsPerInch() == chart.PixelsPerInch();

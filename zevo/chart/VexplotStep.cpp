@@ -33,8 +33,10 @@ bool TailIsStepMarks(const TVxItemContainer& list, int from) {
 }  // namespace
 
 bool TCustomVexplot::StepAllowed() const {
-  return FPartialRedraw && FRenderer.Shortcuts() && RenderQuality() == TRenderQuality::rqExact &&
-         FDataBitmap.Quality() == TRenderQuality::rqExact && !WatchedWhileDrawing() && FSharing.Alone() &&
+  // The step restores boxes of the data bitmap from the copy taken at the split, draws on them and copies
+  // them onto the surface (whose device the chart bitmap shares): all of it pixel for pixel.
+  return FPartialRedraw && FRenderer.Shortcuts() && FDataBitmap.Canvas().PixelsReusable() &&
+         FChartBitmap.Canvas().PixelsReusable() && !WatchedWhileDrawing() && FSharing.Alone() &&
          FData.use_count() == 1 && (!FShowAnnotations || FAnnot.Count() == 0) && FSeries.Count() == 0 &&
          !FAvoidDuplicateMarks && FGridStyle == GridStyleType::gsNone && FDataBitmap.Width() > 0 &&
          FDataBitmap.Height() > 0 && !DrawsOverData();

@@ -64,6 +64,7 @@ class ZEVO_EXPORT TBitmap {
   void SetPixelFormat(TPixelFormat format) { FPixelFormat = format; }
 
   TCanvas& Canvas() { return FCanvas; }
+  const TCanvas& Canvas() const { return FCanvas; }
 
   // Device pixel rows in memory order, each pixel 0xFFRRGGBB (the layout of a 32-bit RGB image in Qt
   // and of an opaque image in Cairo).

@@ -49,6 +49,9 @@ class TCairoDevice final : public TCanvasDevice {
 
   TRenderQuality Quality() const override { return TRenderQuality::rqSmooth; }
   double Scale() const override { return FBitmap != nullptr ? FScale : 1; }
+  // Antialiased edges blend with what lies beneath, and a page has no pixels: drawn afresh each time.
+  bool PixelsReusable() const override { return false; }
+  bool PixelsWritable() const override { return false; }
 
   void Line(TPoint a, TPoint b, const TPaint& paint, std::int64_t& dashPhase) override;
   void Polyline(std::span<const TPoint> points, const TPaint& paint) override;

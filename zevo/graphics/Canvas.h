@@ -99,6 +99,10 @@ class ZEVO_EXPORT TCanvas {
   TRenderQuality Quality() const { return FDevice->Quality(); }
   // Device pixels per canvas unit.
   double Scale() const { return FDevice->Scale(); }
+  // What the device allows besides drawing (CanvasDevice.h): keeping and copying its pixels, writing
+  // them directly.
+  bool PixelsReusable() const { return FDevice->PixelsReusable(); }
+  bool PixelsWritable() const { return FDevice->PixelsWritable(); }
   // Canvas units per inch, 0 when not told: then every font draws in its own pixels, as on a bitmap;
   // once told, fonts of another resolution are converted to it (the pages of printed documents).
   int PixelsPerInch() const { return FPixelsPerInch; }

@@ -6,7 +6,9 @@
 // - the Cairo device (CairoDevice.h): antialiased, text at fractional positions, at any number of
 //   device pixels per canvas unit, onto a bitmap or onto an SVG or PDF page.
 // Which one draws is decided where the target is made (TBitmap::SetQuality, TVectorDocument); code
-// that draws never asks.  It meets the device only where pixels are read back:
+// that draws never asks.  Where a shortcut depends on the pixels, it asks the canvas for what it needs
+// (PixelsReusable, PixelsWritable below), and each device answers for itself.  Code that draws meets
+// the device only where pixels are read back:
 // - TCanvas::Pixel and a bitmap's own pixels (PixelColor, ScanLine): a smooth bitmap holds Scale()
 //   device pixels per canvas unit;
 // - copying a bitmap onto a canvas (Draw, StretchDraw): the chart's data area into its whole picture
@@ -63,6 +65,15 @@ class ZEVO_EXPORT TCanvasDevice {
   virtual TRenderQuality Quality() const = 0;
   // Device pixels per canvas unit (vector pages: 1).
   virtual double Scale() const = 0;
+
+  // The target's pixels are exactly those of the raster rules, one per canvas unit: a picture drawn
+  // here may be kept and drawn on later, copied pixel for pixel onto another such target, or drawn
+  // straight onto that target instead, with the same pixels each way.  A device that promises nothing
+  // (the default) gets every picture drawn afresh.
+  virtual bool PixelsReusable() const { return false; }
+  // A caller may write the target bitmap's pixels itself by the raster rules (TRasterSpans on
+  // TCanvas::Target) and gets what drawing through the device would give.
+  virtual bool PixelsWritable() const { return false; }
 
   // One line from a to b with the canvas's line rules; `dashPhase` (pixels of the pattern used since
   // the last MoveTo) is advanced by the line.

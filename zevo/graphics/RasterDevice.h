@@ -19,6 +19,8 @@ class ZEVO_EXPORT TRasterDevice final : public TCanvasDevice {
   void TargetResized();
   TRenderQuality Quality() const override { return TRenderQuality::rqExact; }
   double Scale() const override { return 1; }
+  bool PixelsReusable() const override { return true; }
+  bool PixelsWritable() const override { return true; }
 
   // Inline, as WritePixel: exact pictures are drawn with many short lines and single pixels, and the
   // canvas calls these two directly.

@@ -25,8 +25,6 @@ bool IsPanMode(TMouseActMode mode) {
          mode == TMouseActMode::maPanGrid;
 }
 
-TAxisRange CurrentRange(const TScaleProps& axis) { return {axis.RangeLow(), axis.RangeHigh(), axis.Logarithmic()}; }
-
 std::size_t Index(int layer) { return static_cast<std::size_t>(layer - 1); }
 
 // Whether `value` lies strictly between the ends of [from, from + depth].
@@ -166,9 +164,7 @@ void TMouseActions::DragAxes(TShiftState shift, int x, int y) {
       in.StartHigh = FStart.XHigh[i];
       in.Action = xAxis.MouseAction();
       in.ScaleType = xAxis.ScaleType();
-      in.Logarithmic = xAxis.Logarithmic();
-      in.RangeLow = xAxis.RangeLow();
-      in.RangeHigh = xAxis.RangeHigh();
+      in.Range = xAxis.Range();
       if (const auto ends = ZoomPanRanges(in)) {
         const TScalePropsVert& yAxis = c.LayerYSettings(layer);
         c.SetLayerRange(layer, ends->Low, ends->High, yAxis.RangeLow(), yAxis.RangeHigh());
@@ -182,9 +178,7 @@ void TMouseActions::DragAxes(TShiftState shift, int x, int y) {
       in.StartHigh = FStart.YHigh[i];
       in.Action = yAxis.MouseAction();
       in.ScaleType = yAxis.ScaleType();
-      in.Logarithmic = yAxis.Logarithmic();
-      in.RangeLow = yAxis.RangeLow();
-      in.RangeHigh = yAxis.RangeHigh();
+      in.Range = yAxis.Range();
       if (const auto ends = ZoomPanRanges(in)) {
         const TScalePropsHoriz& xNow = c.LayerXSettings(layer);
         c.SetLayerRange(layer, xNow.RangeLow(), xNow.RangeHigh(), ends->Low, ends->High);
@@ -267,8 +261,8 @@ void TMouseActions::Pan(int x, int y) {
   for (int layer = 1; layer <= LayerCount; ++layer) {
     if (!MouseLayer(layer)) continue;
     const std::size_t i = Index(layer);
-    const TAxisRange curX = CurrentRange(c.LayerXSettings(layer));
-    const TAxisRange curY = CurrentRange(c.LayerYSettings(layer));
+    const TAxisRange curX = c.LayerXSettings(layer).Range();
+    const TAxisRange curY = c.LayerYSettings(layer).Range();
     const TRangeEnds newX = PanAxis(FStart.XLow[i], FStart.XHigh[i], curX, stepsX);
     const TRangeEnds newY = PanAxis(FStart.YLow[i], FStart.YHigh[i], curY, stepsY);
     switch (MouseAction) {

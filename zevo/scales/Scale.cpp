@@ -665,9 +665,7 @@ void TScale::MouseMove(TShiftState shift, int x, int y) {
   in.StartHigh = FDrag.StartHigh;
   in.Action = FMouseAction;
   in.ScaleType = FScaleType;
-  in.Logarithmic = FLogarithmic;
-  in.RangeLow = FRangeLow;
-  in.RangeHigh = FRangeHigh;
+  in.Range = {FRangeLow, FRangeHigh, FLogarithmic};
   const auto ends = ZoomPanRanges(in);
   if (!ends) return;
   const bool saved = FPaintSuppressed;

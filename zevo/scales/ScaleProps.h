@@ -11,6 +11,7 @@
 #include "zevo/persistence/Object.h"
 #include "zevo/persistence/Published.h"
 #include "zevo/persistence/SettingsObject.h"
+#include "zevo/scales/AxisRange.h"
 #include "zevo/scales/DTLabel.h"
 #include "zevo/support/Enums.h"
 
@@ -79,6 +80,8 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   void SetRangeLow(double value);
   double RangeHigh() const { return FRangeHigh; }
   void SetRangeHigh(double value);
+  // Both ends and the logarithmic flag together, as mappings and drags take them.
+  TAxisRange Range() const { return {FRangeLow, FRangeHigh, FLogarithmic}; }
   bool ShortTicks() const { return FShortTicks; }
   void SetShortTicks(bool value);
   const std::string& ScaleInscript() const { return FScaleInscript; }

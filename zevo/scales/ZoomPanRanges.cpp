@@ -22,10 +22,10 @@ std::optional<TRangeEnds> Linear(const TZoomPanInput& in, bool horizontal) {
   switch (in.Action) {
     case TMouseActMode::maPan: {
       if (horizontal) {
-        const double t = (in.RangeHigh - in.RangeLow) * g.dx / g.spanX;
+        const double t = (in.Range.RangeHigh - in.Range.RangeLow) * g.dx / g.spanX;
         return TRangeEnds{sl - t, sh - t};
       }
-      const double t = (in.RangeHigh - in.RangeLow) * g.dy / g.spanY;
+      const double t = (in.Range.RangeHigh - in.Range.RangeLow) * g.dy / g.spanY;
       return TRangeEnds{sl + t, sh + t};
     }
     case TMouseActMode::maZoom:
@@ -57,8 +57,8 @@ std::optional<TRangeEnds> Logarithmic(const TZoomPanInput& in, bool horizontal) 
   const double r = sh / g;
   switch (in.Action) {
     case TMouseActMode::maPan: {
-      const double k = horizontal ? std::exp(std::log(in.RangeHigh / in.RangeLow) * -dx / spanX)
-                                  : std::exp(std::log(in.RangeHigh / in.RangeLow) * dy / spanY);
+      const double k = horizontal ? std::exp(std::log(in.Range.RangeHigh / in.Range.RangeLow) * -dx / spanX)
+                                  : std::exp(std::log(in.Range.RangeHigh / in.Range.RangeLow) * dy / spanY);
       return TRangeEnds{sl * k, sh * k};
     }
     case TMouseActMode::maZoom:
@@ -81,7 +81,7 @@ std::optional<TRangeEnds> Logarithmic(const TZoomPanInput& in, bool horizontal) 
 
 std::optional<TRangeEnds> ZoomPanRanges(const TZoomPanInput& in) {
   const bool horizontal = in.ScaleType == TScaleType::sctXB || in.ScaleType == TScaleType::sctXT;
-  const auto ends = in.Logarithmic ? Logarithmic(in, horizontal) : Linear(in, horizontal);
+  const auto ends = in.Range.Logarithmic ? Logarithmic(in, horizontal) : Linear(in, horizontal);
   if (!ends || !std::isfinite(ends->Low) || !std::isfinite(ends->High)) return std::nullopt;
   return ends;
 }

@@ -3,6 +3,7 @@
 // Shared by the scale control and the chart's axes.
 #include <optional>
 
+#include "zevo/scales/AxisRange.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
@@ -22,9 +23,7 @@ struct TZoomPanInput {
   double StartHigh = 0;
   TMouseActMode Action = TMouseActMode::maNone;
   TScaleType ScaleType = TScaleType::sctXB;
-  bool Logarithmic = false;
-  double RangeLow = 0;  // range now
-  double RangeHigh = 0;
+  TAxisRange Range{0, 0, false};  // range now
 };
 
 struct TRangeEnds {
