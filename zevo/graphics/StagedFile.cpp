@@ -17,7 +17,12 @@ namespace {
 std::string TemporaryBeside(const fs::path& target) {
   static const std::uint64_t process = std::uint64_t{std::random_device{}()} << 32 | std::random_device{}();
   static std::atomic<std::uint64_t> counter{0};
-  const std::string base = "." + target.filename().string().substr(0, 100) + "." + std::to_string(process) + "-";
+  // Appended piece by piece: GCC 12 misreads a literal prepended to a temporary string (-Wrestrict).
+  std::string base = ".";
+  base += target.filename().string().substr(0, 100);
+  base += '.';
+  base += std::to_string(process);
+  base += '-';
   std::error_code ignored;
   for (;;) {
     const fs::path name = target.parent_path() / (base + std::to_string(++counter) + ".partial");
