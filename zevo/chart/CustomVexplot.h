@@ -21,6 +21,7 @@
 #include "zevo/Export.h"
 #include "zevo/chart/BakGndImg.h"
 #include "zevo/chart/ChartItem.h"
+#include "zevo/chart/ChartOverlay.h"
 #include "zevo/chart/DataSharing.h"
 #include "zevo/chart/ItemAttributes.h"
 #include "zevo/chart/ItemRenderer.h"
@@ -382,6 +383,12 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
     return FDataBitmap;
   }
 
+  // ---- Overlays --------------------------------------------------------------------------------------
+  // Adds `overlay` to every picture of the chart at `place`, over those added there before; it is drawn
+  // from the next picture on.  The chart does not own it: remove it before destroying it.
+  void AddOverlay(TOverlayPlace place, TChartOverlay& overlay) { FOverlays.Add(place, overlay); }
+  void RemoveOverlay(const TChartOverlay& overlay) { FOverlays.Remove(overlay); }
+
   // ---- Quality, files and printing (VexplotExport.cpp) ---------------------------------------------
   // RenderQuality (published, from the control): in rqSmooth the chart's bitmaps are drawn by the Cairo
   // device at the screen's pixel ratio; a change repaints if automatic.
@@ -447,18 +454,11 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   }
 
   // Steps of the pipeline: the core chart draws the axes (through the internal scales, from the axis
-  // settings) and the grid; the text labels, the mouse trace and the crosshairs belong to the
-  // interactive chart (TVexplot), and the core draws nothing for them.
+  // settings) and the grid; what is drawn over the items comes from the overlays.
   virtual void DrawAxes(TCanvas& canvas);
   virtual void DrawGrid(TCanvas& canvas, int x0, int y0, bool mono);
-  virtual void DrawTextLabels(TCanvas& canvas, int x0, int y0);
-  virtual void DrawMouseTrace(TCanvas& canvas, TPoint origin);
-  virtual void DrawCrossHairs(TCanvas& canvas, int x, int y);
   // The chart's bitmaps follow the quality and the screen's pixel ratio.
   void RenderingChanged() override;
-  // Whether DrawTextLabels or DrawCrossHairs would draw anything now.  While they would, ShowItems
-  // draws the whole data area; pieces that override those steps say so here.
-  virtual bool DrawsOverData() const { return false; }
 
   bool FPaintSuppressed = true;
 
@@ -688,6 +688,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // After the bitmaps, which it refers to; mutable: reading a bitmap may first take its picture.
   mutable TSurfacePicture FPictureOnSurface{FChartBitmap, FDataBitmap};
   TItemRenderer FRenderer;
+  TOverlayList FOverlays;
   TItemRenderSettings FRenderSettings;
   TStepCache FStep;
   bool FPartialRedraw = true;

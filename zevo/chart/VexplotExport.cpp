@@ -71,13 +71,13 @@ void TCustomVexplot::PaintTo(TCanvas& canvas) {
   if (dataWidth > 0 && dataHeight > 0) {
     DrawDataBackground(canvas, FMarginLeft, FMarginTop, dataWidth, dataHeight);
     RenderData(canvas, FMarginLeft, FMarginTop, false, 0);
-    DrawMouseTrace(canvas, {0, 0});
+    FOverlays.Draw(TOverlayPlace::opTrace, canvas, {0, 0});
   }
   canvas.SetClipRect(saved);
   canvas.Pen() = framePen;
   canvas.Brush() = frameBrush;
   canvas.Font() = frameFont;
-  DrawCrossHairs(canvas, 0, 0);
+  FOverlays.Draw(TOverlayPlace::opOverChart, canvas, {0, 0});
 }
 
 TImageResult TCustomVexplot::SavePngFile(const std::string& fileName) {
@@ -85,7 +85,7 @@ TImageResult TCustomVexplot::SavePngFile(const std::string& fileName) {
   if (!FChartBitmap.Canvas().PixelsReusable()) return SavePngFile(fileName, 1);
   return Guarded(fileName, [&] {
     RenderChart();
-    DrawCrossHairs(FChartBitmap.Canvas(), 0, 0);
+    FOverlays.Draw(TOverlayPlace::opOverChart, FChartBitmap.Canvas(), {0, 0});
     return zevo::SavePngFile(FChartBitmap, fileName);
   });
 }
@@ -96,7 +96,7 @@ TImageResult TCustomVexplot::SavePngFile(const std::string& fileName, double sca
     TBitmap image;
     if (FChartBitmap.Canvas().PixelsReusable()) {
       RenderChart();
-      DrawCrossHairs(FChartBitmap.Canvas(), 0, 0);
+      FOverlays.Draw(TOverlayPlace::opOverChart, FChartBitmap.Canvas(), {0, 0});
       image.SetSize(std::max(1, static_cast<int>(std::lround(Width() * scale))),
                     std::max(1, static_cast<int>(std::lround(Height() * scale))));
       image.Canvas().StretchDraw({0, 0, image.Width(), image.Height()}, FChartBitmap);

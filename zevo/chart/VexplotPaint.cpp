@@ -96,14 +96,14 @@ void TCustomVexplot::PaintOnSurface() {
   surface.SetClipRect(area);
   DrawDataBackground(surface, area.Left, area.Top, area.Width(), area.Height());
   RenderData(surface, area.Left, area.Top, false, 0);
-  DrawMouseTrace(surface, {0, 0});
+  FOverlays.Draw(TOverlayPlace::opTrace, surface, {0, 0});
   surface.SetClipRect({});
   data.SetDrawingState(surface.DrawingState(), {-area.Left, -area.Top});
   surface.SetDrawingState(frame);
   // The crosshairs belong to the chart bitmap's picture only: the data bitmap takes its own first.
-  const bool over = DrawsOverData();
+  const bool over = FOverlays.DrawOverData();
   if (over) data.Draw(-area.Left, -area.Top, Surface());
-  DrawCrossHairs(surface, 0, 0);
+  FOverlays.Draw(TOverlayPlace::opOverChart, surface, {0, 0});
   chart.SetDrawingState(surface.DrawingState());
   FPictureOnSurface.Defer(Surface(), surface, !over, {area.Left, area.Top});
   Present({0, 0, Width(), Height()});
@@ -114,12 +114,12 @@ void TCustomVexplot::RenderChart() {
   SizeDataBitmap();
   DrawDataBackground(FDataBitmap.Canvas(), 0, 0, FDataBitmap.Width(), FDataBitmap.Height());
   RenderToBitmap(FDataBitmap, 0, 0, false, 0);
-  DrawMouseTrace(FDataBitmap.Canvas(), {FMarginLeft, FMarginTop});
+  FOverlays.Draw(TOverlayPlace::opTrace, FDataBitmap.Canvas(), {FMarginLeft, FMarginTop});
   FChartBitmap.Canvas().Draw(FMarginLeft, FMarginTop, FDataBitmap);
 }
 
 void TCustomVexplot::CopyToScreen(int x, int y, TCanvas& canvas, TBitmap& bitmap) {
-  DrawCrossHairs(bitmap.Canvas(), x, y);
+  FOverlays.Draw(TOverlayPlace::opOverChart, bitmap.Canvas(), {x, y});
   canvas.Draw(x, y, bitmap);
   if (&canvas != &Canvas()) return;
   const TRect rect{std::max(x, 0), std::max(y, 0), std::min(x + bitmap.Width(), Width()),
@@ -297,7 +297,7 @@ void TCustomVexplot::RenderData(TCanvas& canvas, int x0, int y0, bool mono, int 
   if (FDataAboveAnnotations) DrawData(canvas);
 
   canvas.Pen().Width = 1;
-  DrawTextLabels(canvas, x0, y0);
+  FOverlays.Draw(TOverlayPlace::opOverItems, canvas, {FMarginLeft - x0, FMarginTop - y0});
   if (OnDataRendered) OnDataRendered(this, canvas, top, left);
   DrawDataFrame(canvas, x0, y0);
 }
@@ -368,11 +368,5 @@ void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass
   FRenderer.FlushPolyline(canvas);
   if (splits && FStepSplit == ListToDraw(isAnnotation).Count()) KeepStepPrefix(canvas);
 }
-
-// The core chart has no text labels, mouse trace or crosshairs of its own; the pieces that bring them
-// override these steps.  The grid is drawn in VexplotGrid.cpp.  The axes are drawn in VexplotAxes.cpp.
-void TCustomVexplot::DrawTextLabels(TCanvas&, int, int) {}
-void TCustomVexplot::DrawMouseTrace(TCanvas&, TPoint) {}
-void TCustomVexplot::DrawCrossHairs(TCanvas&, int, int) {}
 
 }  // namespace zevo

@@ -39,7 +39,7 @@ bool TCustomVexplot::StepAllowed() const {
          FChartBitmap.Canvas().PixelsReusable() && !WatchedWhileDrawing() && FSharing.Alone() &&
          FData.use_count() == 1 && (!FShowAnnotations || FAnnot.Count() == 0) && FSeries.Count() == 0 &&
          !FAvoidDuplicateMarks && FGridStyle == GridStyleType::gsNone && FDataBitmap.Width() > 0 &&
-         FDataBitmap.Height() > 0 && !DrawsOverData();
+         FDataBitmap.Height() > 0 && !FOverlays.DrawOverData();
 }
 
 TDataAreaState TCustomVexplot::DataAreaState() const {
@@ -169,7 +169,7 @@ bool TCustomVexplot::RedrawChangedItems() {
   FRenderer.Resume(at.Renderer);
   DrawList(canvas, false, TListPass::lpAll, split);
   canvas.Pen().Width = 1;
-  DrawTextLabels(canvas, 0, 0);
+  FOverlays.Draw(TOverlayPlace::opOverItems, canvas, {FMarginLeft, FMarginTop});
   DrawDataFrame(canvas, 0, 0);
 
   for (const TRect& r : boxes) {

@@ -5,7 +5,12 @@
 
 namespace zevo {
 
-TVexplot::TVexplot() { ResetOverlays(); }
+TVexplot::TVexplot() {
+  ResetOverlays();
+  AddOverlay(TOverlayPlace::opOverItems, FLabelOverlay);
+  AddOverlay(TOverlayPlace::opTrace, FTraceOverlay);
+  AddOverlay(TOverlayPlace::opOverChart, FCrossHairOverlay);
+}
 
 void TVexplot::CreateWnd() {
   TCustomVexplot::CreateWnd();
@@ -93,9 +98,7 @@ void TVexplot::SetCrossHair(int index, const TCrossHair& value) {
   RepaintIfAutomatic();
 }
 
-void TVexplot::DrawTextLabels(TCanvas& canvas, int x0, int y0) {
-  // The canvas' pixel (0, 0) stands for this control pixel.
-  const TPoint origin{MarginLeft() - x0, MarginTop() - y0};
+void TVexplot::DrawLabels(TCanvas& canvas, TPoint origin) const {
   // From the last label to the first, so that label 1 ends on top.
   for (int i = TextLabelCount; i >= 1; --i) {
     const TTextLabel& label = FTextLabels[static_cast<std::size_t>(i - 1)];
@@ -121,22 +124,23 @@ void TVexplot::SetLegend(const TLegend& value) {
   RepaintIfAutomatic();
 }
 
-bool TVexplot::DrawsOverData() const {
-  const auto crossHairOn = [](const TCrossHair& c) { return c.Mode() != TCrossHMode::chOff; };
+bool TVexplot::LabelsShown() const {
   const auto labelShown = [](const TTextLabel& label) { return label.Shown(); };
-  return FLegend.Visible() || std::ranges::any_of(FCrossHairs, crossHairOn) ||
-         std::ranges::any_of(FTextLabels, labelShown);
+  return FLegend.Visible() || std::ranges::any_of(FTextLabels, labelShown);
 }
 
-void TVexplot::DrawCrossHairs(TCanvas& canvas, int x, int y) {
-  bool anyOn = false;
-  for (const TCrossHair& c : FCrossHairs) anyOn = anyOn || c.Mode() != TCrossHMode::chOff;
-  if (!anyOn) return;
+bool TVexplot::CrossHairsOn() const {
+  const auto crossHairOn = [](const TCrossHair& c) { return c.Mode() != TCrossHMode::chOff; };
+  return std::ranges::any_of(FCrossHairs, crossHairOn);
+}
+
+void TVexplot::DrawCrossHairs(TCanvas& canvas, TPoint origin) const {
+  if (!CrossHairsOn()) return;
 
   const TPen savedPen = canvas.Pen();
   const TBrushStyle savedBrushStyle = canvas.Brush().Style;
   const TCrossHairFrame frame{MarginLeft(), MarginTop(), Width() - MarginRight() - ShadowWidth(),
-                              Height() - MarginBottom() - ShadowWidth(), x, y, ChartColor()};
+                              Height() - MarginBottom() - ShadowWidth(), origin.X, origin.Y, ChartColor()};
   // From the last crosshair to the first, so that crosshair 1 ends on top.
   for (int i = CrossHairCount; i >= 1; --i) FCrossHairs[static_cast<std::size_t>(i - 1)].Draw(canvas, Mapping(), frame);
   canvas.Pen().Color = savedPen.Color;

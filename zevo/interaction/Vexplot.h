@@ -115,9 +115,6 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
  protected:
   // The window's creation ends the suppression of painting.
   void CreateWnd() override;
-  void DrawTextLabels(TCanvas& canvas, int x0, int y0) override;
-  void DrawCrossHairs(TCanvas& canvas, int x, int y) override;
-  bool DrawsOverData() const override;
   // Mouse handling (VexplotMouse.cpp): the framework's handling plus the chart's mouse actions.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
@@ -127,19 +124,46 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   void MouseLeave() override;
   // The framework's wheel events first; when none took the event, the wheel zoom (if on).
   bool MouseWheel(TShiftState shift, int wheelDelta, int x, int y) override;
-  void DrawMouseTrace(TCanvas& canvas, TPoint origin) override;
   // The mouse part of Assign: settings, state and the chart's mouse events of another chart.
   void AssignMouse(const TVexplot& other);
 
  private:
+  // One of the chart's overlays: two of its member functions draw it and say whether it would draw.
+  class TMemberOverlay : public TChartOverlay {
+   public:
+    using TDraw = void (TVexplot::*)(TCanvas&, TPoint) const;
+    using TDrawsNow = bool (TVexplot::*)() const;
+    TMemberOverlay(const TVexplot& chart, TDraw draw, TDrawsNow drawsNow)
+        : FChart(chart), FDraw(draw), FDrawsNow(drawsNow) {}
+    void Draw(TCanvas& canvas, TPoint origin) override { (FChart.*FDraw)(canvas, origin); }
+    bool DrawsNow() const override { return (FChart.*FDrawsNow)(); }
+
+   private:
+    const TVexplot& FChart;
+    TDraw FDraw;
+    TDrawsNow FDrawsNow;
+  };
+
   void SetCrossHair(int index, const TCrossHair& value);
   void ResetOverlays();
+  // Text labels (the last added under the others) and the legend, over the items.
+  void DrawLabels(TCanvas& canvas, TPoint origin) const;
+  bool LabelsShown() const;
+  // The crosshairs, over the whole picture.
+  void DrawCrossHairs(TCanvas& canvas, TPoint origin) const;
+  bool CrossHairsOn() const;
+  // The mouse trace (VexplotMouse.cpp), over the data area in full repaints.
+  void DrawMouseTrace(TCanvas& canvas, TPoint origin) const;
+  bool TraceShown() const;
 
   std::array<TCrossHair, CrossHairCount> FCrossHairs;
   std::array<TTextLabel, TextLabelCount> FTextLabels;
   TLegend FLegend;
   TMouseActions FMouse{*this};
   bool FInMouseMove = false;
+  TMemberOverlay FLabelOverlay{*this, &TVexplot::DrawLabels, &TVexplot::LabelsShown};
+  TMemberOverlay FTraceOverlay{*this, &TVexplot::DrawMouseTrace, &TVexplot::TraceShown};
+  TMemberOverlay FCrossHairOverlay{*this, &TVexplot::DrawCrossHairs, &TVexplot::CrossHairsOn};
 };
 
 }  // namespace zevo

@@ -109,8 +109,10 @@ void TVexplot::MouseLeave() {
   if (OnMouseLeave) OnMouseLeave(this);
 }
 
-void TVexplot::DrawMouseTrace(TCanvas& canvas, TPoint origin) {
+void TVexplot::DrawMouseTrace(TCanvas& canvas, TPoint origin) const {
   FMouse.Trace().Draw(canvas, Mapping(), CurrentLayer(), origin);
 }
+
+bool TVexplot::TraceShown() const { return FMouse.Trace().Count() > 0; }
 
 }  // namespace zevo

@@ -1,0 +1,25 @@
+#include "zevo/chart/ChartOverlay.h"
+
+#include <algorithm>
+
+namespace zevo {
+
+void TOverlayList::Add(TOverlayPlace place, TChartOverlay& overlay) {
+  FPlaces[static_cast<std::size_t>(place)].push_back(&overlay);
+}
+
+void TOverlayList::Remove(const TChartOverlay& overlay) {
+  for (std::vector<TChartOverlay*>& list : FPlaces) std::erase(list, &overlay);
+}
+
+void TOverlayList::Draw(TOverlayPlace place, TCanvas& canvas, TPoint origin) const {
+  for (TChartOverlay* overlay : FPlaces[static_cast<std::size_t>(place)]) overlay->Draw(canvas, origin);
+}
+
+bool TOverlayList::DrawOverData() const {
+  const auto drawsNow = [](const TChartOverlay* overlay) { return overlay->DrawsNow(); };
+  return std::ranges::any_of(FPlaces[static_cast<std::size_t>(TOverlayPlace::opOverItems)], drawsNow) ||
+         std::ranges::any_of(FPlaces[static_cast<std::size_t>(TOverlayPlace::opOverChart)], drawsNow);
+}
+
+}  // namespace zevo
