@@ -39,17 +39,20 @@ class ChartOverlayTest : public ::testing::Test {
 };
 
 // Every picture of the chart shows an overlay at its place: the screen, the chart's bitmap, PaintTo's
-// canvas at another origin, and an overlay over the items the data bitmap too.
+// canvas at another origin, and an overlay over the items the data bitmap too.  One on the screen is
+// in none of the pictures, only on the screen.
 TEST_F(ChartOverlayTest, IsInEveryPictureAtItsPlace) {
   struct TCase {
     TOverlayPlace Place;
     TPoint At;
     bool InDataBitmap;
+    bool InPictures;
   };
   const TCase cases[] = {
-      {TOverlayPlace::opOverItems, {40, 20}, true},
-      {TOverlayPlace::opTrace, {41, 21}, true},
-      {TOverlayPlace::opOverChart, {3, 3}, false},  // in the margin, outside the data area
+      {TOverlayPlace::opOverItems, {40, 20}, true, true},
+      {TOverlayPlace::opTrace, {41, 21}, true, true},
+      {TOverlayPlace::opOverChart, {3, 3}, false, true},  // in the margin, outside the data area
+      {TOverlayPlace::opOnScreen, {42, 22}, false, false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.Place));
@@ -57,9 +60,9 @@ TEST_F(ChartOverlayTest, IsInEveryPictureAtItsPlace) {
     chart.AddOverlay(c.Place, square);
     chart.Paint();
     host.ProcessPaints();
-    EXPECT_EQ(chart.ChartBitmap().PixelColor(c.At.X + 1, c.At.Y + 1), clRed);
     ASSERT_NE(host.Screen(chart), nullptr);
     EXPECT_EQ(host.Screen(chart)->PixelColor(c.At.X + 1, c.At.Y + 1), clRed);
+    EXPECT_EQ(chart.ChartBitmap().PixelColor(c.At.X + 1, c.At.Y + 1) == clRed, c.InPictures);
     if (c.InDataBitmap)
       EXPECT_EQ(chart.DataBitmap().PixelColor(c.At.X - 10, c.At.Y - 10), clRed);
     else
@@ -67,7 +70,7 @@ TEST_F(ChartOverlayTest, IsInEveryPictureAtItsPlace) {
 
     TBitmap printed(140, 80);
     chart.PaintTo(printed.Canvas());
-    EXPECT_EQ(printed.PixelColor(c.At.X + 1, c.At.Y + 1), clRed);
+    EXPECT_EQ(printed.PixelColor(c.At.X + 1, c.At.Y + 1) == clRed, c.InPictures);
 
     chart.RemoveOverlay(square);
     chart.Paint();
@@ -87,10 +90,12 @@ TEST_F(ChartOverlayTest, TheLastAddedIsOnTop) {
   chart.RemoveOverlay(first);
 }
 
-// ShowItems after a step redraws only what changed unless an overlay over the items or the chart would
-// draw: then the overlay must be drawn again over the whole data area.  The trace is not part of it.
+// ShowItems after a step redraws only what changed unless an overlay over the items, the chart or on
+// the screen would draw: then the overlay must be drawn again over the whole data area.  The trace is
+// not part of it.
 TEST_F(ChartOverlayTest, AShownOverlayOverTheDataMakesShowItemsRedrawTheWholeArea) {
-  for (const TOverlayPlace place : {TOverlayPlace::opOverItems, TOverlayPlace::opOverChart}) {
+  for (const TOverlayPlace place :
+       {TOverlayPlace::opOverItems, TOverlayPlace::opOverChart, TOverlayPlace::opOnScreen}) {
     SCOPED_TRACE(static_cast<int>(place));
     TSquare square({60, 20}, clRed);
     square.Shown = false;

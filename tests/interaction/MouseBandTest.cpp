@@ -155,6 +155,45 @@ TEST_F(MouseBand, RectangleIsDrawnWithTheXorPenAndErasedExactly) {
   EXPECT_TRUE(Changed(before, host.Screen(chart)->Pixels(), Width).empty());
 }
 
+TEST_F(MouseBand, RepaintsWhileTheBandIsOutKeepItOnTheScreenOnly) {
+  struct Case {
+    const char* name;
+    TMouseActMode mode;
+    bool watched;  // a drawing event makes the repaint draw into the bitmaps instead of onto the surface
+  };
+  const Case cases[] = {
+      {"rectangle, repaint onto the surface", TMouseActMode::maSelectRect, false},
+      {"rectangle, repaint through the bitmaps", TMouseActMode::maSelectRect, true},
+      {"rubber band, repaint onto the surface", TMouseActMode::maRubberBand, false},
+      {"rubber band, repaint through the bitmaps", TMouseActMode::maRubberBand, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chart.SetMouseAction(c.mode);
+    chart.OnDataRendered = c.watched ? TRenderEvent([](TObject*, TCanvas&, int, int) {}) : TRenderEvent();
+    chart.Invalidate();
+    host.ProcessPaints();
+    const std::vector<std::uint32_t> before = SurfacePixels();
+    Press(60, 30);
+    MoveHeld(140, 90);
+    const std::vector<std::uint32_t> banded = SurfacePixels();
+    ASSERT_FALSE(Changed(before, banded, Width).empty());
+    // A repaint and a redraw of the data area while the band is out draw it again, exactly once.
+    chart.Invalidate();
+    host.ProcessPaints();
+    EXPECT_TRUE(Changed(banded, SurfacePixels(), Width).empty());
+    chart.ShowItems();
+    EXPECT_TRUE(Changed(banded, SurfacePixels(), Width).empty());
+    // The chart's own pictures never hold it.
+    EXPECT_TRUE(Changed(before, chart.ChartBitmap().Pixels(), Width).empty());
+    // So the next move and the release still erase it exactly.
+    MoveHeld(120, 70);
+    Release(120, 70, TMouseButton::mbRight);
+    EXPECT_TRUE(Changed(before, SurfacePixels(), Width).empty());
+    EXPECT_TRUE(Changed(before, host.Screen(chart)->Pixels(), Width).empty());
+  }
+}
+
 TEST_F(MouseBand, BandIsClampedToTheDataAreaAndStartsOnlyInside) {
   chart.SetMouseAction(TMouseActMode::maSelectRect);
   std::vector<TReport> got;

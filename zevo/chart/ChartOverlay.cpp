@@ -18,8 +18,10 @@ void TOverlayList::Draw(TOverlayPlace place, TCanvas& canvas, TPoint origin) con
 
 bool TOverlayList::DrawOverData() const {
   const auto drawsNow = [](const TChartOverlay* overlay) { return overlay->DrawsNow(); };
-  return std::ranges::any_of(FPlaces[static_cast<std::size_t>(TOverlayPlace::opOverItems)], drawsNow) ||
-         std::ranges::any_of(FPlaces[static_cast<std::size_t>(TOverlayPlace::opOverChart)], drawsNow);
+  const auto any = [&](TOverlayPlace place) {
+    return std::ranges::any_of(FPlaces[static_cast<std::size_t>(place)], drawsNow);
+  };
+  return any(TOverlayPlace::opOverItems) || any(TOverlayPlace::opOverChart) || any(TOverlayPlace::opOnScreen);
 }
 
 }  // namespace zevo

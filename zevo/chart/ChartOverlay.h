@@ -1,7 +1,8 @@
 #pragma once
 // What is drawn over the chart's items in every picture of it (screen, step, export, print), at one
-// of three places of the repaint.  The core chart has none of its own; the interactive chart adds
-// its text labels and legend, its mouse trace and its crosshairs, and a program may add its own.
+// of three places of the repaint, or on the screen only.  The core chart has none of its own; the
+// interactive chart adds its text labels and legend, its mouse trace, its crosshairs and the band a
+// mouse drag pulls out, and a program may add its own.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -16,6 +17,9 @@ enum class TOverlayPlace : std::uint8_t {
   opOverItems,  // in the data area over the items, before the data frame; part of every redraw of it
   opTrace,      // in the data area over everything else, in full repaints only (not in ShowItems)
   opOverChart,  // over the whole picture, after the data area has been put into it
+  opOnScreen,   // on the control's surface only, last: feedback that files and prints leave out.  Where
+                // a repaint renews only part of the surface, drawn clipped to that part, so an overlay
+                // drawn with the XOR pen stays exactly once on every pixel
 };
 
 class ZEVO_EXPORT TChartOverlay {
@@ -35,11 +39,11 @@ class ZEVO_EXPORT TOverlayList {
   void Add(TOverlayPlace place, TChartOverlay& overlay);
   void Remove(const TChartOverlay& overlay);
   void Draw(TOverlayPlace place, TCanvas& canvas, TPoint origin) const;
-  // Whether any overlay drawn with the items or over the chart would draw now.
+  // Whether any overlay drawn with the items, over the chart or on the screen would draw now.
   bool DrawOverData() const;
 
  private:
-  std::array<std::vector<TChartOverlay*>, 3> FPlaces;
+  std::array<std::vector<TChartOverlay*>, 4> FPlaces;
 };
 
 }  // namespace zevo

@@ -377,7 +377,8 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
     FPictureOnSurface.Take();
     return FChartBitmap;
   }
-  // The data area as the last drawing of it left it (without the crosshairs).
+  // The data area as the last drawing of it left it: a repaint leaves it without the overlays over the
+  // chart (the crosshairs), ShowItems with them, as it copied them to the screen.
   const TBitmap& DataBitmap() const {
     FPictureOnSurface.Take();
     return FDataBitmap;

@@ -139,9 +139,8 @@ TImageResult TCustomVexplot::PrintPdfFile(const std::string& fileName) {
   return Guarded(fileName, [&] {
     const TImageResult opened = printer.BeginPdf(fileName, pageWidth, pageHeight);
     if (!opened.Ok) return opened;
-    const double room = std::min(static_cast<double>(pageWidth - 2 * margin) / std::max(1, Width()),
-                                 static_cast<double>(pageHeight - 2 * margin) / std::max(1, Height()));
-    printer.SetPlacement({margin, margin}, std::min(1.0, room));
+    printer.SetPlacement({margin, margin},
+                         FitOnPageZoom(Width(), Height(), pageWidth - 2 * margin, pageHeight - 2 * margin));
     try {
       PaintTo(printer.Canvas());
     } catch (...) {

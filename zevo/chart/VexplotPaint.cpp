@@ -106,6 +106,7 @@ void TCustomVexplot::PaintOnSurface() {
   FOverlays.Draw(TOverlayPlace::opOverChart, surface, {0, 0});
   chart.SetDrawingState(surface.DrawingState());
   FPictureOnSurface.Defer(Surface(), surface, !over, {area.Left, area.Top});
+  FOverlays.Draw(TOverlayPlace::opOnScreen, surface, {0, 0});
   Present({0, 0, Width(), Height()});
 }
 
@@ -124,7 +125,12 @@ void TCustomVexplot::CopyToScreen(int x, int y, TCanvas& canvas, TBitmap& bitmap
   if (&canvas != &Canvas()) return;
   const TRect rect{std::max(x, 0), std::max(y, 0), std::min(x + bitmap.Width(), Width()),
                    std::min(y + bitmap.Height(), Height())};
-  if (!rect.IsEmpty()) Present(rect);
+  if (rect.IsEmpty()) return;
+  const TRect clip = canvas.ClipSetting();
+  canvas.SetClipRect(rect);
+  FOverlays.Draw(TOverlayPlace::opOnScreen, canvas, {0, 0});
+  canvas.SetClipRect(clip);
+  Present(rect);
 }
 
 void TCustomVexplot::DrawChartFrame(TCanvas& canvas) {

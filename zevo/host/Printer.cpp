@@ -1,5 +1,6 @@
 #include "zevo/host/Printer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "zevo/graphics/VectorDocument.h"
@@ -19,6 +20,11 @@ void Blank(TBitmap& page) {
   canvas.FillRect({0, 0, page.Width(), page.Height()});
 }
 }  // namespace
+
+double FitOnPageZoom(double width, double height, double roomWidth, double roomHeight) {
+  if (!(width > 0) || !(height > 0)) return 1;
+  return std::min({1.0, roomWidth / width, roomHeight / height});
+}
 
 TPrinter::TPrinter() = default;
 

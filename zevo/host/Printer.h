@@ -16,6 +16,11 @@ namespace zevo {
 
 class TVectorDocument;
 
+// The zoom that fits a picture of width x height into a room of roomWidth x roomHeight (any one
+// unit): 1 when it fits, else the reduction that keeps its aspect and fills the tighter side.  Pictures
+// print at their own size unless they would not fit the page.
+ZEVO_EXPORT double FitOnPageZoom(double width, double height, double roomWidth, double roomHeight);
+
 class ZEVO_EXPORT TPrinter {
  public:
   TPrinter();

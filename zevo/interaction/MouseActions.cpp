@@ -45,12 +45,10 @@ void TMouseActions::CopyFrom(const TMouseActions& other) {
   MouseCursorFixed = other.MouseCursorFixed;
   FDragging = other.FDragging;
   FStart = other.FStart;
-  FBandActive = other.FBandActive;
   FLastMouseX = other.FLastMouseX;
   FLastMouseY = other.FLastMouseY;
   FTrace = other.FTrace;
-  FBandStart = other.FBandStart;
-  FBandEnd = other.FBandEnd;
+  FBand = other.FBand;
   FSkipMouseButton = other.FSkipMouseButton;
   FMouseLayers = other.FMouseLayers;
   FDragCrossHair = other.FDragCrossHair;
@@ -159,7 +157,7 @@ void TMouseActions::DragAxes(TShiftState shift, int x, int y) {
     const std::size_t i = Index(layer);
     const TScalePropsHoriz& xAxis = c.LayerXSettings(layer);
     if (xAxis.MouseAction() != TMouseActMode::maNone && InAxisDragBand(true, layer, y) && x > c.MarginLeft() &&
-        x < c.Width() - c.MarginRight() && !FBandActive) {
+        x < c.Width() - c.MarginRight() && !FBand.Active()) {
       in.StartLow = FStart.XLow[i];
       in.StartHigh = FStart.XHigh[i];
       in.Action = xAxis.MouseAction();
@@ -173,7 +171,7 @@ void TMouseActions::DragAxes(TShiftState shift, int x, int y) {
     }
     const TScalePropsVert& yAxis = c.LayerYSettings(layer);
     if (yAxis.MouseAction() != TMouseActMode::maNone && InAxisDragBand(false, layer, x) && y > c.MarginTop() &&
-        y < c.Height() - c.MarginBottom() && !FBandActive) {
+        y < c.Height() - c.MarginBottom() && !FBand.Active()) {
       in.StartLow = FStart.YLow[i];
       in.StartHigh = FStart.YHigh[i];
       in.Action = yAxis.MouseAction();
@@ -227,14 +225,14 @@ void TMouseActions::DataAreaAction(TShiftState shift, int& x, int& y) {
     return;
   }
   if (IsBandMode()) {
-    if (FBandActive) FollowBand(x, y);
+    if (FBand.Active()) FollowBand(x, y);
     return;
   }
   switch (mode) {
     case TMouseActMode::maDragCrossH: DragCrossHairTo(shift, x, y); break;
     case TMouseActMode::maDragLabel: DragLabelTo(shift, x, y); break;
     case TMouseActMode::maDrawMTrace:
-      if (LeftHeld(shift) && !FBandActive) ExtendTrace(x, y);
+      if (LeftHeld(shift) && !FBand.Active()) ExtendTrace(x, y);
       break;
     default: break;
   }
@@ -311,50 +309,39 @@ void TMouseActions::FollowBand(int& x, int& y) {
   x = std::clamp(x, area.Left, std::max(area.Left, area.Right));
   const bool squared = MouseAction == TMouseActMode::maZoomWind || MouseAction == TMouseActMode::maZoomWindPos;
   if (squared && FChart.Isometric()) {
-    const int dx = x - FBandStart.X;
-    y = (y - FBandStart.Y) * static_cast<long long>(dx) > 0 ? FBandStart.Y + dx : FBandStart.Y - dx;
+    const TPoint start = FBand.Start();
+    const int dx = x - start.X;
+    y = (y - start.Y) * static_cast<long long>(dx) > 0 ? start.Y + dx : start.Y - dx;
   }
   y = std::clamp(y, area.Top, std::max(area.Top, area.Bottom));
-  const TBandShape shape = MouseAction == TMouseActMode::maRubberBand ? TBandShape::bsLine : TBandShape::bsRectangle;
-  TCanvas& canvas = FChart.Canvas();
-  const TRect erased = DrawXorBand(canvas, shape, FBandStart, FBandEnd);
-  const TRect drawn = DrawXorBand(canvas, shape, FBandStart, {x, y});
-  FBandEnd = {x, y};
-  FChart.Present({std::min(erased.Left, drawn.Left), std::min(erased.Top, drawn.Top),
-                  std::max(erased.Right, drawn.Right), std::max(erased.Bottom, drawn.Bottom)});
-}
-
-void TMouseActions::EraseBand() {
-  const TBandShape shape = MouseAction == TMouseActMode::maRubberBand ? TBandShape::bsLine : TBandShape::bsRectangle;
-  FChart.Present(DrawXorBand(FChart.Canvas(), shape, FBandStart, FBandEnd));
+  FChart.Present(FBand.Follow(FChart.Canvas(), {x, y}));
 }
 
 void TMouseActions::Pressed(TMouseButton button, int x, int y) {
-  if (IsBandMode() && !FBandActive && button == TMouseButton::mbLeft && InDataArea(x, y)) {
-    FBandActive = true;
-    FBandStart = FBandEnd = {x, y};
-  }
+  if (IsBandMode() && !FBand.Active() && button == TMouseButton::mbLeft && InDataArea(x, y))
+    FBand.Begin(MouseAction == TMouseActMode::maRubberBand ? TBandShape::bsLine : TBandShape::bsRectangle, {x, y});
 }
 
 void TMouseActions::Released(TMouseButton button) {
   FDragging = false;
   if (MouseAction == TMouseActMode::maDrawMTrace) FTrace.EndStroke();
-  if (IsBandMode() && FBandActive) FinishBand(button);
+  if (IsBandMode() && FBand.Active()) FinishBand(button);
 }
 
 void TMouseActions::FinishBand(TMouseButton button) {
-  FBandActive = false;
   // Every release takes the band off the screen, also one that zooms nothing (a band of zero width
   // drawn as a line would otherwise stay until some later repaint).
-  EraseBand();
-  if (button != TMouseButton::mbLeft || FBandStart.X == FBandEnd.X || FBandStart.Y == FBandEnd.Y) return;
+  FChart.Present(FBand.Finish(FChart.Canvas()));
+  const TPoint start = FBand.Start();
+  const TPoint end = FBand.End();
+  if (button != TMouseButton::mbLeft || start.X == end.X || start.Y == end.Y) return;
   TVexplot& c = FChart;
   const bool remembered = SuppressPaint();
   for (int layer = 1; layer <= LayerCount; ++layer) {
     if (!MouseLayer(layer)) continue;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    c.PixelToWorld(layer, FBandStart.X, FBandStart.Y, x1, y1);
-    c.PixelToWorld(layer, FBandEnd.X, FBandEnd.Y, x2, y2);
+    c.PixelToWorld(layer, start.X, start.Y, x1, y1);
+    c.PixelToWorld(layer, end.X, end.Y, x2, y2);
     if (MouseAction == TMouseActMode::maZoomWindPos || MouseAction == TMouseActMode::maSelectRect) {
       OrderLikeAxis(x1, x2, c.LayerXSettings(layer));
       OrderLikeAxis(y1, y2, c.LayerYSettings(layer));

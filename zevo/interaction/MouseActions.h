@@ -8,6 +8,7 @@
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/host/Control.h"
 #include "zevo/interaction/MouseTrace.h"
+#include "zevo/interaction/XorBand.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
@@ -66,7 +67,9 @@ class ZEVO_EXPORT TMouseActions {
 
   const TMouseTrace& Trace() const { return FTrace; }
   void ClearTrace() { FTrace.Clear(); }
-  bool BandActive() const { return FBandActive; }
+  bool BandActive() const { return FBand.Active(); }
+  // The band a drag pulls out, an overlay the chart draws on the screen while it is out.
+  TXorBand& Band() { return FBand; }
   int DragCrossHair() const { return FDragCrossHair; }
   int DragLabel() const { return FDragLabel; }
 
@@ -89,7 +92,6 @@ class ZEVO_EXPORT TMouseActions {
   // Clamps the point to the data area, as the cursor rule then sees it.
   void ExtendTrace(int& x, int& y);
   void FinishBand(TMouseButton button);
-  void EraseBand();
   void UpdateCursor(int x, int y);
   bool IsBandMode() const;
   // The band a drag on an axis must start in: 50 pixels beyond the axis line, outwards.
@@ -105,12 +107,10 @@ class ZEVO_EXPORT TMouseActions {
   TVexplot& FChart;
   bool FDragging = false;
   TDragStart FStart;
-  bool FBandActive = false;
   int FLastMouseX = 0;
   int FLastMouseY = 0;
   TMouseTrace FTrace;
-  TPoint FBandStart;
-  TPoint FBandEnd;
+  TXorBand FBand;
   bool FSkipMouseButton = false;
   std::array<bool, LayerCount> FMouseLayers{true};
   int FDragCrossHair = 0;

@@ -23,4 +23,28 @@ TRect DrawXorBand(TCanvas& canvas, TBandShape shape, TPoint start, TPoint end) {
           std::max(start.Y, end.Y) + 1};
 }
 
+void TXorBand::Begin(TBandShape shape, TPoint at) {
+  FActive = true;
+  FShape = shape;
+  FStart = FEnd = at;
+}
+
+TRect TXorBand::Follow(TCanvas& surface, TPoint end) {
+  const TRect erased = DrawXorBand(surface, FShape, FStart, FEnd);
+  const TRect drawn = DrawXorBand(surface, FShape, FStart, end);
+  FEnd = end;
+  return {std::min(erased.Left, drawn.Left), std::min(erased.Top, drawn.Top), std::max(erased.Right, drawn.Right),
+          std::max(erased.Bottom, drawn.Bottom)};
+}
+
+TRect TXorBand::Finish(TCanvas& surface) {
+  FActive = false;
+  return DrawXorBand(surface, FShape, FStart, FEnd);
+}
+
+void TXorBand::Draw(TCanvas& canvas, TPoint origin) {
+  if (!FActive) return;
+  DrawXorBand(canvas, FShape, {FStart.X - origin.X, FStart.Y - origin.Y}, {FEnd.X - origin.X, FEnd.Y - origin.Y});
+}
+
 }  // namespace zevo

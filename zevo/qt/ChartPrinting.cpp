@@ -47,7 +47,7 @@ bool PrintChart(TCustomVexplot& chart, QPrinter& printer) {
   const double printerPixels = static_cast<double>(printer.resolution()) / ScreenPixelsPerInch();
   const double width = std::max(1, chart.Width()) * printerPixels;
   const double height = std::max(1, chart.Height()) * printerPixels;
-  const double zoom = std::min({1.0, printable.width() / width, printable.height() / height});
+  const double zoom = FitOnPageZoom(width, height, printable.width(), printable.height());
   bool drawn = target.BeginImage(chart.Width(), chart.Height(), zoom).Ok;
   try {
     if (drawn) chart.PaintTo(target.Canvas());
