@@ -17,6 +17,7 @@
 
 #include "ChartProbe.h"
 #include "RandomScene.h"
+#include "zevo/persistence/Published.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
@@ -106,7 +107,7 @@ enum class TCause {
   ChartColor, FrameColor, LayerRange, LayerRangeUnnotified, LayerVisibility, ClassVisibility,
   BackgroundArea, CurrentLayer, Grid, Margin, Resize, DuplicateMarks, MinDupDistance, ItemHandler,
   DataHandler, XorHandler, TextHandler, TextLabel, CrossHair, Legend, Annotations, Series, LongText,
-  TextFont, JoinShared, PartnerAppends, LeaveShared, SurfaceDrawing, Repaint, PaintSuppressed,
+  TextFont, TextFontCopied, JoinShared, PartnerAppends, LeaveShared, SurfaceDrawing, Repaint, PaintSuppressed,
   NoAutoRedraw, LineWidth, Smooth, Hidden, RemoveMany, Clear, AllocSize, HostPaints, BackgroundImage,
   Count
 };
@@ -248,6 +249,14 @@ TChange MakeCause(TCause cause, TRandom& r) {
       return [=](TVexplot& c, TVexplot&) {
         c.TextFont().SetSize(6 + number % 10);
         c.Text(x(c), y(c), "font", 0);
+      };
+    case TCause::TextFontCopied:
+      // A font copied in takes the values silently.
+      return [=](TVexplot& c, TVexplot&) {
+        TFont font = c.TextFont();
+        font.SetSize(6 + number % 10);
+        font.SetStyle(static_cast<TFontStyles>(number % 4));
+        c.TextFont() = font;
       };
     case TCause::JoinShared:
       return [=](TVexplot& c, TVexplot& partner) {
@@ -497,6 +506,51 @@ TEST(StepRedraw, SwitchedOffEveryShowDrawsTheWholeDataArea) {
   EXPECT_TRUE(twins.Same());
 }
 
+// Settings the next step itself changes before the show: the background's areas lie on the current
+// layer; the chart's pen width is where a walk over the lists starts, but the step resumes the walk
+// with the pen it had at the split.
+TEST(StepRedraw, AStepOnAnotherLayerOrWithAnotherPenWidthMatchesTheFullRedraw) {
+  struct TCase {
+    const char* Name;
+    int Layer;
+    int Width;
+  };
+  const TCase cases[] = {{"another layer", 2, 1}, {"another pen width", 1, 3}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTwins twins;
+    twins.Apply([](TVexplot& chart, TVexplot&) {
+      chart.SetLayerRange(1, 0, 100, 0, 1);
+      chart.SetLayerRange(2, -50, 50, -1, 2);
+      TBakGndImg& b = chart.BackGroundImg();
+      b.SetAreaMode(TBGAreaMode::bamRect);
+      b.SetAreaColor(clYellow);
+      b.SetAreaLeft(10);
+      b.SetAreaRight(40);
+      b.SetAreaBottom(0.2);
+      b.SetAreaTop(0.8);
+      for (int i = 0; i < 20; ++i) chart.PlaceMark(static_cast<double>(i * 5), 0.5, 3);
+      chart.PlaceMark(0.0, 0.5, 12);
+      chart.PlaceMark(0.0, 0.5, 12);
+    });
+    twins.ShowBoth();
+    twins.Apply(DemoStep(1));
+    twins.ShowBoth();
+    twins.Apply(DemoStep(2));
+    ASSERT_TRUE(twins.ShowBoth()) << "the step before the change redraws only boxes";
+    twins.Apply([&](TVexplot& chart, TVexplot&) {
+      chart.RemoveLastToken();
+      chart.RemoveLastToken();
+      chart.SetCurrentLayer(c.Layer);
+      chart.SetLineWidth(c.Width);
+      chart.PlaceMark(10.0, 0.5, 12);
+      chart.PlaceMark(20.0, 0.5, 12);
+    });
+    twins.ShowBoth();
+    EXPECT_TRUE(twins.Same());
+  }
+}
+
 class StepRedrawCause : public ::testing::TestWithParam<int> {};
 
 // Each cause, made after a step that took the shortcut and again a few steps later: every show
@@ -525,6 +579,123 @@ TEST_P(StepRedrawCause, MatchesTheFullRedrawAfterTheChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCause, StepRedrawCause, ::testing::Range(0, static_cast<int>(TCause::Count)));
+
+// A published property by its dotted path ("Scale1X.RangeLow") and the object that holds it.
+struct TPropertyAt {
+  std::string Path;
+  const TPropertyInfo* Info = nullptr;
+};
+
+void CollectProperties(TPersistent& object, const std::string& prefix, std::vector<TPropertyAt>& out) {
+  for (const TPropertyInfo& p : object.PublishedProperties()) {
+    if (p.Object != nullptr)
+      CollectProperties(*p.Object(object), prefix + std::string(p.Name) + ".", out);
+    else
+      out.push_back({prefix + std::string(p.Name), &p});
+  }
+}
+
+TPersistent& HolderOf(TPersistent& root, const std::string& path) {
+  TPersistent* object = &root;
+  for (std::size_t from = 0, dot = path.find('.'); dot != std::string::npos; from = dot + 1, dot = path.find('.', from)) {
+    const std::string_view name(path.data() + from, dot - from);
+    for (const TPropertyInfo& p : object->PublishedProperties())
+      if (p.Name == name && p.Object != nullptr) {
+        object = p.Object(*object);
+        break;
+      }
+  }
+  return *object;
+}
+
+// Other texts for a value, in the order to try them: the neighbours of a number, the next member of
+// an enumeration, the other truth value, another colour.  Texts, references and events are left out.
+std::vector<std::string> OtherValues(const TPropertyInfo& p, const std::string& now) {
+  switch (p.Syntax) {
+    case TValueSyntax::vsInteger: {
+      const long long v = std::stoll(now);
+      return {std::to_string(v + 1), std::to_string(v - 1), std::to_string(v + 7)};
+    }
+    case TValueSyntax::vsFloat: {
+      const double v = ParseDouble(now);
+      return {PropertyText(v + 1.5), PropertyText(v * 2 + 1), PropertyText(v / 2 - 1)};
+    }
+    case TValueSyntax::vsIdent: {
+      if (now == "True" || now == "False") return {now == "True" ? "False" : "True"};
+      std::vector<std::string> others;
+      for (std::size_t i = 0; i < p.Members.size(); ++i)
+        if (p.Members[i] == now)
+          for (std::size_t k = 1; k < p.Members.size(); ++k)
+            others.emplace_back(p.Members[(i + k) % p.Members.size()]);
+      return others;
+    }
+    case TValueSyntax::vsColor: {
+      const TColor c = ParseColor(now);
+      return {ColorText((c & 0xFF000000u) != 0 ? clRed : c ^ 0x3F7F1Fu)};
+    }
+    default: return {};
+  }
+}
+
+// Every published setting of the chart and of its settings objects, changed between two steps: the
+// next shows match the full redraw, whatever the setting is.  A setting that repaints draws everything
+// anyway; one that only stores must not leave the step's kept picture in use when it changes that
+// picture.  A setting added later is covered without being listed here.
+TEST(StepRedraw, EveryPublishedSettingChangedBetweenStepsMatchesTheFullRedraw) {
+  std::vector<TPropertyAt> properties;
+  {
+    TVexplot probe;
+    CollectProperties(probe, "", properties);
+  }
+  int changed = 0;
+  int stepsAfterAChange = 0;
+  for (const TPropertyAt& property : properties) {
+    SCOPED_TRACE(property.Path);
+    const TPropertyInfo& info = *property.Info;
+    std::string before;
+    {
+      TVexplot probe;
+      before = info.Get(HolderOf(probe, property.Path));
+    }
+    // The first other value the chart takes and can draw with (a logarithmic axis over the default
+    // range raises when drawn).
+    for (const std::string& text : OtherValues(info, before)) {
+      SCOPED_TRACE(text);
+      TRandom r(17);
+      TTwins twins;
+      BuildScene(twins, r);
+      twins.Apply(DemoStep(1));
+      ASSERT_TRUE(twins.ShowBoth());
+      const auto set = [&](TVexplot& chart) {
+        try {
+          info.Set(HolderOf(chart, property.Path), text);
+        } catch (const Exception&) {
+          return false;
+        }
+        return info.Get(HolderOf(chart, property.Path)) != before;
+      };
+      const bool quickTook = set(twins.Quick);
+      ASSERT_EQ(quickTook, set(twins.Plain));
+      if (!quickTook) continue;
+      twins.Apply(DemoStep(2));
+      try {
+        if (twins.ShowBoth()) ++stepsAfterAChange;
+      } catch (const EZevoError&) {
+        continue;
+      }
+      ASSERT_TRUE(twins.Same()) << "the first show after the change";
+      twins.Apply(DemoStep(3));
+      twins.ShowBoth();
+      ASSERT_TRUE(twins.Same()) << "the next show";
+      ++changed;
+      break;
+    }
+  }
+  // Most settings take another value, and after those that only store the step is still taken: the
+  // comparisons above include steps, not only full redraws.
+  EXPECT_GT(changed, static_cast<int>(properties.size()) / 2);
+  EXPECT_GT(stepsAfterAChange, 0);
+}
 
 // Random scenes and random sequences: steps of every size, items of every kind, and any of the
 // causes between them, several at a time.

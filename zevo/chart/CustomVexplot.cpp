@@ -60,7 +60,7 @@ void TCustomVexplot::ResetDefaults() {
   FCaptionAnchorHoriz = TCaptionAnchorHoriz::cahChartRight;
   FCaptionAnchorVert = TCaptionAnchorVert::cavChartTop;
   FDataTexts = {};
-  ForgetStep();
+  PictureChanged();
   FAnnotTexts = {};
   FDataTextsAppended.reset();
   FAnnotTextsAppended.reset();
@@ -107,12 +107,12 @@ void TCustomVexplot::Loaded() {
 }
 
 void TCustomVexplot::RepaintIfAutomatic() {
-  ForgetStep();
+  PictureChanged();
   if (FAutoRedraw || IsDesigning()) Paint();
 }
 
 void TCustomVexplot::SetPaintSuppressed(bool value) {
-  ForgetStep();
+  PictureChanged();
   if (value == FPaintSuppressed) return;
   FPaintSuppressed = value;
   if (!value) Paint();
@@ -121,7 +121,10 @@ void TCustomVexplot::SetPaintSuppressed(bool value) {
 // ---- Item attributes --------------------------------------------------------------------------------
 
 void TCustomVexplot::SetCurrentLayer(int layer) {
-  FCurrentLayer = ClampLayerNumber(layer);
+  const int clamped = ClampLayerNumber(layer);
+  // The background's areas lie on the current layer.
+  if (clamped != FCurrentLayer) PictureChanged();
+  FCurrentLayer = clamped;
   ++FStampVersion;
 }
 
@@ -185,7 +188,7 @@ bool TCustomVexplot::DataClassVisible(int itemClass) const {
 }
 
 void TCustomVexplot::SetDataClassVisible(int itemClass, bool visible) {
-  ForgetStep();
+  PictureChanged();
   if (itemClass < 0 || itemClass >= ClassCount) return;
   FDataClassVisible[static_cast<std::size_t>(itemClass)] = visible;
   RepaintIfAutomatic();
@@ -196,7 +199,7 @@ bool TCustomVexplot::AnnotClassVisible(int itemClass) const {
 }
 
 void TCustomVexplot::SetAnnotClassVisible(int itemClass, bool visible) {
-  ForgetStep();
+  PictureChanged();
   if (itemClass < 0 || itemClass >= ClassCount) return;
   FAnnotClassVisible[static_cast<std::size_t>(itemClass)] = visible;
   RepaintIfAutomatic();
@@ -207,7 +210,7 @@ bool TCustomVexplot::LayerVisible(int layer) const {
 }
 
 void TCustomVexplot::SetLayerVisible(int layer, bool visible) {
-  ForgetStep();
+  PictureChanged();
   if (layer < 1 || layer > LayerCount) return;
   FLayerVisible[static_cast<std::size_t>(layer - 1)] = visible;
   RepaintIfAutomatic();
@@ -258,7 +261,7 @@ void TCustomVexplot::SetBackGroundImg(const TBakGndImg& value) {
 // ---- Layers -----------------------------------------------------------------------------------------
 
 void TCustomVexplot::UpdateLayerMapping() {
-  ForgetStep();
+  PictureChanged();
   if (IsLoading()) return;
   if (FDeferDepth > 0) {
     FMappingPending = true;
@@ -286,7 +289,7 @@ TCustomVexplot* TCustomVexplot::Sharer(int index) const {
 }
 
 void TCustomVexplot::SetUseDataOf(TCustomVexplot* chart) {
-  ForgetStep();
+  PictureChanged();
   const TDataSharing::TShareDecision decision = FSharing.Decide(chart != nullptr ? &chart->FSharing : nullptr);
   switch (decision.Action) {
     case TDataSharing::TShareAction::saNothing:
@@ -308,7 +311,7 @@ void TCustomVexplot::SetUseDataOf(TCustomVexplot* chart) {
 }
 
 void TCustomVexplot::KeepOwnCopyOfData() {
-  ForgetStep();
+  PictureChanged();
   FData = std::make_shared<TVxItemContainer>(*FData);
   FAppendCache = {};
 }

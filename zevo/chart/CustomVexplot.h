@@ -215,7 +215,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   bool AutoRedraw() const { return FAutoRedraw; }
   void SetAutoRedraw(bool value) {
     FAutoRedraw = value;
-    ForgetStep();
+    PictureChanged();
   }
   TColor ChartColor() const { return FChartColor; }
   void SetChartColor(TColor value);
@@ -501,7 +501,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   void TakeData(const TCustomVexplot& from) {
     if (FData != from.FData) {
       FAppendCache = {};
-      ForgetStep();
+      PictureChanged();
     }
     FData = from.FData;
   }
@@ -584,12 +584,15 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
 
   // The animation step (VexplotStep.cpp).  ShowItems draws the whole data area (RedrawDataArea) and
   // keeps, when the chart allows it, what a later step needs (FStep) to redraw only the boxes of the
-  // marks that changed (RedrawChangedItems).  Anything else that may change the picture forgets it.
-  void ForgetStep() { FStep.Valid = false; }
+  // marks that changed (RedrawChangedItems), with the picture's generation at that moment.  Anything
+  // else that may change the picture raises the generation, and the step is not taken.
+  void PictureChanged() { ++FPictureChanges; }
+  // The chart's own changes and those of the settings objects the data area is drawn from (axes,
+  // text font, background), each counted where it is made: no list of what the picture depends on.
+  std::uint64_t PictureGeneration() const;
   // Nothing of the chart's settings rules a step out (handlers, shared data, annotations, series,
   // labels, the grid, duplicate marks, smooth drawing).
   bool StepAllowed() const;
-  TDataAreaState DataAreaState() const;
   // Where the next full redraw keeps the data area: after the items that have not changed since the
   // last show when only marks a step can redraw follow them (not too many), else after all of them.
   int StepSplitPoint() const;
@@ -692,6 +695,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   TOverlayList FOverlays;
   TItemRenderSettings FRenderSettings;
   TStepCache FStep;
+  std::uint64_t FPictureChanges = 0;
   bool FPartialRedraw = true;
   // The data-list index where the walk of a full redraw keeps the data area, or -1.
   int FStepSplit = -1;

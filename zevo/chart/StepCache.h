@@ -2,50 +2,17 @@
 // What a chart keeps from one show of its lists to the next so that an animation step (a few items
 // taken from the end of the data list, a few appended) redraws only the places that changed: the data
 // area as it stood once the items before the split were drawn, the boxes of the items after it, the
-// canvas and renderer state at the split, and everything else the picture depended on.
+// canvas and renderer state at the split, and the generation of everything else the picture depended on.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "zevo/Export.h"
 #include "zevo/chart/ItemRenderer.h"
-#include "zevo/chart/LayerMapping.h"
 #include "zevo/graphics/Bitmap.h"
-#include "zevo/graphics/Font.h"
 #include "zevo/graphics/Pen.h"
-#include "zevo/scales/ChartGeometry.h"
-#include "zevo/support/Enums.h"
 
 namespace zevo {
-
-// The settings the data area's picture depends on besides the items, compared as a whole.
-struct ZEVO_EXPORT TDataAreaState {
-  TChartGeometry Geometry;
-  std::array<TAxisRange, LayerCount> XRanges{};
-  std::array<TAxisRange, LayerCount> YRanges{};
-  std::array<TLayerMapping::TLayerFactors, LayerCount> Factors{};
-  std::array<bool, 256> ClassVisible{};
-  std::array<bool, LayerCount> LayerVisible{};
-  TColor ChartColor = clWhite;
-  TColor FrameColor = clBlack;
-  int CurrentLayer = 1;
-  int LineWidth = 1;
-  int MinDupMarkDist = 1;
-  // The background's areas.
-  TBkgFill FillMode = TBkgFill::bfSimple;
-  TBGAreaMode AreaMode{};
-  TColor AreaColor = clWhite;
-  double AreaLeft = 0;
-  double AreaRight = 0;
-  double AreaTop = 0;
-  double AreaBottom = 0;
-  // The data bitmap and the control's surface.
-  int DataWidth = 0;
-  int DataHeight = 0;
-  TRenderQuality Quality = TRenderQuality::rqExact;
-  double SurfaceScale = 1;
-  friend bool operator==(const TDataAreaState&, const TDataAreaState&) = default;
-};
 
 // The canvas and the renderer between two items, after the polyline was flushed.
 struct ZEVO_EXPORT TDrawingPoint {
@@ -67,8 +34,7 @@ struct ZEVO_EXPORT TStepCache {
   int Split = 0;
   TBitmap Prefix;
   TDrawingPoint AtSplit;
-  TDataAreaState State;
-  TFont TextFont;
+  std::uint64_t Generation = 0;
   // The background image by name and by the reads of its file.
   std::string BackgroundName;
   std::uint64_t BackgroundReads = 0;

@@ -65,7 +65,7 @@ void TCustomVexplot::AxisSettingsChanged() {
 }
 
 void TCustomVexplot::ApplyAxisSettingsNow() {
-  ForgetStep();
+  PictureChanged();
   FAxes.ApplyAll(Geometry());
   for (int layer = 1; layer <= LayerCount; ++layer) {
     const TScaleProps& x = FAxes.X(layer);
@@ -130,7 +130,7 @@ void TCustomVexplot::DoPutOff() {
 }
 
 void TCustomVexplot::ApplyLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh) {
-  ForgetStep();
+  PictureChanged();
   if (!IsLayerNumber(layer)) return;
   FAxes.StoreLayerRange(layer, xLow, xHigh, yLow, yHigh, Geometry());
   UpdateLayerMapping();

@@ -42,7 +42,7 @@ bool ScaleAllowed(double scale) { return std::isfinite(scale) && scale >= TBitma
 }  // namespace
 
 void TCustomVexplot::RenderingChanged() {
-  ForgetStep();
+  PictureChanged();
   FChartBitmap.SetQuality(RenderQuality(), SurfaceScale());
   FDataBitmap.SetQuality(RenderQuality(), SurfaceScale());
   // The bitmaps start blank: without an automatic repaint the host is asked for one.

@@ -63,7 +63,7 @@ void TCustomVexplot::AppendPointItem(double x, double y, TvxItemKind kind, std::
 }
 
 void TCustomVexplot::ClearItems() {
-  ForgetStep();
+  PictureChanged();
   SizeDataBitmap();
   DrawDataBackground(FDataBitmap.Canvas(), 0, 0, FDataBitmap.Width(), FDataBitmap.Height());
   FData->Clear();
@@ -97,14 +97,14 @@ int TCustomVexplot::KindCount(int kind) const {
 
 bool TCustomVexplot::SetLongText(int index, std::string text) {
   if (index < 1 || index > LongTextCount) return false;
-  ForgetStep();
+  PictureChanged();
   (FAnnotationMode ? FAnnotTexts : FDataTexts)[static_cast<std::size_t>(index)] = std::move(text);
   (FAnnotationMode ? FAnnotTextsAppended : FDataTextsAppended).reset(static_cast<std::size_t>(index));
   return true;
 }
 
 void TCustomVexplot::ClearLongTexts() {
-  ForgetStep();
+  PictureChanged();
   (FAnnotationMode ? FAnnotTexts : FDataTexts) = {};
   (FAnnotationMode ? FAnnotTextsAppended : FDataTextsAppended).reset();
 }
@@ -229,7 +229,7 @@ int TCustomVexplot::LongTextFor(std::string_view text) {
     if (referred[i] || !(texts[i].empty() || appended[i])) continue;
     texts[i] = text;
     appended.set(i);
-    ForgetStep();
+    PictureChanged();
     return static_cast<int>(i);
   }
   throw EZevoVexplotError("No long text is free for a text of more than 17 bytes: all 50 are in use.");

@@ -33,7 +33,7 @@ TRect TCustomVexplot::DataBitmapRect() const {
 }
 
 void TCustomVexplot::SizeDataBitmap() {
-  ForgetStep();
+  PictureChanged();
   const TRect data = DataBitmapRect();
   FDataBitmap.SetSize(data.Right - data.Left, data.Bottom - data.Top);
 }
@@ -207,7 +207,7 @@ void TCustomVexplot::Assign(const TPersistent& source) {
   FData->CopyFrom(*o.FData, FAllocSize);
   FAnnot.CopyFrom(o.FAnnot, FAllocSize);
   FDataTexts = o.FDataTexts;
-  ForgetStep();
+  PictureChanged();
   FAnnotTexts = o.FAnnotTexts;
   FDataTextsAppended = o.FDataTextsAppended;
   FAnnotTextsAppended = o.FAnnotTextsAppended;

@@ -44,7 +44,7 @@ class TOwnCanvasState {
 // ---- Whole control ----------------------------------------------------------------------------------
 
 void TCustomVexplot::Paint() {
-  ForgetStep();
+  PictureChanged();
   if ((!Visible() && !IsDesigning()) || IsLoading() || FPaintSuppressed) return;
   if (PaintsOnSurface()) {
     PaintOnSurface();

@@ -42,35 +42,8 @@ bool TCustomVexplot::StepAllowed() const {
          FDataBitmap.Height() > 0 && !FOverlays.DrawOverData();
 }
 
-TDataAreaState TCustomVexplot::DataAreaState() const {
-  TDataAreaState s;
-  s.Geometry = Geometry();
-  for (int layer = 1; layer <= LayerCount; ++layer) {
-    const auto i = static_cast<std::size_t>(layer - 1);
-    s.XRanges[i] = RangeOf(FAxes.X(layer));
-    s.YRanges[i] = RangeOf(FAxes.Y(layer));
-    s.Factors[i] = FMapping.Factors(layer);
-  }
-  s.ClassVisible = FDataClassVisible;
-  s.LayerVisible = FLayerVisible;
-  s.ChartColor = FChartColor;
-  s.FrameColor = FChartFrameColor;
-  s.CurrentLayer = FCurrentLayer;
-  s.LineWidth = FLineWidth;
-  s.MinDupMarkDist = FMinDupMarkDist;
-  const TBakGndImg& background = *FBackGroundImg;
-  s.FillMode = background.FillMode();
-  s.AreaMode = background.AreaMode();
-  s.AreaColor = background.AreaColor();
-  s.AreaLeft = background.AreaLeft();
-  s.AreaRight = background.AreaRight();
-  s.AreaTop = background.AreaTop();
-  s.AreaBottom = background.AreaBottom();
-  s.DataWidth = FDataBitmap.Width();
-  s.DataHeight = FDataBitmap.Height();
-  s.Quality = RenderQuality();
-  s.SurfaceScale = SurfaceScale();
-  return s;
+std::uint64_t TCustomVexplot::PictureGeneration() const {
+  return FPictureChanges + FAxes.Generation() + FTextFont.Generation() + FBackGroundImg->Generation();
 }
 
 int TCustomVexplot::StepSplitPoint() const {
@@ -102,8 +75,7 @@ void TCustomVexplot::RedrawDataArea() {
   FStepSplit = -1;
   CopyToScreen(FMarginLeft, FMarginTop, Canvas(), FDataBitmap);
   if (!FStep.PrefixTaken || !StepAllowed()) return;
-  FStep.State = DataAreaState();
-  FStep.TextFont = FTextFont;
+  FStep.Generation = PictureGeneration();
   FStep.BackgroundName = FBackGroundImg->Name();
   FStep.BackgroundReads = FBackGroundImg->ImageReads();
   RecordStep();
@@ -141,7 +113,7 @@ bool TCustomVexplot::RedrawChangedItems() {
   const int split = FStep.Split;
   if (canvas.DrawCount() != FStep.DataDraws || surface.DrawCount() != FStep.SurfaceDraws || unchanged < split ||
       count - split > TStepCache::MaxTail || FStep.AtSplit.Pen.Mode != TPenMode::pmCopy ||
-      !TailIsStepMarks(list, unchanged) || !(FTextFont == FStep.TextFont) || !(DataAreaState() == FStep.State) ||
+      !TailIsStepMarks(list, unchanged) || PictureGeneration() != FStep.Generation ||
       FBackGroundImg->Name() != FStep.BackgroundName ||
       (!FStep.BackgroundName.empty() && !FBackGroundImg->SameImage(FStep.BackgroundReads)))
     return false;

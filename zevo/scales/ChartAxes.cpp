@@ -111,6 +111,13 @@ void TChartAxes::ApplyAxisSettings(TScale& scale, const TScaleProps& settings, c
   to.SetDateOrder(from.DateOrder());
 }
 
+std::uint64_t TChartAxes::Generation() const {
+  std::uint64_t sum = 0;
+  for (const TScalePropsHoriz& x : FX) sum += x.Generation();
+  for (const TScalePropsVert& y : FY) sum += y.Generation();
+  return sum;
+}
+
 void TChartAxes::ApplyLayer(int layer, const TChartGeometry& frame) {
   ApplyAxisSettings(XScale(layer), X(layer), frame);
   ApplyAxisSettings(YScale(layer), Y(layer), frame);

@@ -3,6 +3,7 @@
 // and an internal scale that draws the axis onto the chart's canvas.  Every change of a settings
 // object is copied into its scale; the scales never show as windows of their own.
 #include <array>
+#include <cstdint>
 
 #include "zevo/Export.h"
 #include "zevo/graphics/Canvas.h"
@@ -47,6 +48,9 @@ class ZEVO_EXPORT TChartAxes {
   TScale& YScale(int layer) { return FYScales[Index(layer)]; }
   const TScale& XScale(int layer) const { return FXScales[Index(layer)]; }
   const TScale& YScale(int layer) const { return FYScales[Index(layer)]; }
+
+  // The sum of the settings objects' generations: grows with every change of any axis' settings.
+  std::uint64_t Generation() const;
 
   // Copies the settings into the scale, with the axis line on the edge of the data area pushed
   // outwards by ScalePos.  MinRange and MouseAction stay with the settings.

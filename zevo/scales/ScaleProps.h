@@ -120,6 +120,7 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   void StoreRange(double low, double high) {
     FRangeLow = low;
     FRangeHigh = high;
+    ChangedSilently();
   }
 
   using TSettingsObject::Changed;
