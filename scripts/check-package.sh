@@ -35,7 +35,7 @@ echo "Examples with the zevo sources as a subdirectory, shared libraries"
 cmake -S "$root/examples" -B "$work/subdirectory" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZEVO_SOURCE_TREE="$root" -DBUILD_SHARED_LIBS=ON >/dev/null
 cmake --build "$work/subdirectory"
-[[ "$(ldd "$work/subdirectory/headless_quickstart")" == *libzevo.so.0.2* ]] || {
+[[ "$(ldd "$work/subdirectory/headless_quickstart")" == *libzevo.so.0.3* ]] || {
   echo "headless_quickstart is not linked to the shared libzevo" >&2
   exit 1
 }
