@@ -1,6 +1,6 @@
 # What `cmake --install` puts under the prefix: the libraries, the public headers under include/zevo/,
-# the CMake package (find_package(zevo), targets zevo::zevo and zevo::qt), a pkg-config file for the
-# core, the licence and the change log.
+# the CMake package (find_package(zevo), targets zevo::zevo and zevo::qt), pkg-config files for the
+# core (zevo.pc) and, when it is built, the Qt host (zevo-qt.pc), the licence and the change log.
 include(CMakePackageConfigHelpers)
 
 set(ZEVO_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/zevo")
@@ -46,6 +46,11 @@ endforeach()
 list(JOIN ZEVO_DEPENDENCY_MODULES " " ZEVO_PC_REQUIRES)
 configure_file(cmake/zevo.pc.in "${PROJECT_BINARY_DIR}/zevo.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/zevo.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+# The Qt host's public headers include Qt's and the core's, so its file requires both publicly.
+if(TARGET zevo_qt)
+  configure_file(cmake/zevo-qt.pc.in "${PROJECT_BINARY_DIR}/zevo-qt.pc" @ONLY)
+  install(FILES "${PROJECT_BINARY_DIR}/zevo-qt.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+endif()
 
 install(FILES LICENSE CHANGELOG.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 # The font substitutes, for programs that want the chart's faces from their own fontconfig setup.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # zevo as another project uses it, from the default build: installed into a temporary prefix, the
-# examples built against it with find_package and then with the source tree as a subdirectory (with
-# shared libraries), a small program built through pkg-config; each time a headless example must write
-# its PNG file.
+# examples built against it with find_package; the source package made, holding exactly the tracked
+# files, and the examples built from it through FetchContent (with shared libraries); a small program
+# built through pkg-config, and the Qt quick start through pkg-config zevo-qt.  Each headless example
+# must write its PNG file.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
@@ -20,6 +21,7 @@ writes_png() {
 }
 
 cmake --install "$root/build/default" --prefix "$work/prefix" >/dev/null
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build/default/CMakeCache.txt")"
 
 echo "Every installed header, with only the prefix on the include path"
 find "$work/prefix/include" -name '*.h' | sed "s|^$work/prefix/include/\(.*\)|#include <\1>|" >"$work/headers.cpp"
@@ -31,15 +33,37 @@ cmake -S "$root/examples" -B "$work/installed" -G Ninja -DCMAKE_BUILD_TYPE=RelWi
 cmake --build "$work/installed"
 writes_png "$work/installed/headless_quickstart"
 
-echo "Examples with the zevo sources as a subdirectory, shared libraries"
-cmake -S "$root/examples" -B "$work/subdirectory" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZEVO_SOURCE_TREE="$root" -DBUILD_SHARED_LIBS=ON >/dev/null
-cmake --build "$work/subdirectory"
-[[ "$(ldd "$work/subdirectory/headless_quickstart")" == *libzevo.so.0.2* ]] || {
-  echo "headless_quickstart is not linked to the shared libzevo" >&2
+echo "The source package holds the tracked files"
+cpack --config "$root/build/default/CPackSourceConfig.cmake" -B "$work/package" >/dev/null
+tarball="$work/package/zevo-$version.tar.gz"
+[ -f "$tarball" ] || { echo "cpack did not write $(basename "$tarball")" >&2; exit 1; }
+tar tzf "$tarball" >"$work/listed.txt"
+# One folder zevo-VERSION/ holding the files, as FetchContent and a user unpacking it expect.
+if grep -v "^zevo-$version/" "$work/listed.txt" >&2; then
+  echo "$(basename "$tarball") has the entries above outside zevo-$version/" >&2
+  exit 1
+fi
+grep -v '/$' "$work/listed.txt" | sed "s|^zevo-$version/||" | sort >"$work/packaged.txt"
+if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
+  # Tracked files deleted in the working tree cannot be packed.
+  comm -23 <(git -C "$root" ls-files | sort) <(git -C "$root" ls-files --deleted | sort) >"$work/tracked.txt"
+  diff "$work/tracked.txt" "$work/packaged.txt" >&2 || {
+    echo "$(basename "$tarball") differs from the tracked files (< missing, > extra)" >&2
+    exit 1
+  }
+fi
+echo "$(basename "$tarball"): $(wc -l <"$work/packaged.txt") files, $(du -k "$tarball" | cut -f1) KiB"
+
+echo "Examples with zevo from the source package (FetchContent), shared libraries"
+cmake -S "$root/examples" -B "$work/fetched" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZEVO_SOURCE_URL="file://$tarball" -DBUILD_SHARED_LIBS=ON >/dev/null
+cmake --build "$work/fetched"
+# Before 1.0 the library's ABI version is the minor version.
+[[ "$(ldd "$work/fetched/headless_quickstart")" == *"libzevo.so.${version%.*} => $work/fetched/_deps/"* ]] || {
+  echo "headless_quickstart is not linked to the shared libzevo built from the source package" >&2
   exit 1
 }
-writes_png "$work/subdirectory/headless_quickstart"
+writes_png "$work/fetched/headless_quickstart"
 
 echo "The headless example through pkg-config"
 mkdir -p "$work/pkgconfig"
@@ -48,3 +72,14 @@ export PKG_CONFIG_PATH
 c++ -std=c++20 -O1 "$root/examples/headless_quickstart.cpp" -o "$work/pkgconfig/headless_quickstart" \
   $(pkg-config --cflags --libs --static zevo)
 writes_png "$work/pkgconfig/headless_quickstart"
+
+# A window program that waits for its user: compiled and linked, not run.
+if [ -f "$work/prefix/include/zevo/Qt.h" ]; then
+  echo "The Qt quick start through pkg-config zevo-qt"
+  flags="$(pkg-config --cflags --libs --static zevo-qt)"
+  # shellcheck disable=SC2086 # the flags are words
+  c++ -std=c++20 -O1 "$root/examples/qt_quickstart/main.cpp" -o "$work/pkgconfig/qt_quickstart" $flags
+  echo "$work/pkgconfig/qt_quickstart linked"
+else
+  echo "No Qt host in this build: zevo-qt.pc not checked"
+fi
