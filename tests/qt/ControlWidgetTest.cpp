@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -205,6 +206,54 @@ TEST_F(ControlWidgetTest, AChartZoomsWithTheWheelOnlyWhenAsked) {
     const double width = chart.Scale1X().RangeHigh() - chart.Scale1X().RangeLow();
     EXPECT_NEAR(width, zoom ? 80 : 100, 1e-9);
   }
+}
+
+TEST_F(ControlWidgetTest, AChartStepsThroughItsZoomHistoryWithTheBackButtonsAndBackspace) {
+  TVexplot chart;
+  chart.SetLayerRange(1, 0, 100, 0, 100);
+  chart.SetWheelZoom(true);
+  TControlWidget widget(chart);
+  EXPECT_EQ(widget.focusPolicy(), Qt::ClickFocus);
+  const TRect area = chart.DataArea();
+  const QPoint inside((area.Left + area.Right) / 2, (area.Top + area.Bottom) / 2);
+  QWheelEvent wheel(QPointF(inside), QPointF(widget.mapToGlobal(inside)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&widget, &wheel);
+  const auto width = [&] { return chart.Scale1X().RangeHigh() - chart.Scale1X().RangeLow(); };
+  ASSERT_NEAR(width(), 80, 1e-9);
+
+  SendMouse(widget, QEvent::MouseButtonPress, inside, Qt::BackButton, Qt::BackButton);
+  SendMouse(widget, QEvent::MouseButtonRelease, inside, Qt::BackButton, Qt::NoButton);
+  EXPECT_NEAR(width(), 100, 1e-9);
+  SendMouse(widget, QEvent::MouseButtonPress, inside, Qt::ForwardButton, Qt::ForwardButton);
+  SendMouse(widget, QEvent::MouseButtonRelease, inside, Qt::ForwardButton, Qt::NoButton);
+  EXPECT_NEAR(width(), 80, 1e-9);
+
+  struct TCase {
+    const char* Name;
+    Qt::KeyboardModifiers Keys;
+    bool Accepted;
+    double Width;
+  };
+  const TCase cases[] = {
+      {"Backspace", Qt::NoModifier, true, 100},
+      {"Shift+Backspace", Qt::ShiftModifier, true, 80},
+      {"Ctrl+Backspace goes on to the window", Qt::ControlModifier, false, 80},
+  };
+  for (const TCase& c : cases) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Backspace, c.Keys);
+    QCoreApplication::sendEvent(&widget, &key);
+    EXPECT_EQ(key.isAccepted(), c.Accepted) << c.Name;
+    EXPECT_NEAR(width(), c.Width, 1e-9) << c.Name;
+  }
+}
+
+TEST_F(ControlWidgetTest, AControlThatTakesNoKeysGetsNoFocusAndLeavesKeysToTheWindow) {
+  TControlWidget widget(control);
+  EXPECT_EQ(widget.focusPolicy(), Qt::NoFocus);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &key);
+  EXPECT_FALSE(key.isAccepted());
 }
 
 TEST_F(ControlWidgetTest, PressCapturesTheMouseUntilRelease) {

@@ -178,6 +178,8 @@ bool TCustomControl::WMMouseWheel(TShiftState shift, int wheelDelta, int x, int 
   return MouseWheel(shift, wheelDelta, x, y);
 }
 
+bool TCustomControl::WMKeyDown(TVirtualKey key, TShiftState shift) { return KeyDown(key, shift); }
+
 void TCustomControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
 }

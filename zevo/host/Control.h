@@ -17,6 +17,11 @@ namespace zevo {
 
 enum class TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 
+// The keys a host delivers to a control, numbered as the platform's virtual keys; a host keeps every
+// other key for its window.  The mouse's back and forward buttons arrive as the browser keys, as the
+// platform sends both as the same commands.
+enum class TVirtualKey : std::uint16_t { vkBack = 0x08, vkBrowserBack = 0xA6, vkBrowserForward = 0xA7 };
+
 enum TShiftStateFlag : std::uint16_t {
   ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64
 };
@@ -154,6 +159,11 @@ class ZEVO_EXPORT TCustomControl : public TComponent {
   virtual void WMMouseLeave();
   // Returns whether the wheel event was handled.
   virtual bool WMMouseWheel(TShiftState shift, int wheelDelta, int x, int y);
+  // A key went down while the control had the keyboard.  Returns whether the control used it; a host
+  // passes an unused key on to the window.
+  virtual bool WMKeyDown(TVirtualKey key, TShiftState shift);
+  // Whether the control takes the keyboard when clicked; hosts give keys only to such controls.
+  virtual bool TakesKeyboard() const { return false; }
 
   // The framework's events, fired by the default handlers below.  A left press and release inside the
   // control is a click.
@@ -182,6 +192,8 @@ class ZEVO_EXPORT TCustomControl : public TComponent {
   // OnMouseWheel first; when that leaves the event unhandled, OnMouseWheelDown (negative delta) or
   // OnMouseWheelUp (positive delta).  Returns whether a handler took it.
   virtual bool MouseWheel(TShiftState shift, int wheelDelta, int x, int y);
+  // Uses no key.
+  virtual bool KeyDown(TVirtualKey /*key*/, TShiftState /*shift*/) { return false; }
 
  private:
   int FLeft = 0;

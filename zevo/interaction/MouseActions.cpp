@@ -130,7 +130,7 @@ bool TMouseActions::InAxisDragBand(bool xAxis, int layer, int across) const {
 
 void TMouseActions::DragAxes(TShiftState shift, int x, int y) {
   if (!LeftHeld(shift)) {
-    FDragging = false;
+    EndDrag();
     return;
   }
   if (!FDragging) {
@@ -184,7 +184,10 @@ void TMouseActions::DragAxes(TShiftState shift, int x, int y) {
       }
     }
   }
-  if (changed) FireZoomPan();
+  if (changed) {
+    FDragMovedRanges = true;
+    FireZoomPan();
+  }
 }
 
 // ---- Moves -------------------------------------------------------------------------------------------
@@ -205,13 +208,21 @@ void TMouseActions::SaveDragStart(int x, int y) {
     FStart.YLow[i] = FChart.LayerYSettings(layer).RangeLow();
     FStart.YHigh[i] = FChart.LayerYSettings(layer).RangeHigh();
   }
+  FStart.Ranges = CurrentRanges();
+}
+
+void TMouseActions::EndDrag() {
+  FDragging = false;
+  if (!FDragMovedRanges) return;
+  FDragMovedRanges = false;
+  RecordZoom(FStart.Ranges);
 }
 
 void TMouseActions::DataAreaAction(TShiftState shift, int& x, int& y) {
   const TMouseActMode mode = MouseAction;
   if (IsPanMode(mode) || mode == TMouseActMode::maZoomDrag) {
     if (!LeftHeld(shift)) {
-      FDragging = false;
+      EndDrag();
     } else if (!FDragging) {
       // The drag starts at the first move with the button held, not at the press.
       SaveDragStart(x, y);
@@ -283,6 +294,7 @@ void TMouseActions::Pan(int x, int y) {
     }
   }
   RestorePaint(remembered);
+  FDragMovedRanges = true;
   FireZoomPan();
 }
 
@@ -299,6 +311,7 @@ void TMouseActions::ZoomDrag(int x, int y) {
     c.SetLayerRange(layer, newX.Low, newX.High, newY.Low, newY.High);
   }
   RestorePaint(remembered);
+  FDragMovedRanges = true;
   FireZoomPan();
 }
 
@@ -323,7 +336,7 @@ void TMouseActions::Pressed(TMouseButton button, int x, int y) {
 }
 
 void TMouseActions::Released(TMouseButton button) {
-  FDragging = false;
+  EndDrag();
   if (MouseAction == TMouseActMode::maDrawMTrace) FTrace.EndStroke();
   if (IsBandMode() && FBand.Active()) FinishBand(button);
 }
@@ -337,6 +350,7 @@ void TMouseActions::FinishBand(TMouseButton button) {
   if (button != TMouseButton::mbLeft || start.X == end.X || start.Y == end.Y) return;
   TVexplot& c = FChart;
   const bool remembered = SuppressPaint();
+  const TZoomRanges before = CurrentRanges();
   for (int layer = 1; layer <= LayerCount; ++layer) {
     if (!MouseLayer(layer)) continue;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -357,6 +371,8 @@ void TMouseActions::FinishBand(TMouseButton button) {
     }
   }
   FireZoomPan();
+  // The rubber band and the selection only report; what their handlers do to the ranges is the program's.
+  if (MouseAction == TMouseActMode::maZoomWind || MouseAction == TMouseActMode::maZoomWindPos) RecordZoom(before);
   RestorePaint(remembered);
 }
 
@@ -505,12 +521,15 @@ void TMouseActions::DoubleClicked() {
 }
 
 void TMouseActions::FitMouseLayers() {
+  const TZoomRanges before = CurrentRanges();
   const bool remembered = SuppressPaint();
   bool fitted = false;
   for (int layer = 1; layer <= LayerCount; ++layer)
     if (MouseLayer(layer)) fitted = FChart.RescaleAxes(layer, FitMargin) || fitted;
   RestorePaint(remembered);
-  if (fitted) FireZoomPan();
+  if (!fitted) return;
+  FireZoomPan();
+  RecordZoom(before);
 }
 
 // ---- Wheel ------------------------------------------------------------------------------------------
@@ -521,6 +540,7 @@ bool TMouseActions::Wheel(int wheelDelta, int x, int y) {
   const int axisAt = AxisAtPoint(x, y);
   const bool inData = axisAt == 0 && InDataArea(x, y);
   if (axisAt == 0 && !inData) return false;
+  const TZoomRanges before = CurrentRanges();
   const bool remembered = SuppressPaint();
   if (axisAt != 0) {
     ZoomAxisAbout(axisAt < 0, std::abs(axisAt), factor, x, y);
@@ -533,6 +553,7 @@ bool TMouseActions::Wheel(int wheelDelta, int x, int y) {
   }
   RestorePaint(remembered);
   FireZoomPan();
+  RecordZoom(before);
   return true;
 }
 
@@ -557,6 +578,35 @@ void TMouseActions::ZoomAxisAbout(bool xAxis, int layer, double factor, int x, i
     c.SetLayerRange(layer, low, high, other.RangeLow(), other.RangeHigh());
   else
     c.SetLayerRange(layer, other.RangeLow(), other.RangeHigh(), low, high);
+}
+
+// ---- Zoom history -----------------------------------------------------------------------------------
+
+TZoomRanges TMouseActions::CurrentRanges() const {
+  TZoomRanges ranges;
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    ranges.X[Index(layer)] = FChart.LayerXSettings(layer).Range();
+    ranges.Y[Index(layer)] = FChart.LayerYSettings(layer).Range();
+  }
+  return ranges;
+}
+
+bool TMouseActions::ApplyZoomStep(const std::optional<TZoomRanges>& ranges) {
+  if (!ranges) return false;
+  const bool remembered = SuppressPaint();
+  for (int layer = 1; layer <= LayerCount; ++layer) {
+    const TAxisRange& x = ranges->X[Index(layer)];
+    const TAxisRange& y = ranges->Y[Index(layer)];
+    FChart.SetLayerRange(layer, x.RangeLow, x.RangeHigh, y.RangeLow, y.RangeHigh);
+  }
+  RestorePaint(remembered);
+  FireZoomPan();
+  return true;
+}
+
+bool TMouseActions::UserZoomStep(bool back) {
+  if (FDragging || FBand.Active()) return false;
+  return back ? ZoomBack() : ZoomForward();
 }
 
 void TMouseActions::UpdateCursor(int x, int y) {

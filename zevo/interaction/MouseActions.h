@@ -3,12 +3,14 @@
 // bands and rectangles, crosshair and label drags, the freehand trace and the cursor of each mode.
 // A piece owned by the chart, which hands it every mouse message after the framework's handling.
 #include <array>
+#include <optional>
 
 #include "zevo/Export.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/host/Control.h"
 #include "zevo/interaction/MouseTrace.h"
 #include "zevo/interaction/XorBand.h"
+#include "zevo/interaction/ZoomHistory.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
@@ -62,8 +64,21 @@ class ZEVO_EXPORT TMouseActions {
   void SetMouseLayer(int layer, bool acts);
 
   // Takes the mode, the fixed-cursor choice, the fitting and wheel settings, the trace and the drag state of another chart's mouse
-  // (the trace colour, its pen mode and the pan grid stay this chart's own).
+  // (the trace colour, its pen mode, the pan grid and the zoom history stay this chart's own).
   void CopyFrom(const TMouseActions& other);
+
+  // ---- Zoom history ------------------------------------------------------------------------------
+  // Each zoom or pan the mouse makes is one entry: a drag when it ends, a band zoom, a wheel event and
+  // a double-click fit at once, with the ranges after the action (and its OnZoomPan).  A step applies
+  // every layer's ranges with one repaint, then fires OnZoomPan; each returns whether it stepped.
+  const TZoomHistory& ZoomHistory() const { return FZoomHistory; }
+  bool ZoomBack() { return ApplyZoomStep(FZoomHistory.Back()); }
+  bool ZoomForward() { return ApplyZoomStep(FZoomHistory.Forward()); }
+  bool ResetZoom() { return ApplyZoomStep(FZoomHistory.Home()); }
+  void ClearZoomHistory() { FZoomHistory.Clear(); }
+  // A step asked for by a mouse button or a key: ignored (false) while a drag or a band is under way,
+  // which would draw over or undo it.
+  bool UserZoomStep(bool back);
 
   const TMouseTrace& Trace() const { return FTrace; }
   void ClearTrace() { FTrace.Clear(); }
@@ -79,9 +94,12 @@ class ZEVO_EXPORT TMouseActions {
     int X = 0;
     int Y = 0;
     std::array<double, LayerCount> XLow{}, XHigh{}, YLow{}, YHigh{};
+    TZoomRanges Ranges;
   };
 
   void SaveDragStart(int x, int y);
+  // A drag ends: one history entry when it moved ranges.
+  void EndDrag();
   void DragAxes(TShiftState shift, int x, int y);
   void DataAreaAction(TShiftState shift, int& x, int& y);
   void Pan(int x, int y);
@@ -103,9 +121,15 @@ class ZEVO_EXPORT TMouseActions {
   void FitMouseLayers();
   // New ends of one axis scaled by `factor` about the world value under pixel `at`.
   void ZoomAxisAbout(bool xAxis, int layer, double factor, int x, int y);
+  TZoomRanges CurrentRanges() const;
+  // An action that started from `before` is over: the current ranges are its history entry.
+  void RecordZoom(const TZoomRanges& before) { FZoomHistory.Record(before, CurrentRanges()); }
+  bool ApplyZoomStep(const std::optional<TZoomRanges>& ranges);
 
   TVexplot& FChart;
   bool FDragging = false;
+  // The current drag changed ranges (a pan or zoom drag, or an axis drag), not yet recorded.
+  bool FDragMovedRanges = false;
   TDragStart FStart;
   int FLastMouseX = 0;
   int FLastMouseY = 0;
@@ -119,6 +143,7 @@ class ZEVO_EXPORT TMouseActions {
   // the mouse.
   bool FDragLegend = false;
   TPoint FLegendGrab;
+  TZoomHistory FZoomHistory;
 };
 
 }  // namespace zevo

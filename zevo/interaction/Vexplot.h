@@ -97,6 +97,26 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   // Also discards the freehand trace.
   void ClearItems() override;
 
+  // ---- Zoom history (ZoomHistory.h) ----------------------------------------------------------------
+  // Every zoom and pan made with the mouse is one entry with every layer's ranges after it: a pan, zoom
+  // or axis drag when it ends (not each move), a band zoom, each wheel event, a double-click fit.
+  // Ranges a program sets are not recorded; home is what the ranges were before the first recorded
+  // action.  The history keeps home and the latest TZoomHistory::MaxActions (100) entries, dropping
+  // the oldest after home.  A new action after stepping back drops the forward entries.
+  // A step applies the entry's ranges to every layer, repaints once and fires OnZoomPan; ZoomBack and
+  // ZoomForward return whether there was an entry to step to, ResetZoom whether there is a home (it
+  // becomes the current entry, the others stay).  The history is not copied by Assign.
+  // On the screen the mouse's back and forward buttons step back and forward, as do Backspace and
+  // Shift+Backspace while the chart has the keyboard (it takes it when clicked).
+  bool ZoomBack() { return FMouse.ZoomBack(); }
+  bool ZoomForward() { return FMouse.ZoomForward(); }
+  bool CanZoomBack() const { return FMouse.ZoomHistory().CanBack(); }
+  bool CanZoomForward() const { return FMouse.ZoomHistory().CanForward(); }
+  bool ResetZoom() { return FMouse.ResetZoom(); }
+  void ClearZoomHistory() { FMouse.ClearZoomHistory(); }
+  const TZoomHistory& ZoomHistory() const { return FMouse.ZoomHistory(); }
+  bool TakesKeyboard() const override { return true; }
+
   TMouseMoveInChartEvent OnMouseMoveInChart;
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
@@ -124,6 +144,8 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   void MouseLeave() override;
   // The framework's wheel events first; when none took the event, the wheel zoom (if on).
   bool MouseWheel(TShiftState shift, int wheelDelta, int x, int y) override;
+  // The zoom history's keys (see ZoomBack): used even when there is no step, ignored during a drag.
+  bool KeyDown(TVirtualKey key, TShiftState shift) override;
   // The mouse part of Assign: settings, state and the chart's mouse events of another chart.
   void AssignMouse(const TVexplot& other);
 

@@ -94,6 +94,19 @@ bool TVexplot::MouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
   return FMouse.Wheel(wheelDelta, x, y);
 }
 
+bool TVexplot::KeyDown(TVirtualKey key, TShiftState shift) {
+  const TShiftState keys = shift & (ssShift | ssCtrl | ssAlt);
+  switch (key) {
+    case TVirtualKey::vkBack:
+      if (keys != 0 && keys != ssShift) return false;
+      FMouse.UserZoomStep(keys == 0);
+      return true;
+    case TVirtualKey::vkBrowserBack: FMouse.UserZoomStep(true); return true;
+    case TVirtualKey::vkBrowserForward: FMouse.UserZoomStep(false); return true;
+  }
+  return false;
+}
+
 void TVexplot::DblClick() {
   FMouse.DoubleClicked();
   TCustomVexplot::DblClick();

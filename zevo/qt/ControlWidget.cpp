@@ -1,6 +1,8 @@
 #include "zevo/qt/ControlWidget.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -27,6 +29,7 @@ QPoint PixelOf(const QPointF& position) {
 TControlWidget::TControlWidget(TCustomControl& control, QWidget* parent) : QWidget(parent), FControl(&control) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // the control hears moves without a button held, as on the platform
+  if (control.TakesKeyboard()) setFocusPolicy(Qt::ClickFocus);
   setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
   if (!control.Visible()) setHidden(true);
   control.AttachHost(this);
@@ -145,9 +148,19 @@ void TControlWidget::paintEvent(QPaintEvent* event) {
   if (!late.isEmpty()) update(late);
 }
 
+bool TControlWidget::DeliverKey(TVirtualKey key, TShiftState shift) {
+  bool used = false;
+  if (FControl != nullptr && FControl->TakesKeyboard()) Deliver([&] { used = FControl->WMKeyDown(key, shift); });
+  return used;
+}
+
 void TControlWidget::mousePressEvent(QMouseEvent* event) {
   const auto button = ToMouseButton(event->button());
-  if (!button) return QWidget::mousePressEvent(event);
+  if (!button) {
+    const auto key = BrowserKeyOf(event->button());
+    if (key && DeliverKey(*key, ToShiftState(event->modifiers(), event->buttons()))) return;
+    return QWidget::mousePressEvent(event);
+  }
   const QPoint p = PixelOf(event->position());
   const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
   Deliver([&] { FControl->WMMouseDown(*button, shift, p.x(), p.y()); });
@@ -196,6 +209,12 @@ void TControlWidget::wheelEvent(QWheelEvent* event) {
   bool handled = false;
   Deliver([&] { handled = FControl->WMMouseWheel(shift, delta, p.x(), p.y()); });
   event->setAccepted(handled);
+}
+
+void TControlWidget::keyPressEvent(QKeyEvent* event) {
+  const auto key = ToVirtualKey(event->key());
+  if (key && DeliverKey(*key, ToShiftState(event->modifiers(), QGuiApplication::mouseButtons()))) return;
+  QWidget::keyPressEvent(event);
 }
 
 void TControlWidget::moveEvent(QMoveEvent*) { ControlFollowsWidget(); }

@@ -1,6 +1,7 @@
 #pragma once
 // A Qt widget that puts one of our controls on the screen: it shows the control's surface, forwards
-// mouse, enter/leave and wheel input to it, shows its cursor and hint, and keeps its geometry and the
+// mouse, enter/leave and wheel input to it (and the keys of TVirtualKey to a control that takes the
+// keyboard, which it then gets when clicked), shows its cursor and hint, and keeps its geometry and the
 // control's bounds in step.
 #include <QRegion>
 #include <QWidget>
@@ -42,11 +43,14 @@ class ZEVO_QT_EXPORT TControlWidget : public QWidget, public IControlHost {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ControlFollowsWidget();
+  // Delivers a key; false when the control did not use it (or has gone).
+  bool DeliverKey(TVirtualKey key, TShiftState shift);
   // Runs one delivery to the control, guarded (GuardedCall.h); nothing once the control has gone.
   template <class Action>
   void Deliver(Action&& action);

@@ -55,4 +55,21 @@ std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
   }
 }
 
+std::optional<TVirtualKey> ToVirtualKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Backspace: return TVirtualKey::vkBack;
+    case Qt::Key_Back: return TVirtualKey::vkBrowserBack;
+    case Qt::Key_Forward: return TVirtualKey::vkBrowserForward;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<TVirtualKey> BrowserKeyOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::BackButton: return TVirtualKey::vkBrowserBack;
+    case Qt::ForwardButton: return TVirtualKey::vkBrowserForward;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace zevo

@@ -35,4 +35,9 @@ TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
 // The framework knows three buttons; any other gives no value.
 std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button);
 
+// The keys controls may use (Backspace and the browser keys); any other gives no value.
+std::optional<TVirtualKey> ToVirtualKey(int qtKey);
+// The mouse's back and forward buttons as the browser keys; any other button gives no value.
+std::optional<TVirtualKey> BrowserKeyOf(Qt::MouseButton button);
+
 }  // namespace zevo
