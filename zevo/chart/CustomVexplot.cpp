@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "zevo/chart/HitIndex.h"
 #include "zevo/host/PixelRatio.h"
 
 namespace zevo {

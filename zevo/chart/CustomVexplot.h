@@ -23,6 +23,7 @@
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/ChartOverlay.h"
 #include "zevo/chart/DataSharing.h"
+#include "zevo/chart/HitResult.h"
 #include "zevo/chart/ItemAttributes.h"
 #include "zevo/chart/ItemRenderer.h"
 #include "zevo/chart/ItemStore.h"
@@ -43,6 +44,8 @@
 namespace zevo {
 
 inline constexpr int ClassCount = 256;
+
+struct THitIndex;
 
 class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost {
  public:
@@ -150,6 +153,27 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // value gets a range around it.  Goes through SetLayerRange (joins, one repaint).  Returns whether an
   // axis was fitted; layers outside 1..16 fit nothing.
   bool RescaleAxes(int layer, double margin = 0);
+
+  // ---- What is under the mouse (VexplotHits.cpp) ----------------------------------------------------
+  // The series point or data-list item drawn nearest to the control pixel (x, y), at most `radius`
+  // pixels away (distance between pixel centres; a negative radius finds nothing).  Named like
+  // WorldToPixel: a question about the picture, which changes nothing that can be seen.
+  // Candidates are what the data area shows of the data list and the series: points of series whose
+  // layer is visible, and items of a visible layer and class that are drawn at or about their first
+  // point (marks, move-to and line-to vertices, texts, centred rectangles, error bars, ellipses, arcs,
+  // crosses, line offsets) with that point in world values.  A point counts at the pixel it is drawn
+  // at, when that pixel lies in the data area, and only when its values have a place on the axes
+  // (finite; above 0 on a logarithmic axis).  Annotations are not candidates.
+  // Ties go to what is drawn on top: series over the data list, a later series over an earlier one, a
+  // later point or item over an earlier one.
+  // A series whose x never decreases is searched by x: only the points that can lie within the radius
+  // are checked.  Where those are many (a dense series far zoomed out) and for everything else, the
+  // answer comes from a raster of the data area holding the point drawn last at each pixel, made on
+  // the first call that needs it and made again after the data, the mapping or the visibility changed;
+  // a data area of more than 2^22 pixels gets no raster, and its candidates are checked one by one.
+  THitResult NearestPoint(int x, int y, int radius) const;
+  // The same answer found by checking every candidate: the plain way, which tests hold NearestPoint to.
+  THitResult NearestPointByScan(int x, int y, int radius) const;
 
   // ---- Current drawing attributes ------------------------------------------------------------------
   bool AnnotationMode() const { return FAnnotationMode; }
@@ -604,6 +628,12 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   void KeepStepPrefix(TCanvas& canvas);
   // Records what the cache depends on after a redraw of the data area that put it on the screen.
   void RecordStep();
+
+  // NearestPoint's work (VexplotHits.cpp).  Candidates are ranked in drawing order: items by their
+  // index, then the points of each series after all earlier series' points.
+  THitIndex& CurrentHitIndex() const;
+  THitResult HitOf(std::uint64_t rank, TPoint pixel, std::int64_t distance2) const;
+  mutable std::unique_ptr<THitIndex> FHits;
 
   // Display lists.  The data list may be shared with other charts (FSharing); the annotation list never.
   std::shared_ptr<TVxItemContainer> FData;

@@ -35,6 +35,7 @@ void TVxItemContainer::Append(const TvxChartItem& item, int allocSize) {
 
 void TVxItemContainer::RemoveLast() {
   if (FEntries.Empty()) return;
+  Changed();
   const TEntry& last = FEntries.Back();
   const auto kind = static_cast<std::size_t>(FAttributes[last.Attributes].Kind);
   if (kind < FKindCount.size() && FKindCount[kind] > 0) --FKindCount[kind];
@@ -51,6 +52,7 @@ void TVxItemContainer::Clear() {
 }
 
 void TVxItemContainer::FreeStorage() {
+  Changed();
   FEntries.Clear();
   FExtras.Clear();
   FAttributes.Clear();
@@ -62,6 +64,7 @@ void TVxItemContainer::FreeStorage() {
 
 void TVxItemContainer::CopyFrom(const TVxItemContainer& source, int allocSize) {
   if (&source == this) return;
+  Changed();
   const int step = allocSize > 0 ? allocSize : 1;
   FEntries = source.FEntries;
   FExtras = source.FExtras;

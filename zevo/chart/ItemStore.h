@@ -81,6 +81,9 @@ class ZEVO_EXPORT TVxItemContainer {
   // Numbers stay valid while Epoch() stays the same.
   std::uint32_t Intern(const TItemAttributes& attributes) { return FAttributes.Intern(attributes); }
   std::uint32_t Epoch() const { return FEpoch; }
+  // Raised by every append, removal and copy: what was computed from this list's items (the chart's
+  // hit index) is current while it is unchanged.
+  std::uint64_t Generation() const { return FGeneration; }
   void AppendPoint(double x, double y, std::uint32_t attributes, int allocSize) {
     FEntries.Push({x, y, attributes, NoExtra}, allocSize);
     Appended(FAttributes[attributes].Kind, allocSize);
@@ -98,17 +101,20 @@ class ZEVO_EXPORT TVxItemContainer {
   static_assert(sizeof(TEntry) == 24);
   // Counts an item just stored and grows the reported capacity by a step when it ran out.
   void Appended(TvxItemKind kind, int allocSize) {
+    Changed();
     if (FEntries.Size() > FCapacity) FCapacity += allocSize < 1 ? 1 : allocSize;
     // A kind outside the table (a record made by hand) is counted nowhere.
     if (const auto k = static_cast<std::size_t>(kind); k < FKindCount.size()) ++FKindCount[k];
   }
   void FreeStorage();
+  void Changed() { ++FGeneration; }
 
   TChunkedArray<TEntry> FEntries;
   TChunkedArray<TExtra> FExtras;
   TAttributeTable FAttributes;
   int FCapacity = 0;
   std::uint32_t FEpoch = 0;  // counts the times the attribute sets were dropped
+  std::uint64_t FGeneration = 0;
   int FShownPosition = 0;
   int FUnchangedCount = 0;
   std::array<int, ItemKindCount> FKindCount{};

@@ -1,6 +1,7 @@
 #include "zevo/chart/Series.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -28,15 +29,23 @@ bool Inside(std::span<const double> values, const std::vector<double>& storage) 
 
 bool Fits(double v, bool logarithmic) { return std::isfinite(v) && (!logarithmic || v > LogThreshold); }
 
+// Generations are drawn from one counter, so a series made where a removed one lived never repeats
+// the removed one's number.
+std::atomic<std::uint64_t> GenerationCounter{0};
+
 }  // namespace
 
+void TSeries::Changed() { FGeneration = GenerationCounter.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 void TSeries::SetStyle(const TSeriesStyle& style) {
+  Changed();
   FStyle = style;
   FStyle.LineWidth = std::clamp(style.LineWidth, 0, 255);
   FStyle.Layer = std::clamp(style.Layer, 1, LayerCount);
 }
 
 void TSeries::Clear() {
+  Changed();
   FX.clear();
   FY.clear();
   FStart = 0;
@@ -132,6 +141,7 @@ void TSeries::SetWindow(std::ptrdiff_t window) {
 }
 
 void TSeries::KeepWindow() {
+  Changed();
   if (FWindow == 0 || Count() <= FWindow) return;
   FStart = FX.size() - FWindow;
   if (FStart >= FX.size() / 2) {

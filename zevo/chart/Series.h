@@ -75,6 +75,9 @@ class ZEVO_EXPORT TSeries {
   bool XAscending() const { return FXAscending; }
   // The item a point is drawn as (kind ikMoveTo, ikLineTo or ikMark), with this series' attributes.
   TvxChartItem ItemTemplate(TvxItemKind kind) const;
+  // Raised by every change of the points or the style to a value no series of the process had before,
+  // so that what was computed from a series (the chart's hit index) can tell it is out of date.
+  std::uint64_t Generation() const { return FGeneration; }
 
  private:
   void KeepWindow();
@@ -82,6 +85,7 @@ class ZEVO_EXPORT TSeries {
   void RenderLine(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts, std::size_t first,
                   std::size_t last) const;
   void AppendSequence(std::span<const double> y);
+  void Changed();
 
   std::vector<double> FX;
   std::vector<double> FY;
@@ -96,6 +100,7 @@ class ZEVO_EXPORT TSeries {
   bool FXAscending = true;
   TSeriesStyle FStyle;
   std::string FName;
+  std::uint64_t FGeneration = 0;
 };
 
 }  // namespace zevo

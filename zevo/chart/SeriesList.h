@@ -20,6 +20,8 @@ class ZEVO_EXPORT TSeriesList {
   int Count() const { return static_cast<int>(FSeries.size()); }
   // Series 0..Count-1; callers check the index.
   const TSeries& operator[](int index) const { return *FSeries[static_cast<std::size_t>(index)]; }
+  // A handle to series 0..Count-1 (callers check the index), as Add gave it.
+  TSeriesHandle Handle(int index) { return TSeriesHandle(FSeries[static_cast<std::size_t>(index)], this); }
 
   // The extent of the series on `layer`, with the positive values only on logarithmic axes.
   TDataExtent Extent(int layer, bool xLogarithmic, bool yLogarithmic) const;
