@@ -30,8 +30,10 @@ class THitRaster {
   // A candidate of `rank` at a pixel inside the area; the higher rank is drawn later and stays.
   void Put(TPoint p, std::uint64_t rank) {
     std::uint64_t& cell = FCells[static_cast<std::size_t>(p.Y - FArea.Top) * FWidth + static_cast<std::size_t>(p.X - FArea.Left)];
+    if (cell == 0) ++FHeld;
     if (rank + 1 > cell) cell = rank + 1;
   }
+  bool Empty() const { return FHeld == 0; }
   // Calls consider(pixel, rank) for every held pixel within `radius` (>= 0) of `centre`.
   template <class F>
   void Visit(TPoint centre, std::int64_t radius, F&& consider) const {
@@ -56,6 +58,7 @@ class THitRaster {
   TRect FArea;
   std::size_t FWidth = 0;
   std::vector<std::uint64_t> FCells;  // rank + 1, 0 where nothing is drawn
+  std::size_t FHeld = 0;
   bool FBuilt = false;
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 // An ordered series' x window with more points than this is answered from the series' raster: beyond
 // it, reading the (2 radius + 1)^2 pixels of a raster costs less than checking the points.
-constexpr std::ptrdiff_t DenseWindow = 1024;
+constexpr std::ptrdiff_t DenseWindow = 256;
 
 // Kinds drawn at or about their first point.
 bool HasAnchor(TvxItemKind kind) {
@@ -62,6 +62,7 @@ struct TBest {
 
 bool THitRaster::Reset(const TRect& area) {
   FBuilt = false;
+  FHeld = 0;
   FCells.clear();
   FArea = area;
   FWidth = 0;
@@ -80,7 +81,19 @@ std::int64_t THitRaster::ISqrt(std::int64_t v) {
 
 THitIndex& TCustomVexplot::CurrentHitIndex() const {
   if (!FHits) FHits = std::make_unique<THitIndex>();
-  THitIndex::TKey key;
+  THitIndex& index = *FHits;
+  THitIndex::TKey& key = index.Key;
+  // Compared in place: a hover asks on every mouse move, mostly of an unchanged chart.
+  bool current = index.Data.lock().get() == FData.get() && key.Area == DataBitmapRect() &&
+                 key.Layers == FLayerVisible && key.Classes == FDataClassVisible &&
+                 key.DataGeneration == FData->Generation() &&
+                 key.Series.size() == static_cast<std::size_t>(FSeries.Count());
+  for (int layer = 1; current && layer <= LayerCount; ++layer)
+    current = key.Factors[layer - 1] == FMapping.Factors(layer) && key.XRanges[layer - 1] == FMapping.XRange(layer) &&
+              key.YRanges[layer - 1] == FMapping.YRange(layer);
+  for (int i = 0; current && i < FSeries.Count(); ++i)
+    current = key.Series[static_cast<std::size_t>(i)] == FSeries[i].Generation();
+  if (current) return index;
   for (int layer = 1; layer <= LayerCount; ++layer) {
     key.Factors[layer - 1] = FMapping.Factors(layer);
     key.XRanges[layer - 1] = FMapping.XRange(layer);
@@ -90,16 +103,11 @@ THitIndex& TCustomVexplot::CurrentHitIndex() const {
   key.Layers = FLayerVisible;
   key.Classes = FDataClassVisible;
   key.DataGeneration = FData->Generation();
-  key.Series.reserve(static_cast<std::size_t>(FSeries.Count()));
+  key.Series.clear();
   for (int i = 0; i < FSeries.Count(); ++i) key.Series.push_back(FSeries[i].Generation());
-  THitIndex& index = *FHits;
-  const std::shared_ptr<const TVxItemContainer> data = index.Data.lock();
-  if (data.get() != FData.get() || !(key == index.Key)) {
-    index.Key = std::move(key);
-    index.Data = FData;
-    index.Shared = {};
-    index.Dense.assign(static_cast<std::size_t>(FSeries.Count()), {});
-  }
+  index.Data = FData;
+  index.Shared = {};
+  index.Dense.assign(static_cast<std::size_t>(FSeries.Count()), {});
   return index;
 }
 
@@ -213,7 +221,7 @@ THitResult TCustomVexplot::NearestPoint(int x, int y, int radius) const {
     index.Shared.SetBuilt();
   }
   if (rasters) {
-    index.Shared.Visit({x, y}, r, consider);
+    if (!index.Shared.Empty()) index.Shared.Visit({x, y}, r, consider);
   } else {
     eachItem(consider);
   }
@@ -228,6 +236,11 @@ THitResult TCustomVexplot::NearestPoint(int x, int y, int radius) const {
     if (!visibleLayer(layer) || series.Count() == 0) continue;
     if (!series.XAscending()) {
       if (!rasters) eachPoint(series, seriesFirst, consider);
+      continue;
+    }
+    THitRaster& dense = index.Dense[static_cast<std::size_t>(s)];
+    if (dense.Built()) {  // made by an earlier call whose window was dense: exact for every window
+      dense.Visit({x, y}, r, consider);
       continue;
     }
     // The pixel columns within reach, inside the data area.
@@ -261,12 +274,9 @@ THitResult TCustomVexplot::NearestPoint(int x, int y, int radius) const {
         if (place(layer, xs[j], ys[j], p)) best.Consider(p, seriesFirst + j);
       continue;
     }
-    THitRaster& dense = index.Dense[static_cast<std::size_t>(s)];
-    if (!dense.Built()) {
-      dense.Reset(area);
-      eachPoint(series, seriesFirst, [&](TPoint p, std::uint64_t rank) { dense.Put(p, rank); });
-      dense.SetBuilt();
-    }
+    dense.Reset(area);
+    eachPoint(series, seriesFirst, [&](TPoint p, std::uint64_t rank) { dense.Put(p, rank); });
+    dense.SetBuilt();
     dense.Visit({x, y}, r, consider);
   }
   return best.Distance2 < 0 ? THitResult{} : HitOf(best.Rank, best.Pixel, best.Distance2);
