@@ -2,10 +2,12 @@
 // What is under the mouse: the answer of TCustomVexplot::NearestPoint.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "zevo/Export.h"
 #include "zevo/chart/SeriesHandle.h"
 #include "zevo/graphics/Geometry.h"
+#include "zevo/persistence/Object.h"
 
 namespace zevo {
 
@@ -29,5 +31,11 @@ struct ZEVO_EXPORT THitResult {
   // Pixels from the asked pixel to Pixel.
   double Distance = 0;
 };
+
+// Whether two results name the same series point or item (or both nothing), wherever it is drawn now.
+ZEVO_EXPORT bool SameHit(const THitResult& a, const THitResult& b);
+
+// A series point or item under the mouse: entered, left, clicked (see TVexplot).
+using THitEvent = std::function<void(TObject* Sender, const THitResult& Hit)>;
 
 }  // namespace zevo

@@ -60,6 +60,11 @@ struct TBest {
 
 }  // namespace
 
+bool SameHit(const THitResult& a, const THitResult& b) {
+  return a.Found == b.Found && a.Kind == b.Kind && a.SeriesIndex == b.SeriesIndex && a.Series.Get() == b.Series.Get() &&
+         a.PointIndex == b.PointIndex && a.ItemIndex == b.ItemIndex;
+}
+
 bool THitRaster::Reset(const TRect& area) {
   FBuilt = false;
   FHeld = 0;

@@ -117,6 +117,27 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   const TZoomHistory& ZoomHistory() const { return FMouse.ZoomHistory(); }
   bool TakesKeyboard() const override { return true; }
 
+  // ---- What is under the mouse (VexplotMouse.cpp) -------------------------------------------------
+  // While a point handler below is set, HitTracking is on or the tracer is shown, each mouse move asks
+  // NearestPoint(x, y, HitRadius()) after OnMouseMoveInChart.  When the answer names another point
+  // than before, OnPointLeave fires with the old one (if any), then OnPointEnter with the new one (if
+  // any); leaving the control leaves the point.  A left press and release within 2 pixels of each
+  // other on the same point fire OnPointClick (after OnMouseUp); a double click on a point fires
+  // OnPointDblClick before the chart's own double-click handling (FitOnDoubleClick).  With none of
+  // them on, the mouse asks nothing.  Plain settings, not stored in form descriptions.
+  static constexpr int MaxHitRadius = 64;
+  // Pixels, 0..MaxHitRadius (clamped); 4 at first.
+  int HitRadius() const { return FHitRadius; }
+  void SetHitRadius(int value);
+  bool HitTracking() const { return FHitTracking; }
+  void SetHitTracking(bool value) { FHitTracking = value; }
+  // The point the mouse is over (Found false when none, or while nothing asks).
+  const THitResult& HoveredPoint() const { return FHovered; }
+  THitEvent OnPointEnter;
+  THitEvent OnPointLeave;
+  THitEvent OnPointClick;
+  THitEvent OnPointDblClick;
+
   TMouseMoveInChartEvent OnMouseMoveInChart;
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
@@ -131,6 +152,7 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   // A move is handled once: a move that arrives while one is being handled is dropped.  After the
   // framework's handling it reports the world position through OnMouseMoveInChart.
   void WMMouseMove(TShiftState shift, int x, int y) override;
+  void WMDblClick(TShiftState shift, int x, int y) override;
 
  protected:
   // The window's creation ends the suppression of painting.
@@ -166,6 +188,11 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
     TDrawsNow FDrawsNow;
   };
 
+  // Whether the mouse asks what is under it (see HitRadius).
+  bool HitsWanted() const;
+  void UpdateHover(int x, int y);
+  void Hover(const THitResult& hit);
+
   void SetCrossHair(int index, const TCrossHair& value);
   void ResetOverlays();
   // Text labels (the last added under the others) and the legend, over the items.
@@ -183,6 +210,12 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   TLegend FLegend;
   TMouseActions FMouse{*this};
   bool FInMouseMove = false;
+  int FHitRadius = 4;
+  bool FHitTracking = false;
+  THitResult FHovered;
+  // The point under a left press, and where it was.
+  THitResult FPressHit;
+  TPoint FPressAt;
   TMemberOverlay FLabelOverlay{*this, &TVexplot::DrawLabels, &TVexplot::LabelsShown};
   TMemberOverlay FTraceOverlay{*this, &TVexplot::DrawMouseTrace, &TVexplot::TraceShown};
   TMemberOverlay FCrossHairOverlay{*this, &TVexplot::DrawCrossHairs, &TVexplot::CrossHairsOn};

@@ -1,7 +1,10 @@
 #include "zevo/interaction/Vexplot.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "zevo/persistence/Published.h"
@@ -54,6 +57,36 @@ void TVexplot::AssignMouse(const TVexplot& other) {
   OnRubberBand = other.OnRubberBand;
   OnMouseLeave = other.OnMouseLeave;
   OnMouseEnter = other.OnMouseEnter;
+  FHitRadius = other.FHitRadius;
+  FHitTracking = other.FHitTracking;
+  OnPointEnter = other.OnPointEnter;
+  OnPointLeave = other.OnPointLeave;
+  OnPointClick = other.OnPointClick;
+  OnPointDblClick = other.OnPointDblClick;
+}
+
+void TVexplot::SetHitRadius(int value) { FHitRadius = std::clamp(value, 0, MaxHitRadius); }
+
+bool TVexplot::HitsWanted() const {
+  return FHitTracking || OnPointEnter || OnPointLeave || OnPointClick || OnPointDblClick;
+}
+
+void TVexplot::UpdateHover(int x, int y) { Hover(NearestPoint(x, y, FHitRadius)); }
+
+void TVexplot::Hover(const THitResult& hit) {
+  if (SameHit(hit, FHovered)) {
+    FHovered = hit;  // where it is drawn now
+    return;
+  }
+  const THitResult left = std::exchange(FHovered, hit);
+  if (left.Found && OnPointLeave) OnPointLeave(this, left);
+  if (hit.Found && OnPointEnter) OnPointEnter(this, hit);
+}
+
+void TVexplot::WMDblClick(TShiftState shift, int x, int y) {
+  if (OnPointDblClick)
+    if (const THitResult hit = NearestPoint(x, y, FHitRadius); hit.Found) OnPointDblClick(this, hit);
+  TCustomVexplot::WMDblClick(shift, x, y);
 }
 
 void TVexplot::ClearItems() {
@@ -68,12 +101,17 @@ void TVexplot::WMMouseMove(TShiftState shift, int x, int y) {
   double wx = 0, wy = 0;
   PixelToWorld(CurrentLayer(), x, y, wx, wy);
   if (OnMouseMoveInChart) OnMouseMoveInChart(this, FMouse.InDataArea(x, y), shift, wx, wy);
+  if (HitsWanted()) UpdateHover(x, y);
   FInMouseMove = false;
 }
 
 void TVexplot::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (FMouse.TakeSkippedButton()) return;
   TCustomVexplot::MouseDown(button, shift, x, y);
+  if (button == TMouseButton::mbLeft) {
+    FPressHit = OnPointClick && (shift & ssDouble) == 0 ? NearestPoint(x, y, FHitRadius) : THitResult{};
+    FPressAt = {x, y};
+  }
   FMouse.Pressed(button, x, y);
 }
 
@@ -87,6 +125,10 @@ void TVexplot::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (FMouse.TakeSkippedButton()) return;
   FMouse.Released(button);
   TCustomVexplot::MouseUp(button, shift, x, y);
+  if (button != TMouseButton::mbLeft || !FPressHit.Found) return;
+  const THitResult pressed = std::exchange(FPressHit, THitResult{});
+  if (std::abs(x - FPressAt.X) > 2 || std::abs(y - FPressAt.Y) > 2 || !OnPointClick) return;
+  if (const THitResult hit = NearestPoint(x, y, FHitRadius); SameHit(hit, pressed)) OnPointClick(this, hit);
 }
 
 bool TVexplot::MouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
@@ -120,6 +162,7 @@ void TVexplot::MouseEnter() {
 void TVexplot::MouseLeave() {
   TCustomVexplot::MouseLeave();
   if (OnMouseLeave) OnMouseLeave(this);
+  Hover({});
 }
 
 void TVexplot::DrawMouseTrace(TCanvas& canvas, TPoint origin) const {
