@@ -10,6 +10,7 @@ TVexplot::TVexplot() {
   AddOverlay(TOverlayPlace::opOverItems, FLabelOverlay);
   AddOverlay(TOverlayPlace::opTrace, FTraceOverlay);
   AddOverlay(TOverlayPlace::opOverChart, FCrossHairOverlay);
+  AddOverlay(TOverlayPlace::opOverChart, FTracerOverlay);
   AddOverlay(TOverlayPlace::opOnScreen, FMouse.Band());
 }
 

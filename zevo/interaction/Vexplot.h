@@ -133,6 +133,16 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   void SetHitTracking(bool value) { FHitTracking = value; }
   // The point the mouse is over (Found false when none, or while nothing asks).
   const THitResult& HoveredPoint() const { return FHovered; }
+  // The tracer: a small cross over the whole picture at the point the mouse is over, which follows the
+  // mouse from point to point (a full repaint when the point or its pixel changes).  Off at first;
+  // turning it on makes the mouse ask as a handler does.  Colour and half length in pixels (1..32,
+  // clamped) are plain settings.
+  bool Tracer() const { return FTracer; }
+  void SetTracer(bool value);
+  TColor TracerColor() const { return FTracerColor; }
+  void SetTracerColor(TColor value);
+  int TracerSize() const { return FTracerSize; }
+  void SetTracerSize(int value);
   THitEvent OnPointEnter;
   THitEvent OnPointLeave;
   THitEvent OnPointClick;
@@ -192,6 +202,10 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   bool HitsWanted() const;
   void UpdateHover(int x, int y);
   void Hover(const THitResult& hit);
+  // The tracer's cross (VexplotMouse.cpp), over the whole picture.
+  void DrawTracer(TCanvas& canvas, TPoint origin) const;
+  bool TracerShown() const { return FTracer && FHovered.Found; }
+  void RepaintTracer();
 
   void SetCrossHair(int index, const TCrossHair& value);
   void ResetOverlays();
@@ -216,9 +230,13 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   // The point under a left press, and where it was.
   THitResult FPressHit;
   TPoint FPressAt;
+  bool FTracer = false;
+  TColor FTracerColor = clRed;
+  int FTracerSize = 5;
   TMemberOverlay FLabelOverlay{*this, &TVexplot::DrawLabels, &TVexplot::LabelsShown};
   TMemberOverlay FTraceOverlay{*this, &TVexplot::DrawMouseTrace, &TVexplot::TraceShown};
   TMemberOverlay FCrossHairOverlay{*this, &TVexplot::DrawCrossHairs, &TVexplot::CrossHairsOn};
+  TMemberOverlay FTracerOverlay{*this, &TVexplot::DrawTracer, &TVexplot::TracerShown};
 };
 
 }  // namespace zevo

@@ -59,6 +59,9 @@ void TVexplot::AssignMouse(const TVexplot& other) {
   OnMouseEnter = other.OnMouseEnter;
   FHitRadius = other.FHitRadius;
   FHitTracking = other.FHitTracking;
+  FTracer = other.FTracer;
+  FTracerColor = other.FTracerColor;
+  FTracerSize = other.FTracerSize;
   OnPointEnter = other.OnPointEnter;
   OnPointLeave = other.OnPointLeave;
   OnPointClick = other.OnPointClick;
@@ -68,19 +71,64 @@ void TVexplot::AssignMouse(const TVexplot& other) {
 void TVexplot::SetHitRadius(int value) { FHitRadius = std::clamp(value, 0, MaxHitRadius); }
 
 bool TVexplot::HitsWanted() const {
-  return FHitTracking || OnPointEnter || OnPointLeave || OnPointClick || OnPointDblClick;
+  return FHitTracking || FTracer || OnPointEnter || OnPointLeave || OnPointClick || OnPointDblClick;
 }
 
 void TVexplot::UpdateHover(int x, int y) { Hover(NearestPoint(x, y, FHitRadius)); }
 
 void TVexplot::Hover(const THitResult& hit) {
+  const bool moved = hit.Found != FHovered.Found || (hit.Found && hit.Pixel != FHovered.Pixel);
   if (SameHit(hit, FHovered)) {
     FHovered = hit;  // where it is drawn now
-    return;
+  } else {
+    const THitResult left = std::exchange(FHovered, hit);
+    if (left.Found && OnPointLeave) OnPointLeave(this, left);
+    if (hit.Found && OnPointEnter) OnPointEnter(this, hit);
   }
-  const THitResult left = std::exchange(FHovered, hit);
-  if (left.Found && OnPointLeave) OnPointLeave(this, left);
-  if (hit.Found && OnPointEnter) OnPointEnter(this, hit);
+  if (moved && FTracer) RepaintTracer();
+}
+
+void TVexplot::RepaintTracer() {
+  if (!FPaintSuppressed) Paint();
+}
+
+void TVexplot::SetTracer(bool value) {
+  if (value == FTracer) return;
+  const bool shown = TracerShown();
+  FTracer = value;
+  if (!value && !HitsWanted()) FHovered = {};
+  if (shown) RepaintTracer();
+}
+
+void TVexplot::SetTracerColor(TColor value) {
+  FTracerColor = value;
+  if (TracerShown()) RepaintTracer();
+}
+
+void TVexplot::SetTracerSize(int value) {
+  FTracerSize = std::clamp(value, 1, 32);
+  if (TracerShown()) RepaintTracer();
+}
+
+void TVexplot::DrawTracer(TCanvas& canvas, TPoint origin) const {
+  if (!TracerShown()) return;
+  const TPen saved = canvas.Pen();
+  canvas.Pen().Color = FTracerColor;
+  canvas.Pen().Width = 1;
+  canvas.Pen().Style = TPenStyle::psSolid;
+  // Inside the data area, whose right and bottom edges are drawn.
+  const TRect area = DataArea();
+  const int x = FHovered.Pixel.X, y = FHovered.Pixel.Y;
+  const int left = std::max(area.Left, x - FTracerSize), right = std::min(area.Right, x + FTracerSize);
+  const int top = std::max(area.Top, y - FTracerSize), bottom = std::min(area.Bottom, y + FTracerSize);
+  // A line covers its start and not its end.
+  canvas.MoveTo(left - origin.X, y - origin.Y);
+  canvas.LineTo(right + 1 - origin.X, y - origin.Y);
+  canvas.MoveTo(x - origin.X, top - origin.Y);
+  canvas.LineTo(x - origin.X, bottom + 1 - origin.Y);
+  canvas.Pen().Color = saved.Color;
+  canvas.Pen().Width = saved.Width;
+  canvas.Pen().Style = saved.Style;
 }
 
 void TVexplot::WMDblClick(TShiftState shift, int x, int y) {
