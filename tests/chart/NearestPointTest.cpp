@@ -148,7 +148,8 @@ TEST(NearestPointTwinTest, AgreesWithTheScanOnRandomCharts) {
   for (int round = 0; round < 12; ++round) {
     TVexplot chart;
     chart.SetAutoRedraw(false);
-    chart.SetBounds(0, 0, pick(120, 400), pick(80, 300));
+    // The first chart's data area is too large for a raster: every candidate is checked there.
+    chart.SetBounds(0, 0, round == 0 ? 2200 : pick(120, 400), round == 0 ? 2000 : pick(80, 300));
     chart.SetMarginLeft(pick(0, 40));
     chart.SetMarginRight(pick(0, 20));
     chart.SetMarginTop(pick(0, 20));
@@ -208,7 +209,7 @@ TEST(NearestPointTwinTest, AgreesWithTheScanOnRandomCharts) {
     orderedSeries(static_cast<std::size_t>(pick(0, 500)), -20, 200);
     TSeriesHandle unordered = unorderedSeries(static_cast<std::size_t>(pick(0, 500)));
     const auto compare = [&](const char* stage) {
-      for (int q = 0; q < 150; ++q) {
+      for (int q = 0; q < (round == 0 ? 30 : 150); ++q) {
         const int x = pick(-10, chart.Width() + 10);
         const int y = pick(-10, chart.Height() + 10);
         const int radius = pick(0, 4) == 0 ? pick(0, 1) : pick(0, 25);

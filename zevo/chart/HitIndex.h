@@ -25,6 +25,9 @@ class THitRaster {
   // Empties the raster over `area` (half-open); false, and nothing held, when the area is empty or
   // larger than MaxPixels.
   bool Reset(const TRect& area);
+  static bool Fits(const TRect& area) {
+    return !area.IsEmpty() && std::int64_t{area.Width()} * area.Height() <= MaxPixels;
+  }
   bool Built() const { return FBuilt; }
   void SetBuilt() { FBuilt = true; }
   // A candidate of `rank` at a pixel inside the area; the higher rank is drawn later and stays.

@@ -71,7 +71,7 @@ bool THitRaster::Reset(const TRect& area) {
   FCells.clear();
   FArea = area;
   FWidth = 0;
-  if (area.IsEmpty() || std::int64_t{area.Width()} * area.Height() > MaxPixels) return false;
+  if (!Fits(area)) return false;
   FWidth = static_cast<std::size_t>(area.Width());
   FCells.assign(FWidth * static_cast<std::size_t>(area.Height()), 0);
   return true;
@@ -137,6 +137,7 @@ THitResult TCustomVexplot::HitOf(std::uint64_t rank, TPoint pixel, std::int64_t 
     if (point < series.Count()) {
       hit.Kind = THitKind::hkSeriesPoint;
       hit.SeriesIndex = i;
+      // The handle AddSeries gave out: handing another copy of it out changes nothing here.
       hit.Series = const_cast<TSeriesList&>(FSeries).Handle(i);
       hit.PointIndex = static_cast<std::ptrdiff_t>(point);
       hit.Layer = series.Style().Layer;
@@ -190,8 +191,14 @@ THitResult TCustomVexplot::NearestPoint(int x, int y, int radius) const {
     p = FMapping.WorldToPixel(layer, wx, wy);
     return area.Contains(p);
   };
-  const bool rasters = index.Shared.Built() || index.Shared.Reset(area);
+  const bool rasters = THitRaster::Fits(area);
   const auto visibleLayer = [&](int layer) { return FLayerVisible[static_cast<std::size_t>(layer - 1)]; };
+  const auto sharedNeeded = [&] {
+    if (FData->Count() > 0) return true;
+    for (int s = 0; s < FSeries.Count(); ++s)
+      if (!FSeries[s].XAscending() && visibleLayer(FSeries[s].Style().Layer)) return true;
+    return false;
+  };
 
   // The data list and the unordered series: from the shared raster (checked one by one without it).
   const int items = FData->Count();
@@ -214,7 +221,9 @@ THitResult TCustomVexplot::NearestPoint(int x, int y, int radius) const {
       if (place(layer, xs[j], ys[j], p)) take(p, first + j);
   };
   const auto consider = [&](TPoint p, std::uint64_t rank) { best.Consider(p, rank); };
-  if (rasters && !index.Shared.Built()) {
+  // Made only when something goes into it.
+  if (rasters && !index.Shared.Built() && sharedNeeded()) {
+    index.Shared.Reset(area);
     const auto put = [&](TPoint p, std::uint64_t rank) { index.Shared.Put(p, rank); };
     eachItem(put);
     std::uint64_t first = static_cast<std::uint64_t>(items);
