@@ -14,6 +14,14 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
+// Texts are built by appending (GCC 12 misreads a literal prepended to a temporary string in Release).
+template <class... T>
+std::string Cat(const T&... parts) {
+  std::string text;
+  ((text += parts), ...);
+  return text;
+}
+
 void ExpectSameHit(const THitResult& a, const THitResult& b, const std::string& where) {
   SCOPED_TRACE(where);
   ASSERT_EQ(a.Found, b.Found);
@@ -42,7 +50,7 @@ class NearestPointTest : public ::testing::Test {
   // Both ways of answering, which must agree.
   THitResult Hit(int x, int y, int radius) {
     const THitResult fast = chart.NearestPoint(x, y, radius);
-    ExpectSameHit(fast, chart.NearestPointByScan(x, y, radius), "scan at " + std::to_string(x) + "," + std::to_string(y));
+    ExpectSameHit(fast, chart.NearestPointByScan(x, y, radius), Cat("scan at ", std::to_string(x), ",", std::to_string(y)));
     return fast;
   }
   TVexplot chart;
@@ -214,8 +222,8 @@ TEST(NearestPointTwinTest, AgreesWithTheScanOnRandomCharts) {
         const int y = pick(-10, chart.Height() + 10);
         const int radius = pick(0, 4) == 0 ? pick(0, 1) : pick(0, 25);
         ExpectSameHit(chart.NearestPoint(x, y, radius), chart.NearestPointByScan(x, y, radius),
-                      std::string(stage) + " round " + std::to_string(round) + " at " + std::to_string(x) + "," +
-                          std::to_string(y) + " r " + std::to_string(radius));
+                      Cat(stage, " round ", std::to_string(round), " at ", std::to_string(x), ",", std::to_string(y),
+                          " r ", std::to_string(radius)));
         if (::testing::Test::HasFailure()) return;
       }
     };

@@ -10,6 +10,14 @@
 namespace zevo::testing {
 namespace {
 
+// Texts are built by appending (GCC 12 misreads a literal prepended to a temporary string in Release).
+template <class... T>
+std::string Cat(const T&... parts) {
+  std::string text;
+  ((text += parts), ...);
+  return text;
+}
+
 // World (x, y) of layer 1 is control pixel (50 + x, 116 - y).
 class PointEventsTest : public MouseChartFixture {
  protected:
@@ -19,16 +27,16 @@ class PointEventsTest : public MouseChartFixture {
     chart.PlaceMark(100.0, 50.0, 2);                                          // pixel (150, 66)
   }
   static std::string Name(const THitResult& hit) {
-    if (hit.Kind == THitKind::hkItem) return "item" + std::to_string(hit.ItemIndex);
-    return "s" + std::to_string(hit.SeriesIndex) + "p" + std::to_string(hit.PointIndex);
+    if (hit.Kind == THitKind::hkItem) return Cat("item", std::to_string(hit.ItemIndex));
+    return Cat("s", std::to_string(hit.SeriesIndex), "p", std::to_string(hit.PointIndex));
   }
   void Record() {
     chart.OnPointEnter = [this](TObject*, const THitResult& hit) {
-      events.push_back("enter " + Name(hit) + " at " + std::to_string(hit.Pixel.X) + "," + std::to_string(hit.Pixel.Y));
+      events.push_back(Cat("enter ", Name(hit), " at ", std::to_string(hit.Pixel.X), ",", std::to_string(hit.Pixel.Y)));
     };
-    chart.OnPointLeave = [this](TObject*, const THitResult& hit) { events.push_back("leave " + Name(hit)); };
-    chart.OnPointClick = [this](TObject*, const THitResult& hit) { events.push_back("click " + Name(hit)); };
-    chart.OnPointDblClick = [this](TObject*, const THitResult& hit) { events.push_back("double " + Name(hit)); };
+    chart.OnPointLeave = [this](TObject*, const THitResult& hit) { events.push_back(Cat("leave ", Name(hit))); };
+    chart.OnPointClick = [this](TObject*, const THitResult& hit) { events.push_back(Cat("click ", Name(hit))); };
+    chart.OnPointDblClick = [this](TObject*, const THitResult& hit) { events.push_back(Cat("double ", Name(hit))); };
     chart.OnMouseMoveInChart = [this](TObject*, bool, TShiftState, double, double) { events.push_back("move"); };
     chart.OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { events.push_back("up"); };
   }
@@ -116,7 +124,7 @@ TEST_F(PointEventsTest, ADoubleClickReportsThePointBeforeTheFit) {
   chart.SetFitOnDoubleClick(true);
   double highWhenFired = 0;
   chart.OnPointDblClick = [&](TObject*, const THitResult& hit) {
-    events.push_back("double " + Name(hit));
+    events.push_back(Cat("double ", Name(hit)));
     highWhenFired = XHigh();
   };
   Move(150, 67);

@@ -12,6 +12,14 @@
 namespace zevo {
 namespace {
 
+// Texts are built by appending (GCC 12 misreads a literal prepended to a temporary string in Release).
+template <class... T>
+std::string Cat(const T&... parts) {
+  std::string text;
+  ((text += parts), ...);
+  return text;
+}
+
 // Data area (50, 16)..(250, 116); world (x, y) of layer 1 is control pixel (50 + x, 116 - y).
 class ValueTooltipTest : public ::testing::Test {
  protected:
@@ -49,8 +57,8 @@ TEST_F(ValueTooltipTest, TheTextNamesThePointAndGivesItsValues) {
 TEST_F(ValueTooltipTest, OneCallTracksTheMouseAndKeepsTheProgramsHandlers) {
   TControlWidget widget(chart);
   std::vector<std::string> seen;
-  chart.OnPointEnter = [&](TObject*, const THitResult& hit) { seen.push_back("enter " + ValueTooltipText(hit)); };
-  chart.OnPointLeave = [&](TObject*, const THitResult& hit) { seen.push_back("leave " + ValueTooltipText(hit)); };
+  chart.OnPointEnter = [&](TObject*, const THitResult& hit) { seen.push_back(Cat("enter ", ValueTooltipText(hit))); };
+  chart.OnPointLeave = [&](TObject*, const THitResult& hit) { seen.push_back(Cat("leave ", ValueTooltipText(hit))); };
   ShowValueTooltips(chart, widget);
   EXPECT_TRUE(chart.HitTracking());
   chart.WMMouseMove(0, 151, 67);
