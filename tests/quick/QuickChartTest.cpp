@@ -341,6 +341,28 @@ TEST(QuickChart, TheWheelZoomsOnlyWhenAsked) {
   }
 }
 
+// A click gives the chart the keyboard; Backspace then steps back through its zoom history, and the
+// range properties follow.
+TEST(QuickChart, BackspaceStepsBackThroughTheZoomHistory) {
+  TQmlWindow window(ChartQml("wheelZoom: true"));
+  TQuickChart* chart = window.Chart();
+  ASSERT_NE(chart, nullptr);
+  chart->setRange(1, 0, 100, 0, 100);
+  window.Grab();
+  const QPoint inside = Centre(chart->chart().DataArea());
+  QTest::mouseClick(&window.Window(), Qt::LeftButton, Qt::NoModifier, inside);
+  EXPECT_TRUE(chart->hasActiveFocus());
+  QWheelEvent wheel(QPointF(inside), QPointF(window.Window().mapToGlobal(inside)), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&window.Window(), &wheel);
+  ASSERT_NEAR(chart->xMax() - chart->xMin(), 80, 1e-9);
+  QSignalSpy xMax(chart, &TQuickChart::xMaxChanged);
+  QTest::keyClick(&window.Window(), Qt::Key_Backspace);
+  EXPECT_EQ(chart->xMin(), 0);
+  EXPECT_EQ(chart->xMax(), 100);
+  EXPECT_EQ(xMax.count(), 1);
+}
+
 // The chart lies inside the window, away from its corner: positions reach it in its own pixels.
 TEST(QuickChart, HoverEntersMovesAndLeavesWithoutAButton) {
   TQmlWindow window("import QtQuick\nimport Zevo\nItem {\n"

@@ -294,7 +294,7 @@ void TQuickChart::Present(const TCustomControl&, const TRect&) { update(); }
 
 void TQuickChart::Invalidate(TCustomControl&) {
   FPaintPending = true;
-  update();
+  if (!FInPolish) polish();
 }
 
 void TQuickChart::SetCursor(TCustomControl&, TCursor cursor) {
@@ -336,17 +336,25 @@ void TQuickChart::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
 
 void TQuickChart::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickPaintedItem::itemChange(change, value);
-  if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) update();
+  if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) polish();
 }
 
-void TQuickChart::paint(QPainter* painter) {
-  // A smooth chart draws at the window's pixel ratio (a change repaints it).
+// The chart draws on the GUI thread, before the scene graph is synchronised: paint() may run on the
+// render thread and only copies the surface.
+void TQuickChart::updatePolish() {
+  FInPolish = true;
+  // A smooth chart draws at the window's pixel ratio (a change asks for a paint).
   const double ratio = WindowRatio();
   Deliver([&] { FChart.SetDevicePixelRatio(ratio); });
   if (FPaintPending) {
     FPaintPending = false;
     Deliver([&] { FChart.Paint(); });
   }
+  FInPolish = false;
+  update();
+}
+
+void TQuickChart::paint(QPainter* painter) {
   const TBitmap& surface = FChart.Surface();
   if (!FAttached || surface.Width() <= 0 || surface.Height() <= 0) {
     painter->fillRect(QRectF(0, 0, width(), height()), Qt::white);
@@ -373,7 +381,7 @@ void TQuickChart::mousePressEvent(QMouseEvent* event) {
   }
   const auto button = ButtonOf(event->button());
   if (!button) return event->ignore();
-  forceActiveFocus(Qt::MouseFocusReason);  // the chart takes the keyboard when clicked
+  if (FChart.TakesKeyboard()) forceActiveFocus(Qt::MouseFocusReason);  // it takes the keyboard when clicked
   const QPointF p = event->position();
   Deliver([&] { FChart.WMMouseDown(*button, shift, Pixel(p.x()), Pixel(p.y())); });
   event->accept();

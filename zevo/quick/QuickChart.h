@@ -103,6 +103,7 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   void yLogarithmicChanged();
 
  protected:
+  void updatePolish() override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
   void itemChange(ItemChange change, const ItemChangeData& value) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -131,6 +132,7 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   bool FAttached = false;
   // The chart asked for a Paint that has not run yet.
   bool FPaintPending = true;
+  bool FInPolish = false;
   struct TReported {
     double XMin, XMax, YMin, YMax;
     bool XLog, YLog;
