@@ -33,7 +33,8 @@ if(TARGET zevo_quick)
           FILE_SET HEADERS DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
           FILE_SET generated DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
   install(EXPORT zevoQuickTargets NAMESPACE zevo:: DESTINATION "${ZEVO_CMAKE_DIR}")
-  install(FILES "${ZEVO_QML_MODULE_DIR}/qmldir" DESTINATION "${ZEVO_QML_IMPORT_DIR}/Zevo")
+  install(FILES "${ZEVO_QML_MODULE_DIR}/qmldir" "${ZEVO_QML_MODULE_DIR}/zevo_quick.qmltypes"
+          DESTINATION "${ZEVO_QML_IMPORT_DIR}/Zevo")
   if(TARGET zevo_quickplugin)
     install(TARGETS zevo_quickplugin LIBRARY DESTINATION "${ZEVO_QML_IMPORT_DIR}/Zevo")
   endif()

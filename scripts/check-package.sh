@@ -93,6 +93,10 @@ if [ -f "$work/prefix/include/zevo/quick/QuickChart.h" ]; then
     echo "the installed package has no qmldir of the module Zevo under <libdir>/qml/Zevo" >&2
     exit 1
   }
+  grep -q '"Zevo/Chart 1.0"' "$(dirname "$qmldir")/zevo_quick.qmltypes" || {
+    echo "the installed module has no type description of Chart for QML tools" >&2
+    exit 1
+  }
   [ -x "$work/installed/qml_quickstart/qml_quickstart" ] || {
     echo "qml_quickstart was not built against the installed zevo" >&2
     exit 1

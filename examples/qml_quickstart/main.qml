@@ -3,6 +3,7 @@ import QtQuick.Window
 import Zevo
 
 Window {
+    id: window
     width: 720
     height: 480
     visible: true
@@ -13,7 +14,7 @@ Window {
     Chart {
         id: chart
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: status.top }
-        caption: "Live signal: " + samples + " samples"
+        caption: "Live signal: " + window.samples + " samples"
         mouseAction: "maPan"   // drag to pan; the wheel zooms
         wheelZoom: true
         xMin: 0; xMax: 10; yMin: -1.5; yMax: 1.5
@@ -26,9 +27,9 @@ Window {
     Timer {
         interval: 50; running: true; repeat: true
         onTriggered: {
-            const t = samples / 20
+            const t = window.samples / 20
             chart.appendToSeries(chart.trace, t, Math.sin(2 * t) * Math.exp(-0.03 * t) + 0.1 * Math.sin(17 * t))
-            samples++
+            window.samples++
             if (t > chart.xMax)
                 chart.setRange(1, t - (chart.xMax - chart.xMin), t, chart.yMin, chart.yMax)
         }

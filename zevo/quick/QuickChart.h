@@ -9,6 +9,7 @@
 #include <QList>
 #include <QQuickPaintedItem>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include "zevo/QuickExport.h"
 #include "zevo/chart/SeriesHandle.h"
@@ -19,6 +20,7 @@ namespace zevo {
 
 class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlHost {
   Q_OBJECT
+  QML_NAMED_ELEMENT(Chart)
   Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
   Q_PROPERTY(Quality quality READ quality WRITE setQuality NOTIFY qualityChanged)
   Q_PROPERTY(QString mouseAction READ mouseAction WRITE setMouseAction NOTIFY mouseActionChanged)
