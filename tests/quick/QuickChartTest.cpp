@@ -15,6 +15,7 @@
 #include "quick/QuickTestSupport.h"
 #include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
+#include "zevo/support/Errors.h"
 
 namespace zevo {
 namespace {
@@ -393,6 +394,57 @@ TEST(QuickChart, HoverEntersMovesAndLeavesWithoutAButton) {
   EXPECT_NEAR(worldY, 7.5, 0.1);
   QTest::mouseMove(&window.Window(), QPoint(5, 5));
   EXPECT_EQ(left, 1);
+}
+
+// Stock cursors map onto Qt's shapes; the chart's own (the zoom window's, shown over the data area
+// when the cursor is not fixed) come from the process's cursor list as bitmaps.
+TEST(QuickChart, ShowsTheChartsCursor) {
+  TQmlWindow window(ChartQml("mouseAction: \"maZoomWind\""));
+  TQuickChart* chart = window.Chart();
+  ASSERT_NE(chart, nullptr);
+  window.Grab();
+  TVexplot& c = chart->chart();
+  struct Case {
+    TCursor cursor;
+    Qt::CursorShape shape;
+  };
+  for (const Case test : {Case{crCross, Qt::CrossCursor}, Case{crSizeWE, Qt::SizeHorCursor},
+                          Case{crHandPoint, Qt::PointingHandCursor}, Case{crDefault, Qt::ArrowCursor}}) {
+    c.SetCursor(test.cursor);
+    EXPECT_EQ(chart->cursor().shape(), test.shape) << test.cursor;
+  }
+  c.SetMouseCursorFixed(false);
+  QTest::mouseMove(&window.Window(), Centre(c.DataArea()));
+  EXPECT_EQ(chart->cursor().shape(), Qt::BitmapCursor);
+  QTest::mouseMove(&window.Window(), QPoint(1, 1));  // the frame: the default cursor again
+  EXPECT_EQ(chart->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Messages and failures of the chart's handlers become warnings: QML has no modal boxes, and an
+// exception must not unwind Qt's event delivery.
+TEST(QuickChart, MessagesAndFailuresBecomeWarnings) {
+  static std::vector<std::string> warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) warnings.push_back(text.toStdString());
+  });
+  {
+    TQmlWindow window(ChartQml(""));
+    TQuickChart* chart = window.Chart();
+    ASSERT_NE(chart, nullptr);
+    window.Grab();
+    chart->chart().ShowMessage("Nothing to print");
+    chart->chart().OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) {
+      throw EZevoVexplotError("handler failed");
+    };
+    const QPoint inside = Centre(chart->chart().DataArea());
+    QTest::mousePress(&window.Window(), Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(&window.Window(), Qt::LeftButton, Qt::NoModifier, inside);
+  }
+  qInstallMessageHandler(previous);
+  ASSERT_EQ(warnings.size(), 2U);
+  EXPECT_NE(warnings[0].find("Nothing to print"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("handler failed"), std::string::npos) << warnings[1];
 }
 
 TEST(QuickChart, SavesPngFiles) {
