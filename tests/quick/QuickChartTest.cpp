@@ -85,6 +85,17 @@ TEST(QuickChart, FollowsTheItemsSize) {
   EXPECT_EQ(shown.width(), static_cast<int>(std::lround(300 * window.Window().effectiveDevicePixelRatio())));
 }
 
+TEST(QuickChart, TheChartsVisibilityShowsAndHidesTheItem) {
+  TQmlWindow window(ChartQml(""));
+  TQuickChart* chart = window.Chart();
+  ASSERT_NE(chart, nullptr);
+  window.Grab();
+  for (const bool visible : {false, true}) {
+    chart->chart().SetVisible(visible);
+    EXPECT_EQ(chart->isVisible(), visible);
+  }
+}
+
 TEST(QuickChart, SeriesFromJavaScriptArraysAreDrawnWhereTheyLie) {
   TQmlWindow window(ChartQml("", "  function addLine() { return chart.addSeries([0.0, 1.0], [0.5, 0.5], \"red\") }"));
   TQuickChart* chart = window.Chart();

@@ -318,6 +318,10 @@ void TQuickChart::ControlDetached(TCustomControl& control) {
   if (&control == &FChart) FAttached = false;
 }
 
+void TQuickChart::VisibleChanged(TCustomControl& control, bool visible) {
+  if (&control == &FChart) setVisible(visible);
+}
+
 void TQuickChart::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
   if (newGeometry.size() == oldGeometry.size() && FAttached) return;

@@ -91,6 +91,8 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   void SetMouseCapture(TCustomControl& control, bool capture) override;
   void ShowMessage(const std::string& text) override;
   void ControlDetached(TCustomControl& control) override;
+  // The chart's Visible shows and hides the item, as in the Widgets host.
+  void VisibleChanged(TCustomControl& control, bool visible) override;
 
  signals:
   void captionChanged();
