@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix: the libraries, the public headers under include/zevo/,
-# the CMake package (find_package(zevo), targets zevo::zevo and zevo::qt), pkg-config files for the
-# core (zevo.pc) and, when it is built, the Qt host (zevo-qt.pc), the licence and the change log.
+# the CMake package (find_package(zevo), targets zevo::zevo, zevo::qt and zevo::quick), pkg-config files
+# for the core (zevo.pc) and, when it is built, the Qt host (zevo-qt.pc), the QML module Zevo of the Qt
+# Quick host under <libdir>/qml/Zevo, the licence and the change log.
 include(CMakePackageConfigHelpers)
 
 set(ZEVO_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/zevo")
@@ -21,9 +22,26 @@ if(TARGET zevo_qt)
           FILE_SET generated DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
   install(EXPORT zevoQtTargets NAMESPACE zevo:: DESTINATION "${ZEVO_CMAKE_DIR}")
 endif()
+# The Quick host: its library with the others, its QML module in a folder that a program adds to its
+# engine's import path (the package gives it as zevo_QML_IMPORT_DIR).
+set(ZEVO_QML_IMPORT_DIR "${CMAKE_INSTALL_LIBDIR}/qml")
+if(TARGET zevo_quick)
+  install(TARGETS zevo_quick EXPORT zevoQuickTargets
+          ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+          LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+          RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
+          FILE_SET HEADERS DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+          FILE_SET generated DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+  install(EXPORT zevoQuickTargets NAMESPACE zevo:: DESTINATION "${ZEVO_CMAKE_DIR}")
+  install(FILES "${ZEVO_QML_MODULE_DIR}/qmldir" "${ZEVO_QML_MODULE_DIR}/zevo_quick.qmltypes"
+          DESTINATION "${ZEVO_QML_IMPORT_DIR}/Zevo")
+  if(TARGET zevo_quickplugin)
+    install(TARGETS zevo_quickplugin LIBRARY DESTINATION "${ZEVO_QML_IMPORT_DIR}/Zevo")
+  endif()
+endif()
 
 configure_package_config_file(cmake/zevoConfig.cmake.in "${PROJECT_BINARY_DIR}/zevoConfig.cmake"
-                              INSTALL_DESTINATION "${ZEVO_CMAKE_DIR}")
+                              INSTALL_DESTINATION "${ZEVO_CMAKE_DIR}" PATH_VARS ZEVO_QML_IMPORT_DIR)
 write_basic_package_version_file("${PROJECT_BINARY_DIR}/zevoConfigVersion.cmake" COMPATIBILITY ${ZEVO_COMPATIBILITY})
 install(FILES "${PROJECT_BINARY_DIR}/zevoConfig.cmake" "${PROJECT_BINARY_DIR}/zevoConfigVersion.cmake"
               cmake/ZevoDependencies.cmake

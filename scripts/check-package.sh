@@ -2,7 +2,9 @@
 # zevo as another project uses it, from the default build: installed into a temporary prefix, the
 # examples built against it with find_package; the source package made, holding exactly the tracked
 # files, and the examples built from it through FetchContent (with shared libraries); a small program
-# built through pkg-config, and the Qt quick start through pkg-config zevo-qt.  Each headless example
+# built through pkg-config, and the Qt quick start through pkg-config zevo-qt.  Where the Qt Quick host
+# was built: its QML module installed, the QML quick start built against the prefix, and a program
+# that links nothing of zevo loading the module's plugin from the shared build's import folder.  Each headless example
 # must write its PNG file.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,7 +27,7 @@ version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build/default/CMa
 
 echo "Every installed header, with only the prefix on the include path"
 find "$work/prefix/include" -name '*.h' | sed "s|^$work/prefix/include/\(.*\)|#include <\1>|" >"$work/headers.cpp"
-c++ -std=c++20 -fPIC -fsyntax-only -I"$work/prefix/include" $(pkg-config --cflags Qt6Widgets) "$work/headers.cpp"
+c++ -std=c++20 -fPIC -fsyntax-only -I"$work/prefix/include" $(pkg-config --cflags Qt6Widgets Qt6Quick) "$work/headers.cpp"
 
 echo "Examples against the installed zevo (find_package)"
 cmake -S "$root/examples" -B "$work/installed" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -82,4 +84,57 @@ if [ -f "$work/prefix/include/zevo/Qt.h" ]; then
   echo "$work/pkgconfig/qt_quickstart linked"
 else
   echo "No Qt host in this build: zevo-qt.pc not checked"
+fi
+
+if [ -f "$work/prefix/include/zevo/quick/QuickChart.h" ]; then
+  echo "The Qt Quick host: the QML module Zevo under the prefix, the QML quick start built against it"
+  qmldir="$(find "$work/prefix" -path '*/qml/Zevo/qmldir')"
+  [ -n "$qmldir" ] && grep -qx 'module Zevo' "$qmldir" || {
+    echo "the installed package has no qmldir of the module Zevo under <libdir>/qml/Zevo" >&2
+    exit 1
+  }
+  grep -q '"Zevo/Chart 1.0"' "$(dirname "$qmldir")/zevo_quick.qmltypes" || {
+    echo "the installed module has no type description of Chart for QML tools" >&2
+    exit 1
+  }
+  [ -x "$work/installed/qml_quickstart/qml_quickstart" ] || {
+    echo "qml_quickstart was not built against the installed zevo" >&2
+    exit 1
+  }
+  echo "$work/installed/qml_quickstart/qml_quickstart linked; module at $(dirname "$qmldir")"
+
+  echo "The module's plugin (shared libraries) found through the import path alone"
+  imports="$work/fetched/_deps/zevo-build/qml"
+  grep -qx 'optional plugin zevo_quickplugin' "$imports/Zevo/qmldir" || {
+    echo "the shared build's qmldir names no plugin" >&2
+    exit 1
+  }
+  mkdir -p "$work/qmlimport"
+  cat >"$work/qmlimport/main.cpp" <<'EOF'
+// Links Qt alone: the Chart type can only come from the plugin the engine loads from the import path.
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <cstdio>
+#include <cstring>
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  QQmlEngine engine;
+  engine.addImportPath(QString::fromLocal8Bit(argv[1]));
+  QQmlComponent component(&engine);
+  component.setData("import Zevo\nChart { width: 200; height: 100; caption: \"plugin\" }\n", QUrl("file:///check.qml"));
+  QObject* chart = component.create();
+  if (chart == nullptr) {
+    std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    return 1;
+  }
+  std::printf("created %s\n", chart->metaObject()->className());
+  return std::strcmp(chart->metaObject()->className(), "zevo::TQuickChart") == 0 ? 0 : 1;
+}
+EOF
+  # shellcheck disable=SC2046 # the flags are words
+  c++ -std=c++20 -fPIC -O1 "$work/qmlimport/main.cpp" -o "$work/qmlimport/check" $(pkg-config --cflags --libs Qt6Quick)
+  QT_QPA_PLATFORM=offscreen "$work/qmlimport/check" "$imports"
+else
+  echo "No Qt Quick host in this build: the QML module not checked"
 fi

@@ -6,6 +6,7 @@ packages=(
   libfreetype-dev libfontconfig-dev libpng-dev libcairo2-dev fonts-dejavu-core fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   qt6-base-dev libgl-dev
+  qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   clang libclang-rt-14-dev doxygen
 )
 missing=()

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "zevo/interaction/Vexplot.h"
+#include "ChartProbe.h"
+#include "zevo/chart/CustomVexplot.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
@@ -25,7 +26,7 @@ class AppendTest : public ::testing::Test {
   TvxChartItem LastData() const { return chart.DataItems()[chart.DataCount() - 1]; }
   TvxChartItem LastAnnot() const { return chart.AnnotItems()[chart.AnnotCount() - 1]; }
 
-  TVexplot chart;
+  TShownChart chart;
 };
 
 TEST_F(AppendTest, PlaceMarkStampsTheCurrentAttributes) {
@@ -150,7 +151,7 @@ TEST_F(AppendTest, SettersKeepTheirValuesInRange) {
        [](auto& c) { return c.MinDupMarkDist(); }, 3},
   };
   for (const TCase& c : cases) {
-    TVexplot fresh;
+    TShownChart fresh;
     fresh.SetClassDefault(42);
     c.Set(fresh);
     EXPECT_EQ(c.Get(fresh), c.Expected) << c.Name;
@@ -272,7 +273,7 @@ TEST_F(AppendTest, AReusedSlotCarriesNothingOfTheItemBefore) {
 // changed; every change in between must show in the next item, also when another chart of the group
 // appends or empties the list.
 TEST_F(AppendTest, EachPointItemCarriesTheAttributesOfItsAppend) {
-  TVexplot user;
+  TShownChart user;
   user.SetUseDataOf(&chart);
   struct TStep {
     const char* Name;
@@ -469,7 +470,7 @@ TEST(LongTextAppend, DrawsAsTheWholeText) {
   const std::string text = "Application of Method \xC3\x84nderung";
   TBitmap byAppend(200, 60), byHand(200, 60);
   for (TBitmap* bitmap : {&byAppend, &byHand}) {
-    TVexplot chart;
+    TShownChart chart;
     chart.SetBounds(0, 0, 200, 60);
     chart.SetTextAlignment(TAlignment::taLeftJustify);
     if (bitmap == &byAppend) {

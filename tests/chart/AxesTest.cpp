@@ -44,7 +44,7 @@ class AxesTest : public ::testing::Test {
   }
 
   TRecordingHost host;
-  TVexplot chart;
+  TShownChart chart;
 };
 
 TEST_F(AxesTest, ResetNamesColoursAndPlacesEveryAxis) {
@@ -206,7 +206,7 @@ TEST_F(AxesTest, HiddenAxesDrawNothing) {
 TEST_F(AxesTest, ApplyLayerRangeFollowsTheRulesOfEachAxis) {
   struct TCase {
     const char* Name;
-    std::function<void(TVexplot&)> Prepare;
+    std::function<void(TCustomVexplot&)> Prepare;
     double XLow, XHigh, YLow, YHigh;
     double ExpXLow, ExpXHigh, ExpYLow, ExpYHigh;
   };
@@ -229,7 +229,7 @@ TEST_F(AxesTest, ApplyLayerRangeFollowsTheRulesOfEachAxis) {
       {"non-finite ranges are ignored", [](auto&) {}, nan, 3, 0, std::numeric_limits<double>::infinity(), 0, 1, 0, 1},
   };
   for (const TCase& c : cases) {
-    TVexplot fresh;
+    TShownChart fresh;
     c.Prepare(fresh);
     fresh.ApplyLayerRange(1, c.XLow, c.XHigh, c.YLow, c.YHigh);
     EXPECT_EQ(fresh.Scale1X().RangeLow(), c.ExpXLow) << c.Name;
@@ -311,7 +311,7 @@ TEST_F(AxesTest, SetLayerRangeRepaintsOnceAtTheEnd) {
 // ---- Loading, copying, failures -------------------------------------------------------------------------
 
 TEST_F(AxesTest, LogarithmicIsCheckedOnceLoadingIsComplete) {
-  TVexplot loaded;
+  TShownChart loaded;
   loaded.BeginLoading();
   loaded.Scale1Y().SetLogarithmic(true);  // accepted before the range arrives
   loaded.Scale1Y().SetRangeHigh(100);
@@ -363,7 +363,7 @@ TEST_F(AxesTest, ALogarithmicRangeErrorNamesItsAxis) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Says);
-    TVexplot fresh;
+    TShownChart fresh;
     TScaleProps& axis = c.Vertical ? static_cast<TScaleProps&>(fresh.LayerYSettings(c.Layer))
                                    : static_cast<TScaleProps&>(fresh.LayerXSettings(c.Layer));
     axis.StoreRange(c.Low, c.High);
@@ -400,7 +400,7 @@ TEST_F(AxesTest, ALayoutOverABadLogarithmicAxisRaisesFromItsOwnCall) {
 }
 
 TEST_F(AxesTest, CopyingAnotherChartsAxisKeepsReportingToThisChart) {
-  TVexplot other;
+  TShownChart other;
   other.Scale1X().SetCaption("from the other chart");
   other.Scale1X().SetRangeHigh(70);
   other.Scale1X().SetMouseAction(TMouseActMode::maPan);

@@ -13,7 +13,7 @@
 namespace zevo {
 namespace {
 
-std::vector<std::uint32_t> ChartPixels(TVexplot& chart) {
+std::vector<std::uint32_t> ChartPixels(TCustomVexplot& chart) {
   chart.Paint();
   return chart.ChartBitmap().Pixels();
 }
@@ -22,7 +22,7 @@ TEST(ChartBackground, DataAreaLeftUnfilledMatchesTheWholeFill) {
   std::mt19937 random(31);
   const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   TRecordingHost host;
-  TVexplot chart;
+  TShownChart chart;
   Show(chart, host);
   for (int frame = 0; frame < 150; ++frame) {
     SCOPED_TRACE(frame);

@@ -35,7 +35,7 @@ class ChartOverlayTest : public ::testing::Test {
     Show(chart, host);
   }
   TRecordingHost host;
-  TVexplot chart;
+  TShownChart chart;
 };
 
 // Every picture of the chart shows an overlay at its place: the screen, the chart's bitmap, PaintTo's

@@ -3,9 +3,19 @@
 #include <algorithm>
 
 #include "RecordingHost.h"
-#include "zevo/interaction/Vexplot.h"
+#include "zevo/chart/CustomVexplot.h"
 
 namespace zevo {
+
+// The core chart as a test shows it: creating its window ends the suppression of painting, as the
+// interactive chart's does (the core alone leaves that to the control built on it).
+class TShownChart : public TCustomVexplot {
+ protected:
+  void CreateWnd() override {
+    TCustomVexplot::CreateWnd();
+    FPaintSuppressed = false;
+  }
+};
 
 // Presents of the whole control: each is one full repaint.
 inline int FullPaints(const TRecordingHost& host, const TCustomControl& control) {
@@ -24,7 +34,7 @@ inline int PartialPresents(const TRecordingHost& host, const TCustomControl& con
 }
 
 // A chart on the host with its window created, so painting is no longer suppressed.
-inline void Show(TVexplot& chart, TRecordingHost& host) {
+inline void Show(TCustomVexplot& chart, TRecordingHost& host) {
   chart.AttachHost(&host);
   host.ProcessPaints();
   host.ClearRecords();
@@ -33,7 +43,7 @@ inline void Show(TVexplot& chart, TRecordingHost& host) {
 // The small chart of the pixel tests: 100 x 40 pixels with margins of 10, so that the data area runs
 // from (10, 10) to (90, 30), and layer 1 at one world unit per pixel: world (x, y) is control pixel
 // (10 + x, 30 - y).  Call it with AutoRedraw off.
-inline void SetSmallChartGeometry(TVexplot& chart) {
+inline void SetSmallChartGeometry(TCustomVexplot& chart) {
   chart.SetMarginLeft(10);
   chart.SetMarginRight(10);
   chart.SetMarginTop(10);

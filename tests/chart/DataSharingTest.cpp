@@ -16,14 +16,14 @@ class DataSharingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (auto& chart : charts) {
-      chart = std::make_unique<TVexplot>();
+      chart = std::make_unique<TShownChart>();
       Show(*chart, host);
     }
   }
-  TVexplot& C(int i) { return *charts[static_cast<std::size_t>(i)]; }
+  TCustomVexplot& C(int i) { return *charts[static_cast<std::size_t>(i)]; }
 
   TRecordingHost host;
-  std::array<std::unique_ptr<TVexplot>, 7> charts;
+  std::array<std::unique_ptr<TShownChart>, 7> charts;
 };
 
 TEST_F(DataSharingTest, AChartCannotUseItsOwnData) {

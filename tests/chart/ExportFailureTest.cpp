@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "ChartProbe.h"
 #include "ToolOutput.h"
 #include "zevo/host/Printer.h"
-#include "zevo/interaction/Vexplot.h"
+#include "zevo/chart/CustomVexplot.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
@@ -27,18 +28,18 @@ struct TExport {
   const char* Name;
   const char* Extension;
   TRenderQuality Quality;
-  std::function<TImageResult(TVexplot&, const std::string&)> Run;
+  std::function<TImageResult(TCustomVexplot&, const std::string&)> Run;
 };
 
 const std::vector<TExport>& Exports() {
   static const std::vector<TExport> exports = {
-      {"exact PNG", "png", TRenderQuality::rqExact, [](TVexplot& c, const std::string& f) { return c.SavePngFile(f); }},
-      {"exact PNG at 2", "png", TRenderQuality::rqExact, [](TVexplot& c, const std::string& f) { return c.SavePngFile(f, 2); }},
-      {"smooth PNG", "png", TRenderQuality::rqSmooth, [](TVexplot& c, const std::string& f) { return c.SavePngFile(f); }},
-      {"smooth PNG at 2", "png", TRenderQuality::rqSmooth, [](TVexplot& c, const std::string& f) { return c.SavePngFile(f, 2); }},
-      {"SVG", "svg", TRenderQuality::rqSmooth, [](TVexplot& c, const std::string& f) { return c.SaveSvgFile(f); }},
-      {"PDF", "pdf", TRenderQuality::rqSmooth, [](TVexplot& c, const std::string& f) { return c.SavePdfFile(f); }},
-      {"printed PDF", "pdf", TRenderQuality::rqExact, [](TVexplot& c, const std::string& f) { return c.PrintPdfFile(f); }},
+      {"exact PNG", "png", TRenderQuality::rqExact, [](TCustomVexplot& c, const std::string& f) { return c.SavePngFile(f); }},
+      {"exact PNG at 2", "png", TRenderQuality::rqExact, [](TCustomVexplot& c, const std::string& f) { return c.SavePngFile(f, 2); }},
+      {"smooth PNG", "png", TRenderQuality::rqSmooth, [](TCustomVexplot& c, const std::string& f) { return c.SavePngFile(f); }},
+      {"smooth PNG at 2", "png", TRenderQuality::rqSmooth, [](TCustomVexplot& c, const std::string& f) { return c.SavePngFile(f, 2); }},
+      {"SVG", "svg", TRenderQuality::rqSmooth, [](TCustomVexplot& c, const std::string& f) { return c.SaveSvgFile(f); }},
+      {"PDF", "pdf", TRenderQuality::rqSmooth, [](TCustomVexplot& c, const std::string& f) { return c.SavePdfFile(f); }},
+      {"printed PDF", "pdf", TRenderQuality::rqExact, [](TCustomVexplot& c, const std::string& f) { return c.PrintPdfFile(f); }},
   };
   return exports;
 }
@@ -56,7 +57,7 @@ class ExportFailure : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(Dir); }
 
-  static void MakeChart(TVexplot& chart) {
+  static void MakeChart(TCustomVexplot& chart) {
     chart.SetAutoRedraw(false);
     chart.SetBounds(0, 0, 200, 120);
     chart.LayerXSettings(1).SetRangeHigh(100);
@@ -83,8 +84,8 @@ class ExportFailure : public ::testing::Test {
     return "Cannot write '" + file + "': " + reason;
   }
 
-  TVexplot good;
-  TVexplot broken;
+  TShownChart good;
+  TShownChart broken;
 };
 
 TEST_F(ExportFailure, ADrawingThatFailsKeepsThePreviousFile) {

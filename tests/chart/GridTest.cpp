@@ -249,7 +249,7 @@ class ChartGridTest : public ::testing::Test {
   }
 
   TRecordingHost host;
-  TVexplot chart;
+  TShownChart chart;
 };
 
 TEST_F(ChartGridTest, SpacingCodesBelowMinusThreeAreRefused) {

@@ -12,7 +12,7 @@ namespace zevo {
 namespace {
 
 TEST(Layout, ANewChartHasTheFirstLayoutsMargins) {
-  const TVexplot chart;
+  const TShownChart chart;
   EXPECT_EQ(chart.MarginLeft(), 50);
   EXPECT_EQ(chart.MarginRight(), 20);
   EXPECT_EQ(chart.MarginTop(), 20);
@@ -29,7 +29,7 @@ TEST(Layout, ANewChartHasTheFirstLayoutsMargins) {
 }
 
 TEST(Layout, AliasesWriteTheSameMargins) {
-  TVexplot chart;
+  TShownChart chart;
   for (const auto& [alias, read] : std::vector<std::pair<std::string, int (TCustomVexplot::*)() const>>{
            {"LRim", &TCustomVexplot::MarginLeft},
            {"RRim", &TCustomVexplot::MarginRight},
@@ -45,14 +45,14 @@ TEST(Layout, AliasesWriteTheSameMargins) {
 TEST(Layout, ShadowWidthIsClamped) {
   const std::vector<std::pair<int, int>> cases = {{40, 32}, {-1, 0}, {5, 5}, {32, 32}, {0, 0}};
   for (const auto& [written, read] : cases) {
-    TVexplot chart;
+    TShownChart chart;
     chart.SetShadowWidth(written);
     EXPECT_EQ(chart.ShadowWidth(), read) << written;
   }
 }
 
 TEST(Layout, SetBoundsKeepsRoomForAMinimalDataArea) {
-  TVexplot chart;
+  TShownChart chart;
   chart.SetBounds(0, 0, 280, 10);  // margins top 20, bottom 40
   EXPECT_EQ(chart.Height(), 80);
   chart.SetBounds(0, 0, 100, 200);  // margins left 50, right 20
@@ -68,7 +68,7 @@ TEST(Layout, SetBoundsKeepsRoomForAMinimalDataArea) {
 
 // The along-axis margins of every internal scale follow the chart's margins, size and shadow.
 TEST(Layout, MarginsSizeAndShadowMoveEveryScale) {
-  TVexplot chart;
+  TShownChart chart;
   chart.SetMarginLeft(70);
   chart.SetMarginRight(15);
   chart.SetMarginTop(25);
@@ -92,7 +92,7 @@ TEST(Layout, MarginsSizeAndShadowMoveEveryScale) {
 }
 
 TEST(Layout, IsometricFitsTheYRangeToTheXRangeAboutItsCentre) {
-  TVexplot chart;  // 280 x 200, margins 50, 20, 20, 40
+  TShownChart chart;  // 280 x 200, margins 50, 20, 20, 40
   chart.Scale1X().SetRangeHigh(10);
   chart.Scale1Y().SetRangeLow(-1);
   chart.Scale1Y().SetRangeHigh(3);
@@ -111,7 +111,7 @@ TEST(Layout, IsometricFitsTheYRangeToTheXRangeAboutItsCentre) {
 
 TEST(Layout, IsometricUsesThePixelRatio) {
   SetScreenPixelRatio({1, 2});  // pixels twice as high as wide
-  TVexplot chart;
+  TShownChart chart;
   SetScreenPixelRatio({1, 1});
   chart.Scale1X().SetRangeHigh(10);
   chart.SetIsometric(true);
@@ -126,7 +126,7 @@ TEST(Layout, InvalidPixelRatiosAreRefused) {
 }
 
 TEST(Layout, IsometricObeysTheRangeRulesOfALogarithmicAxis) {
-  TVexplot chart;
+  TShownChart chart;
   chart.Scale1Y().SetRangeLow(1);
   chart.Scale1Y().SetRangeHigh(2);
   chart.Scale1Y().SetLoading(false);
@@ -155,7 +155,7 @@ TEST(Layout, EveryStandardLayoutSetsMarginsCaptionAndVisibleAxes) {
       {TvxLayout::vxl_X2Both_Y2Both, 50, 50, 64, 40, -60, {"1X", "2X", "1Y", "2Y"}},
   };
   for (const TLayoutCase& c : cases) {
-    TVexplot chart;
+    TShownChart chart;
     chart.SetBounds(0, 0, 500, 300);
     chart.LayerXSettings(7).SetVisible(true);
     chart.LayerYSettings(12).SetVisible(true);
@@ -178,7 +178,7 @@ TEST(Layout, EveryStandardLayoutSetsMarginsCaptionAndVisibleAxes) {
 }
 
 TEST(Layout, TheFullLayoutPutsTheSecondAxesOppositeTheFirst) {
-  TVexplot chart;
+  TShownChart chart;
   chart.SetBounds(0, 0, 300, 200);
   chart.Scale2Y().SetScalePos(33);
   chart.SetStandardLayout(TvxLayout::vxl_X2Both_Y2Both);
@@ -202,7 +202,7 @@ TEST(Layout, TheFullLayoutPutsTheSecondAxesOppositeTheFirst) {
 
 TEST(Layout, ALayoutRepaintsOnce) {
   TRecordingHost host;
-  TVexplot chart;
+  TShownChart chart;
   Show(chart, host);
   chart.SetStandardLayout(TvxLayout::vxl_X2Bottom_Y2Left);
   EXPECT_EQ(FullPaints(host, chart), 1);
@@ -212,10 +212,10 @@ TEST(Layout, ALayoutRepaintsOnce) {
 
 TEST(ChartAssign, CapacityIsWholeStepsPastTheCount) {
   for (const auto& [count, capacity] : std::vector<std::pair<int, int>>{{1500, 2000}, {1000, 2000}, {0, 1000}}) {
-    TVexplot source;
+    TShownChart source;
     source.SetAllocSize(1000);
     for (int i = 0; i < count; ++i) source.PlaceMark(double(i), 0.0, 1);
-    TVexplot copy;
+    TShownChart copy;
     copy.Assign(source);
     EXPECT_EQ(copy.DataCount(), count);
     EXPECT_EQ(copy.DataCapacity(), capacity) << count;
@@ -227,14 +227,14 @@ TEST(ChartAssign, CapacityIsWholeStepsPastTheCount) {
 
 TEST(ChartAssign, CopiesSettingsAxesAndJoinsAndKeepsReportingToItself) {
   TRecordingHost host;
-  TVexplot source;
+  TShownChart source;
   source.SetMarginLeft(77);
   source.SetShadowWidth(3);
   source.SetCaption("copied");
   source.Scale2Y().SetCaption("second");
   source.Scale1X().SetRangeHigh(40);
   source.JointLayers().SetXControlledBy(2, 1);
-  TVexplot copy;
+  TShownChart copy;
   Show(copy, host);
   copy.Assign(source);
   EXPECT_EQ(copy.MarginLeft(), 77);
@@ -252,7 +252,7 @@ TEST(ChartAssign, CopiesSettingsAxesAndJoinsAndKeepsReportingToItself) {
 }
 
 TEST(ChartAssign, FromAnotherClassRaises) {
-  TVexplot chart;
+  TShownChart chart;
   const TPersistent other;
   EXPECT_THROW(chart.Assign(other), EConvertError);
 }

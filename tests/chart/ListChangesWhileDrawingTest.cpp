@@ -31,7 +31,7 @@ class ListChangesWhileDrawingTest : public ::testing::Test {
   }
 
   TRecordingHost host;
-  TVexplot chart;
+  TShownChart chart;
 };
 
 TEST_F(ListChangesWhileDrawingTest, ClearingInTheItemHandlerEndsTheWalk) {
@@ -79,7 +79,7 @@ TEST_F(ListChangesWhileDrawingTest, RemovingInTheTextHandlerEndsTheWalk) {
 }
 
 TEST_F(ListChangesWhileDrawingTest, TheOwnerEmptyingTheSharedListEndsAUsersWalk) {
-  TVexplot owner;
+  TShownChart owner;
   Show(owner, host);
   chart.SetUseDataOf(&owner);
   for (int i = 0; i < 2000; ++i) owner.PlaceMark(2.0 * (i % 12), 5.0, 0);

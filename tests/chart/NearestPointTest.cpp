@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ChartProbe.h"
-#include "zevo/interaction/Vexplot.h"
+#include "zevo/chart/CustomVexplot.h"
 
 namespace zevo {
 namespace {
@@ -53,7 +53,7 @@ class NearestPointTest : public ::testing::Test {
     ExpectSameHit(fast, chart.NearestPointByScan(x, y, radius), Cat("scan at ", std::to_string(x), ",", std::to_string(y)));
     return fast;
   }
-  TVexplot chart;
+  TCustomVexplot chart;
 };
 
 TEST_F(NearestPointTest, AnEmptyChartOrANegativeRadiusFindsNothing) {
@@ -154,7 +154,7 @@ TEST(NearestPointTwinTest, AgreesWithTheScanOnRandomCharts) {
   const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
   const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   for (int round = 0; round < 12; ++round) {
-    TVexplot chart;
+    TCustomVexplot chart;
     chart.SetAutoRedraw(false);
     // The first chart's data area is too large for a raster: every candidate is checked there.
     chart.SetBounds(0, 0, round == 0 ? 2200 : pick(120, 400), round == 0 ? 2000 : pick(80, 300));

@@ -39,7 +39,7 @@ class PaintTest : public ::testing::Test {
   }
 
   TRecordingHost host;
-  TVexplot chart;
+  TShownChart chart;
 };
 
 TEST_F(PaintTest, PaintsTheFrameTheDataAreaAndItsItems) {
@@ -349,23 +349,11 @@ TEST_F(PaintTest, NothingIsPaintedWhileHiddenLoadingOrSuppressed) {
   EXPECT_EQ(FullPaints(host, chart), 1);
 }
 
-TEST(VexplotWindow, PaintingStartsWhenTheWindowIsCreated) {
-  TRecordingHost host;
-  TVexplot chart;
-  EXPECT_TRUE(chart.PaintSuppressed());
-  chart.SetCaption("no window yet");
-  EXPECT_TRUE(host.Presented().empty());
-  chart.AttachHost(&host);
-  EXPECT_FALSE(chart.PaintSuppressed());
-  chart.SetCaption("shown");
-  EXPECT_EQ(FullPaints(host, chart), 1);
-}
-
 // ---- The repaint rule of the settings ----------------------------------------------------------------
 
 struct TSetterCase {
   const char* Name;
-  std::function<void(TVexplot&)> Set;
+  std::function<void(TCustomVexplot&)> Set;
   bool Repaints;  // under the rule: with AutoRedraw or while designing
 };
 
@@ -413,7 +401,7 @@ TEST_F(PaintTest, SettersRepaintByTheRule) {
   for (const TMode& mode : modes) {
     for (const TSetterCase& c : cases) {
       TRecordingHost localHost;
-      TVexplot fresh;
+      TShownChart fresh;
       Show(fresh, localHost);
       fresh.SetAutoRedraw(mode.AutoRedraw);
       fresh.SetDesigning(mode.Designing);
@@ -441,7 +429,7 @@ TEST_F(PaintTest, DuplicateMarkSettingsRepaintOnChangeOnly) {
 TEST(CaptionTrim, ClampsToFiveToHundredOrZero) {
   const std::pair<int, int> cases[] = {{3, 5}, {0, 0}, {120, 100}, {-4, 5}, {5, 5}, {77, 77}};
   for (const auto& [value, stored] : cases) {
-    TVexplot chart;
+    TShownChart chart;
     chart.SetCaptionTrim(value);
     EXPECT_EQ(chart.CaptionTrim(), stored) << value;
   }
@@ -527,7 +515,7 @@ class CaptionTest : public ::testing::Test {
   }
 
   TRecordingHost host;
-  TVexplot chart;
+  TShownChart chart;
 };
 
 TEST_F(CaptionTest, AnchorsAndAlignmentsPlaceTheText) {

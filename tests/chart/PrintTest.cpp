@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "ChartProbe.h"
 #include "InkCompare.h"
 #include "ToolOutput.h"
 #include "zevo/host/Printer.h"
-#include "zevo/interaction/Vexplot.h"
+#include "zevo/chart/CustomVexplot.h"
 
 namespace zevo {
 namespace {
@@ -147,7 +148,7 @@ class PrintTest : public ::testing::Test {
     return inside;
   }
 
-  TVexplot chart;
+  TShownChart chart;
 };
 
 TEST_F(PrintTest, PrintedAxisLabelsLieWhereTheScreenPutsThem) {

@@ -24,7 +24,7 @@ class TSceneMaker {
 
   // Geometry and ranges of three layers: linear or logarithmic, normal or reversed, some so narrow or
   // so far off that most points are clamped.
-  void Setup(TVexplot& chart) {
+  void Setup(TCustomVexplot& chart) {
     chart.SetAutoRedraw(false);
     chart.SetMarginLeft(5 + Pick(40));
     chart.SetMarginRight(5 + Pick(20));
@@ -45,7 +45,7 @@ class TSceneMaker {
 
   // A value on an axis of `chart`: mostly inside the range, some on exact half pixels (rounding ties),
   // some far outside, a few not finite.
-  double Value(const TScaleProps& axis, bool horizontal, const TVexplot& chart) {
+  double Value(const TScaleProps& axis, bool horizontal, const TCustomVexplot& chart) {
     const double lo = axis.RangeLow(), hi = axis.RangeHigh();
     const int kind = Pick(20);
     if (kind == 0) return Pick(2) == 0 ? lo - (hi - lo) * Uniform(100, 1e6) : hi + (hi - lo) * Uniform(100, 1e6);
@@ -67,7 +67,7 @@ class TSceneMaker {
   }
 
   // Appends a run of items sharing attributes, or a few odd ones.
-  void Append(TVexplot& chart) {
+  void Append(TCustomVexplot& chart) {
     if (Pick(3) == 0) {
       chart.SetDataColor(static_cast<TColor>(FRandom() & 0xFFFFFF));
       chart.SetFillColor(static_cast<TColor>(FRandom() & 0xFFFFFF));
@@ -158,7 +158,7 @@ class TSceneMaker {
   // column must end exactly: another attribute set for a point or a few, a value that is not a
   // number or infinite, a step out of the column and back, a turn, a flat stretch, a vertical run,
   // and x and y on exact half pixels.
-  void AppendDenseBand(TVexplot& chart) {
+  void AppendDenseBand(TCustomVexplot& chart) {
     const int layer = chart.CurrentLayer();
     const TScaleProps& xs = chart.LayerXSettings(layer);
     const TScaleProps& ys = chart.LayerYSettings(layer);
@@ -262,13 +262,13 @@ long DifferingPixels(const std::vector<std::uint32_t>& a, const std::vector<std:
   return n;
 }
 
-std::vector<std::uint32_t> DataPixels(TVexplot& chart) {
+std::vector<std::uint32_t> DataPixels(TCustomVexplot& chart) {
   chart.Paint();
   return chart.DataBitmap().Pixels();
 }
 
 // The same frame drawn the plain way.
-std::vector<std::uint32_t> ReferencePixels(TVexplot& chart) {
+std::vector<std::uint32_t> ReferencePixels(TCustomVexplot& chart) {
   chart.SetRenderShortcuts(false);
   std::vector<std::uint32_t> pixels = DataPixels(chart);
   chart.SetRenderShortcuts(true);
@@ -280,15 +280,15 @@ TEST(RenderShortcut, RandomScenesMatchThePlainWalkFrameByFrame) {
     SCOPED_TRACE(seed);
     TSceneMaker maker(seed);
     TRecordingHost host;
-    TVexplot chart;
-    TVexplot user;  // shows the same list through its own axes
+    TShownChart chart;
+    TShownChart user;  // shows the same list through its own axes
     Show(chart, host);
     Show(user, host);
     maker.Setup(chart);
     maker.Setup(user);
     user.SetUseDataOf(&chart);
     for (int frame = 0; frame < 6; ++frame) {
-      TVexplot& target = maker.Pick(3) == 0 ? user : chart;
+      TCustomVexplot& target = maker.Pick(3) == 0 ? user : chart;
       const int appends = 1 + maker.Pick(6);
       for (int a = 0; a < appends; ++a) maker.Append(target);
       const int removals = maker.Pick(4) == 0 ? maker.Pick(30) : 0;
@@ -298,7 +298,7 @@ TEST(RenderShortcut, RandomScenesMatchThePlainWalkFrameByFrame) {
         maker.Append(target);
         target.SetAnnotationMode(false);
       }
-      for (TVexplot* c : {&chart, &user}) {
+      for (TCustomVexplot* c : {&chart, &user}) {
         const std::vector<std::uint32_t> quick = DataPixels(*c);
         ASSERT_EQ(DifferingPixels(quick, ReferencePixels(*c)), 0)
             << "frame " << frame << (c == &user ? " of the user" : "");
@@ -315,7 +315,7 @@ TEST(RenderShortcut, DenseBandsMatchThePlainWalk) {
     SCOPED_TRACE(seed);
     TSceneMaker maker(1000 + seed);
     TRecordingHost host;
-    TVexplot chart;
+    TShownChart chart;
     Show(chart, host);
     maker.Setup(chart);
     for (int frame = 0; frame < 3; ++frame) {

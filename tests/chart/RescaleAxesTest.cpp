@@ -5,7 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "zevo/interaction/Vexplot.h"
+#include "ChartProbe.h"
+#include "zevo/chart/CustomVexplot.h"
 
 namespace zevo {
 namespace {
@@ -16,7 +17,7 @@ struct Ranges {
   double xLow, xHigh, yLow, yHigh;
 };
 
-Ranges Of(const TVexplot& chart, int layer) {
+Ranges Of(const TCustomVexplot& chart, int layer) {
   return {chart.LayerXSettings(layer).RangeLow(), chart.LayerXSettings(layer).RangeHigh(),
           chart.LayerYSettings(layer).RangeLow(), chart.LayerYSettings(layer).RangeHigh()};
 }
@@ -31,29 +32,29 @@ void ExpectRanges(const Ranges& got, const Ranges& want) {
 TEST(RescaleAxes, FitsTheDataOfTheLayer) {
   struct Case {
     const char* what;
-    std::function<void(TVexplot&)> fill;
+    std::function<void(TCustomVexplot&)> fill;
     double margin;
     Ranges expected;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {"marks", [](TVexplot& c) { c.PlaceMark(2.0, 5.0, 1); c.PlaceMark(-4.0, 9.0, 1); }, 0, {-4, 2, 5, 9}},
-      {"a margin widens each side", [](TVexplot& c) { c.PlaceMark(0.0, 0.0, 1); c.PlaceMark(10.0, 20.0, 1); }, 0.1,
+      {"marks", [](TCustomVexplot& c) { c.PlaceMark(2.0, 5.0, 1); c.PlaceMark(-4.0, 9.0, 1); }, 0, {-4, 2, 5, 9}},
+      {"a margin widens each side", [](TCustomVexplot& c) { c.PlaceMark(0.0, 0.0, 1); c.PlaceMark(10.0, 20.0, 1); }, 0.1,
        {-1, 11, -2, 22}},
-      {"a series", [](TVexplot& c) { c.AddSeries(Values{1, 2, 3}, Values{-1, 4, 2}); }, 0, {1, 3, -1, 4}},
+      {"a series", [](TCustomVexplot& c) { c.AddSeries(Values{1, 2, 3}, Values{-1, 4, 2}); }, 0, {1, 3, -1, 4}},
       {"values that are not finite are left out",
-       [nan](TVexplot& c) { c.AddSeries(Values{1, nan, 3}, Values{-1, 100, 2}); }, 0, {1, 3, -1, 2}},
+       [nan](TCustomVexplot& c) { c.AddSeries(Values{1, nan, 3}, Values{-1, 100, 2}); }, 0, {1, 3, -1, 2}},
       {"items and series together",
-       [](TVexplot& c) {
+       [](TCustomVexplot& c) {
          c.Line(0, 0, 5, 5);
          c.AddSeries(Values{7}, Values{-2});
        },
        0, {0, 7, -2, 5}},
-      {"ellipses count with their radii", [](TVexplot& c) { c.Ellipse(10, 10, 2, -3); }, 0, {8, 12, 7, 13}},
+      {"ellipses count with their radii", [](TCustomVexplot& c) { c.Ellipse(10, 10, 2, -3); }, 0, {8, 12, 7, 13}},
       {"error bars count with their extents",
-       [](TVexplot& c) { c.ErrorBar(1, 10, 2, 4, false, 1); c.ErrorBar(3, 10, 0, 0, false, 1); }, 0, {1, 3, 8, 14}},
+       [](TCustomVexplot& c) { c.ErrorBar(1, 10, 2, 4, false, 1); c.ErrorBar(3, 10, 0, 0, false, 1); }, 0, {1, 3, 8, 14}},
       {"pixel values count for nothing",
-       [](TVexplot& c) {
+       [](TCustomVexplot& c) {
          c.PlaceMark(1.0, 1.0, 1);
          c.PlaceMark(3.0, 4.0, 1);
          c.Line(-100, -100, 100, 100, 1);
@@ -61,7 +62,7 @@ TEST(RescaleAxes, FitsTheDataOfTheLayer) {
        },
        0, {1, 5, 1, 6}},
       {"other layers are left out",
-       [](TVexplot& c) {
+       [](TCustomVexplot& c) {
          c.PlaceMark(1.0, 1.0, 1);
          c.PlaceMark(2.0, 3.0, 1);
          c.SetCurrentLayer(2);
@@ -69,9 +70,9 @@ TEST(RescaleAxes, FitsTheDataOfTheLayer) {
          c.AddSeries(Values{-50}, Values{-50}, {.Layer = 3});
        },
        0, {1, 2, 1, 3}},
-      {"a single value gets room around it", [](TVexplot& c) { c.PlaceMark(50.0, 0.0, 1); }, 0, {45, 55, -1, 1}},
+      {"a single value gets room around it", [](TCustomVexplot& c) { c.PlaceMark(50.0, 0.0, 1); }, 0, {45, 55, -1, 1}},
       {"a vertical line fits x alone",
-       [](TVexplot& c) {
+       [](TCustomVexplot& c) {
          c.VertLine(30);
          c.VertLine(40);
        },
@@ -79,7 +80,7 @@ TEST(RescaleAxes, FitsTheDataOfTheLayer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TVexplot chart;
+    TShownChart chart;
     c.fill(chart);
     EXPECT_TRUE(chart.RescaleAxes(1, c.margin));
     ExpectRanges(Of(chart, 1), c.expected);
@@ -87,7 +88,7 @@ TEST(RescaleAxes, FitsTheDataOfTheLayer) {
 }
 
 TEST(RescaleAxes, LogarithmicAxesFitThePositiveValuesInDecades) {
-  TVexplot chart;
+  TShownChart chart;
   chart.LayerXSettings(1).SetRangeLow(1);
   chart.LayerXSettings(1).SetRangeHigh(10);
   chart.LayerXSettings(1).SetLogarithmic(true);
@@ -99,7 +100,7 @@ TEST(RescaleAxes, LogarithmicAxesFitThePositiveValuesInDecades) {
 }
 
 TEST(RescaleAxes, AReversedAxisStaysReversed) {
-  TVexplot chart;
+  TShownChart chart;
   chart.SetLayerRange(1, 10, 0, 0, 1);
   chart.AddSeries(Values{2, 4}, Values{3, 5});
   chart.RescaleAxes(1);
@@ -107,7 +108,7 @@ TEST(RescaleAxes, AReversedAxisStaysReversed) {
 }
 
 TEST(RescaleAxes, WithoutDataOrOnABadLayerNothingChanges) {
-  TVexplot chart;
+  TShownChart chart;
   chart.SetLayerRange(1, 3, 7, 2, 9);
   chart.SetCurrentLayer(2);
   chart.PlaceMark(100.0, 100.0, 1);
@@ -128,7 +129,7 @@ TEST(RescaleAxes, WithoutDataOrOnABadLayerNothingChanges) {
 }
 
 TEST(RescaleAxes, FollowsTheJoinedLayers) {
-  TVexplot chart;
+  TShownChart chart;
   chart.JointLayers().SetXControlledBy(2, 1);
   chart.AddSeries(Values{-8, 8}, Values{0, 1});
   chart.RescaleAxes(1);

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "zevo/interaction/Vexplot.h"
+#include "ChartProbe.h"
+#include "zevo/chart/CustomVexplot.h"
 
 namespace zevo {
 namespace {
 
 // A chart with room left of its y axis: the caption sits 100 pixels left of the axis line, centred on
 // the data area's height, far from the tick labels.
-void Prepare(TVexplot& chart, bool rotated, TAlignment alignment) {
+void Prepare(TCustomVexplot& chart, bool rotated, TAlignment alignment) {
   chart.SetAutoRedraw(false);
   chart.SetBounds(0, 0, 400, 200);
   chart.SetMarginLeft(200);
@@ -29,7 +30,7 @@ void Prepare(TVexplot& chart, bool rotated, TAlignment alignment) {
 TEST(RotatedCaption, IsTheUprightCaptionTurnedAQuarterCounterClockwise) {
   for (const TAlignment alignment : {TAlignment::taCenter, TAlignment::taLeftJustify, TAlignment::taRightJustify}) {
     SCOPED_TRACE(static_cast<int>(alignment));
-    TVexplot upright, turned;
+    TShownChart upright, turned;
     Prepare(upright, false, alignment);
     Prepare(turned, true, alignment);
     TBitmap probe(1, 1);
@@ -63,7 +64,7 @@ struct TTurnedCase {
   int Size;
 };
 
-void PrepareTurned(TVexplot& chart, const TTurnedCase& c, bool caption, bool labels) {
+void PrepareTurned(TCustomVexplot& chart, const TTurnedCase& c, bool caption, bool labels) {
   chart.SetAutoRedraw(false);
   chart.SetBounds(0, 0, 300, 200);
   chart.SetStandardLayout(c.Layout);
@@ -106,7 +107,7 @@ TEST(RotatedCaption, TheDefaultPlacementPutsItWhollyInTheMarginBesideTheLabels) 
   for (const TTurnedCase& c : cases) {
     SCOPED_TRACE("layout " + std::to_string(static_cast<int>(c.Layout)) + (c.Right ? " right" : " left") + ", " +
                  std::to_string(c.Size) + " pt");
-    TVexplot withCaption, plain, bare;
+    TShownChart withCaption, plain, bare;
     PrepareTurned(withCaption, c, true, true);
     PrepareTurned(plain, c, false, true);
     PrepareTurned(bare, c, false, false);
@@ -157,8 +158,8 @@ TEST(RotatedCaption, InsideTheControlWinsOverClearOfTheLabels) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Caption + std::string(c.Right ? " right" : " left"));
-    TVexplot chart, plain;
-    for (TVexplot* each : {&chart, &plain}) {
+    TShownChart chart, plain;
+    for (TCustomVexplot* each : {&chart, &plain}) {
       each->SetAutoRedraw(false);
       each->SetBounds(0, 0, 300, c.Height);
       each->SetStandardLayout(c.Layout);
@@ -193,9 +194,9 @@ TEST(RotatedCaption, InsideTheControlWinsOverClearOfTheLabels) {
 }
 
 TEST(RotatedCaption, IsOffByDefaultAndLeavesXAxesAlone) {
-  TVexplot plain, asked;
+  TShownChart plain, asked;
   EXPECT_FALSE(plain.Scale1Y().CaptionRotated());
-  for (TVexplot* chart : {&plain, &asked}) {
+  for (TCustomVexplot* chart : {&plain, &asked}) {
     chart->SetAutoRedraw(false);
     chart->Scale1X().SetCaption("Time");
   }

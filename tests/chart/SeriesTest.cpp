@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ChartProbe.h"
-#include "zevo/interaction/Vexplot.h"
+#include "zevo/chart/CustomVexplot.h"
 #include "zevo/support/Errors.h"
 
 namespace zevo {
@@ -25,7 +25,7 @@ std::vector<double> Span(const TSeries& s, bool x) {
 class SeriesPixelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (TVexplot* chart : {&series, &classic}) {
+    for (TCustomVexplot* chart : {&series, &classic}) {
       chart->SetAutoRedraw(false);
       SetSmallChartGeometry(*chart);
       chart->LayerXSettings(2).SetRangeLow(-5);
@@ -62,8 +62,8 @@ class SeriesPixelTest : public ::testing::Test {
     ASSERT_EQ(series.ChartBitmap().Pixels(), classic.ChartBitmap().Pixels());
   }
 
-  TVexplot series;
-  TVexplot classic;
+  TShownChart series;
+  TShownChart classic;
 };
 
 // Random points around and beyond the visible ranges, some of them not numbers.
@@ -96,7 +96,7 @@ TEST_F(SeriesPixelTest, DrawsTheSamePixelsAsTheClassicItemsItStandsFor) {
       series.RemoveAllSeries();
       classic.ClearItems();
       // A data item under the series: the series is drawn after it.
-      for (TVexplot* chart : {&series, &classic}) {
+      for (TCustomVexplot* chart : {&series, &classic}) {
         chart->SetCurrentLayer(1);
         chart->SetDataColor(clOlive);
         chart->SetFillColor(clSilver);
@@ -120,7 +120,7 @@ TEST_F(SeriesPixelTest, ALineCutToTheVisibleRangeDrawsWhatTheWholeLineDraws) {
   std::uniform_int_distribution<int> width(1, 6);
   std::uniform_int_distribution<int> layer(1, 3);
   std::uniform_int_distribution<int> hole(0, 15);
-  for (TVexplot* chart : {&series, &classic}) {
+  for (TCustomVexplot* chart : {&series, &classic}) {
     chart->LayerXSettings(3).SetRangeLow(1);
     chart->LayerXSettings(3).SetRangeHigh(100);
     chart->LayerXSettings(3).SetLogarithmic(true);
@@ -145,7 +145,7 @@ TEST_F(SeriesPixelTest, ALineCutToTheVisibleRangeDrawsWhatTheWholeLineDraws) {
     TSeriesHandle h = series.AddSeries(x, y, style);
     ASSERT_TRUE(h.Get()->XAscending());
     AppendClassic(style, x, y);
-    for (TVexplot* chart : {&series, &classic}) {
+    for (TCustomVexplot* chart : {&series, &classic}) {
       chart->SetAnnotationMode(true);
       chart->SetDataColor(clBlue);
       chart->SetLineWidth(1);
@@ -256,7 +256,7 @@ TEST(SeriesData, MismatchedLengthsRaiseAndChangeNothing) {
   EXPECT_THROW(s.Append(Values{1}, Values{}), EZevoVexplotError);
   EXPECT_EQ(Span(s, true), (Values{1, 2}));
   EXPECT_EQ(Span(s, false), (Values{3, 4}));
-  TVexplot chart;
+  TShownChart chart;
   EXPECT_THROW(chart.AddSeries(Values{1, 2}, Values{1}), EZevoVexplotError);
   EXPECT_EQ(chart.Series().Count(), 0);
 }
@@ -283,7 +283,7 @@ TEST(SeriesData, StylesAreClampedLikeTheChartsAttributes) {
 }
 
 TEST(SeriesHandle, ActsOnItsSeriesUntilItIsRemoved) {
-  TVexplot chart;
+  TShownChart chart;
   TSeriesHandle a = chart.AddSeries(Values{1, 2}, 0, 1);
   TSeriesHandle b = chart.AddSeries(Values{0}, Values{7});
   ASSERT_TRUE(a.Valid());
@@ -309,7 +309,7 @@ TEST(SeriesHandle, ActsOnItsSeriesUntilItIsRemoved) {
 TEST(SeriesHandle, OutlivesItsChartSafely) {
   TSeriesHandle handle;
   {
-    auto chart = std::make_unique<TVexplot>();
+    auto chart = std::make_unique<TShownChart>();
     handle = chart->AddSeries(Values{1, 2, 3}, 0, 1);
     EXPECT_TRUE(handle.Valid());
   }

@@ -40,6 +40,8 @@ std::map<std::string, std::string> ShownFiles(const std::string& readme) {
 TEST(Readme, ShowsTheQuickStartProgramsAsTheyAre) {
   const auto shown = ShownFiles(ReadFile(Root / "README.md"));
   for (const char* path : {"examples/qt_quickstart/main.cpp", "examples/qt_quickstart/CMakeLists.txt",
+                           "examples/qml_quickstart/main.qml", "examples/qml_quickstart/main.cpp",
+                           "examples/qml_quickstart/CMakeLists.txt",
                            "examples/headless_quickstart.cpp"})
     EXPECT_TRUE(shown.contains(path)) << path << " is not shown";
   for (const auto& [path, block] : shown) EXPECT_EQ(block, ReadFile(Root / path)) << path;

@@ -10,8 +10,8 @@
 #include "ParamNames.h"
 #include "PixelArt.h"
 #include "zevo/graphics/Bitmap.h"
-#include "zevo/graphics/RasterLine.h"
-#include "zevo/graphics/RasterSpans.h"
+#include "zevo/graphics/detail/RasterLine.h"
+#include "zevo/graphics/detail/RasterSpans.h"
 
 namespace zevo {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "zevo/graphics/Bitmap.h"
-#include "zevo/graphics/RasterLine.h"
-#include "zevo/graphics/RasterSpans.h"
+#include "zevo/graphics/detail/RasterLine.h"
+#include "zevo/graphics/detail/RasterSpans.h"
 #include "zevo/graphics/VectorDocument.h"
 
 namespace zevo {

@@ -1,4 +1,4 @@
-#include "zevo/graphics/RasterLine.h"
+#include "zevo/graphics/detail/RasterLine.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "zevo/graphics/Bitmap.h"
-#include "zevo/graphics/RasterLine.h"
+#include "zevo/graphics/detail/RasterLine.h"
 
 namespace zevo {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zevo/chart/HitIndex.h"
+#include "zevo/chart/PaintState.h"
 #include "zevo/host/PixelRatio.h"
 
 namespace zevo {
@@ -17,7 +18,10 @@ int ClampLayerNumber(int layer) { return std::clamp(layer, 1, LayerCount); }
 
 // ---- Construction -----------------------------------------------------------------------------------
 
-TCustomVexplot::TCustomVexplot() : FData(std::make_shared<TVxItemContainer>()), FBackGroundImg(std::make_unique<TBakGndImg>()) {
+TCustomVexplot::TCustomVexplot()
+    : FData(std::make_shared<TVxItemContainer>()),
+      FBackGroundImg(std::make_unique<TBakGndImg>()),
+      FPaint(std::make_unique<TPaintState>(FChartBitmap, FDataBitmap)) {
   FPaintSuppressed = true;
   SetBounds(Left(), Top(), 280, 200);
   ResetDefaults();

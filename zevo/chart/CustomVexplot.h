@@ -25,12 +25,9 @@
 #include "zevo/chart/DataSharing.h"
 #include "zevo/chart/HitResult.h"
 #include "zevo/chart/ItemAttributes.h"
-#include "zevo/chart/ItemRenderer.h"
 #include "zevo/chart/ItemStore.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/chart/SeriesList.h"
-#include "zevo/chart/StepCache.h"
-#include "zevo/chart/SurfacePicture.h"
 #include "zevo/graphics/Bitmap.h"
 #include "zevo/graphics/ImageFile.h"
 #include "zevo/host/Control.h"
@@ -42,6 +39,8 @@
 #include "zevo/support/Events.h"
 
 namespace zevo {
+
+struct TPaintState;
 
 inline constexpr int ClassCount = 256;
 
@@ -391,22 +390,16 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // ShowItems after an animation step (marks removed from the end of the data list and appended)
   // redraws and presents only the boxes of the marks that went and came, when nothing else of the
   // picture can have changed; a ShowItems that changes nothing then redraws nothing.
-  bool RenderShortcuts() const { return FRenderer.Shortcuts(); }
-  void SetRenderShortcuts(bool on) { FRenderer.SetShortcuts(on); }
+  bool RenderShortcuts() const;
+  void SetRenderShortcuts(bool on);
   // That partial redraw alone (on by default; off, every ShowItems draws the whole data area with the
   // renderer's shortcuts): for measuring a full draw, or a caller that draws over the data area itself.
   bool PartialRedraw() const { return FPartialRedraw; }
   void SetPartialRedraw(bool on) { FPartialRedraw = on; }
-  const TBitmap& ChartBitmap() const {
-    FPictureOnSurface.Take();
-    return FChartBitmap;
-  }
+  const TBitmap& ChartBitmap() const;
   // The data area as the last drawing of it left it: a repaint leaves it without the overlays over the
   // chart (the crosshairs), ShowItems with them, as it copied them to the screen.
-  const TBitmap& DataBitmap() const {
-    FPictureOnSurface.Take();
-    return FDataBitmap;
-  }
+  const TBitmap& DataBitmap() const;
 
   // ---- Overlays --------------------------------------------------------------------------------------
   // Adds `overlay` to every picture of the chart at `place`, over those added there before; it is drawn
@@ -607,7 +600,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   void DrawDataFrame(TCanvas& canvas, int x0, int y0);
 
   // The animation step (VexplotStep.cpp).  ShowItems draws the whole data area (RedrawDataArea) and
-  // keeps, when the chart allows it, what a later step needs (FStep) to redraw only the boxes of the
+  // keeps, when the chart allows it, what a later step needs (TStepCache) to redraw only the boxes of the
   // marks that changed (RedrawChangedItems), with the picture's generation at that moment.  Anything
   // else that may change the picture raises the generation, and the step is not taken.
   void PictureChanged() { ++FPictureChanges; }
@@ -624,7 +617,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   TRect StepBox(int index) const;
   void RedrawDataArea();
   bool RedrawChangedItems();
-  // Called by DrawList when the data list's walk reaches FStepSplit.
+  // Called by DrawList when the data list's walk reaches the step's split.
   void KeepStepPrefix(TCanvas& canvas);
   // Records what the cache depends on after a redraw of the data area that put it on the screen.
   void RecordStep();
@@ -719,16 +712,12 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // Rendering.
   TBitmap FDataBitmap;
   TBitmap FChartBitmap;
-  // After the bitmaps, which it refers to; mutable: reading a bitmap may first take its picture.
-  mutable TSurfacePicture FPictureOnSurface{FChartBitmap, FDataBitmap};
-  TItemRenderer FRenderer;
+  // After the bitmaps, which its picture owed by the surface refers to.  Reading a bitmap may first
+  // take that picture, which const readers may do.
+  std::unique_ptr<TPaintState> FPaint;
   TOverlayList FOverlays;
-  TItemRenderSettings FRenderSettings;
-  TStepCache FStep;
   std::uint64_t FPictureChanges = 0;
   bool FPartialRedraw = true;
-  // The data-list index where the walk of a full redraw keeps the data area, or -1.
-  int FStepSplit = -1;
 };
 
 }  // namespace zevo

@@ -8,7 +8,7 @@
 
 #include "zevo/chart/CanvasMapper.h"
 #include "zevo/chart/ItemKindTraits.h"
-#include "zevo/graphics/RasterSpans.h"
+#include "zevo/graphics/detail/RasterSpans.h"
 #include "zevo/graphics/SolidPathWriter.h"
 #include "zevo/host/Printer.h"
 #include "zevo/support/ColorLevels.h"

@@ -14,7 +14,7 @@
 #include "zevo/Export.h"
 #include "zevo/chart/AttributeTable.h"
 #include "zevo/chart/ChartItem.h"
-#include "zevo/chart/ChunkedArray.h"
+#include "zevo/chart/detail/ChunkedArray.h"
 #include "zevo/chart/ItemAttributes.h"
 
 namespace zevo {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "zevo/chart/ItemRenderer.h"
 #include "zevo/chart/LayerMapping.h"
 #include "zevo/support/Errors.h"
 

@@ -12,10 +12,11 @@
 #include "zevo/Export.h"
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/DataExtent.h"
-#include "zevo/chart/ItemRenderer.h"
 #include "zevo/graphics/Canvas.h"
 
 namespace zevo {
+
+class TItemRenderer;
 
 enum class TSeriesKind : std::uint8_t { skLine, skScatter, skLineAndMarks };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "zevo/chart/CustomVexplot.h"
+#include "zevo/chart/PaintState.h"
 #include "zevo/chart/ItemKindTraits.h"
 #include "zevo/persistence/Utf8.h"
 #include "zevo/scales/ScaleMap.h"
@@ -43,6 +44,19 @@ class TOwnCanvasState {
 
 // ---- Whole control ----------------------------------------------------------------------------------
 
+bool TCustomVexplot::RenderShortcuts() const { return FPaint->Renderer.Shortcuts(); }
+void TCustomVexplot::SetRenderShortcuts(bool on) { FPaint->Renderer.SetShortcuts(on); }
+
+const TBitmap& TCustomVexplot::ChartBitmap() const {
+  FPaint->PictureOnSurface.Take();
+  return FChartBitmap;
+}
+
+const TBitmap& TCustomVexplot::DataBitmap() const {
+  FPaint->PictureOnSurface.Take();
+  return FDataBitmap;
+}
+
 void TCustomVexplot::Paint() {
   PictureChanged();
   if ((!Visible() && !IsDesigning()) || IsLoading() || FPaintSuppressed) return;
@@ -60,7 +74,7 @@ bool TCustomVexplot::PaintsOnSurface() {
       if (traits.PenRelative && list.KindCount(traits.Kind) > 0) return true;
     return false;
   };
-  if (!FRenderer.Shortcuts() || WatchedWhileDrawing() || relative(*FData) || (FShowAnnotations && relative(FAnnot)))
+  if (!FPaint->Renderer.Shortcuts() || WatchedWhileDrawing() || relative(*FData) || (FShowAnnotations && relative(FAnnot)))
     return false;
   const TRect data = DataBitmapRect();
   if (data.IsEmpty() || data.Right > Width() || data.Bottom > Height()) return false;
@@ -80,7 +94,7 @@ bool TCustomVexplot::WatchedWhileDrawing() const {
 }
 
 void TCustomVexplot::PaintOnSurface() {
-  FPictureOnSurface.Drop();
+  FPaint->PictureOnSurface.Drop();
   TCanvas& surface = Canvas();
   TCanvas& chart = FChartBitmap.Canvas();
   TCanvas& data = FDataBitmap.Canvas();
@@ -105,7 +119,7 @@ void TCustomVexplot::PaintOnSurface() {
   if (over) data.Draw(-area.Left, -area.Top, Surface());
   FOverlays.Draw(TOverlayPlace::opOverChart, surface, {0, 0});
   chart.SetDrawingState(surface.DrawingState());
-  FPictureOnSurface.Defer(Surface(), surface, !over, {area.Left, area.Top});
+  FPaint->PictureOnSurface.Defer(Surface(), surface, !over, {area.Left, area.Top});
   FOverlays.Draw(TOverlayPlace::opOnScreen, surface, {0, 0});
   Present({0, 0, Width(), Height()});
 }
@@ -254,7 +268,7 @@ void TCustomVexplot::RenderToBitmap(TBitmap& bitmap, int x0, int y0, bool mono, 
 }
 
 void TCustomVexplot::PrepareRenderSettings(int x0, int y0, bool mono) {
-  TItemRenderSettings& s = FRenderSettings;
+  TItemRenderSettings& s = FPaint->RenderSettings;
   s.Geometry = Geometry();
   for (std::size_t i = 0; i < LayerCount; ++i) {
     s.XRanges[i] = RangeOf(FAxes.X(static_cast<int>(i) + 1));
@@ -290,7 +304,7 @@ void TCustomVexplot::RenderData(TCanvas& canvas, int x0, int y0, bool mono, int 
   }
   if (FGridStyle != GridStyleType::gsNone && skipGrid == 0) DrawGrid(canvas, x0, y0, mono);
 
-  FRenderer.Begin(canvas, FMapping, FRenderSettings, FChartColor, FLineWidth);
+  FPaint->Renderer.Begin(canvas, FMapping, FPaint->RenderSettings, FChartColor, FLineWidth);
   if (!FDataAboveAnnotations) DrawData(canvas);
   if (FShowAnnotations) {
     if (FAnnotationTextLast) {
@@ -332,16 +346,16 @@ void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass
   // `i` is the next item to draw.  Handlers may empty, shorten or lengthen the list, so after each call
   // into one the list and its count are read afresh; between such calls items are walked chunk by
   // chunk in runs that share an attribute set.
-  // A full redraw that keeps the data area for the animation step stops at FStepSplit.
-  const bool splits = !isAnnotation && FStepSplit >= 0;
+  // A full redraw that keeps the data area for the animation step stops at FPaint->StepSplit.
+  const bool splits = !isAnnotation && FPaint->StepSplit >= 0;
   for (int i = first; i < ListToDraw(isAnnotation).Count();) {
-    if (splits && i == FStepSplit) KeepStepPrefix(canvas);
+    if (splits && i == FPaint->StepSplit) KeepStepPrefix(canvas);
     const TVxItemContainer& list = ListToDraw(isAnnotation);
-    if (OnBeforeRenderChartItem || !FRenderer.Shortcuts()) {
+    if (OnBeforeRenderChartItem || !FPaint->Renderer.Shortcuts()) {
       TvxChartItem item = list[i];
       if (passes(item.Kind) && visible(item.ItemClass, item.Layer)) {
         if (OnBeforeRenderChartItem) OnBeforeRenderChartItem(this, item, i, isAnnotation);
-        FRenderer.RenderItem(canvas, item, i, isAnnotation, texts);
+        FPaint->Renderer.RenderItem(canvas, item, i, isAnnotation, texts);
       }
       ++i;
       continue;
@@ -350,8 +364,8 @@ void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass
     const std::size_t chunk = entries.ChunkOf(i);
     std::span<const TVxItemContainer::TEntry> used = entries.Used(chunk);
     const int chunkFirst = entries.Chunk(chunk).First;
-    if (splits && FStepSplit > i)
-      used = used.first(std::min(used.size(), static_cast<std::size_t>(FStepSplit - chunkFirst)));
+    if (splits && FPaint->StepSplit > i)
+      used = used.first(std::min(used.size(), static_cast<std::size_t>(FPaint->StepSplit - chunkFirst)));
     auto k = static_cast<std::size_t>(i - chunkFirst);
     while (k < used.size()) {
       const TVxItemContainer::TEntry& e = used[k];
@@ -363,16 +377,16 @@ void TCustomVexplot::DrawList(TCanvas& canvas, bool isAnnotation, TListPass pass
       }
       if (IsTextKind(a.Kind)) {
         // The text handler may change the list: draw this one item and look the list up again.
-        FRenderer.RenderItem(canvas, list.Record(e), chunkFirst + static_cast<int>(k), isAnnotation, texts);
+        FPaint->Renderer.RenderItem(canvas, list.Record(e), chunkFirst + static_cast<int>(k), isAnnotation, texts);
         ++k;
         break;
       }
-      k += FRenderer.RenderRun(canvas, list, used.subspan(k), chunkFirst + static_cast<int>(k), isAnnotation, texts);
+      k += FPaint->Renderer.RenderRun(canvas, list, used.subspan(k), chunkFirst + static_cast<int>(k), isAnnotation, texts);
     }
     i = chunkFirst + static_cast<int>(k);
   }
-  FRenderer.FlushPolyline(canvas);
-  if (splits && FStepSplit == ListToDraw(isAnnotation).Count()) KeepStepPrefix(canvas);
+  FPaint->Renderer.FlushPolyline(canvas);
+  if (splits && FPaint->StepSplit == ListToDraw(isAnnotation).Count()) KeepStepPrefix(canvas);
 }
 
 }  // namespace zevo

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "zevo/chart/CustomVexplot.h"
+#include "zevo/chart/PaintState.h"
 #include "zevo/chart/ItemExtent.h"
 
 namespace zevo {
@@ -82,7 +83,7 @@ void TCustomVexplot::DrawSeries(TCanvas& canvas) {
       keepX.Include(left);
       keepX.Include(right);
     }
-    series.Render(canvas, FRenderer, i, FDataTexts, keepX.Empty ? nullptr : &keepX);
+    series.Render(canvas, FPaint->Renderer, i, FDataTexts, keepX.Empty ? nullptr : &keepX);
   }
 }
 

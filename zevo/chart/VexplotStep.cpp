@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "zevo/chart/CustomVexplot.h"
+#include "zevo/chart/PaintState.h"
 #include "zevo/support/MarkShape.h"
 
 namespace zevo {
@@ -35,7 +36,7 @@ bool TailIsStepMarks(const TVxItemContainer& list, int from) {
 bool TCustomVexplot::StepAllowed() const {
   // The step restores boxes of the data bitmap from the copy taken at the split, draws on them and copies
   // them onto the surface (whose device the chart bitmap shares): all of it pixel for pixel.
-  return FPartialRedraw && FRenderer.Shortcuts() && FDataBitmap.Canvas().PixelsReusable() &&
+  return FPartialRedraw && FPaint->Renderer.Shortcuts() && FDataBitmap.Canvas().PixelsReusable() &&
          FChartBitmap.Canvas().PixelsReusable() && !WatchedWhileDrawing() && FSharing.Alone() &&
          FData.use_count() == 1 && (!FShowAnnotations || FAnnot.Count() == 0) && FSeries.Count() == 0 &&
          !FAvoidDuplicateMarks && FGridStyle == GridStyleType::gsNone && FDataBitmap.Width() > 0 &&
@@ -65,57 +66,57 @@ TRect TCustomVexplot::StepBox(int index) const {
 }
 
 void TCustomVexplot::RedrawDataArea() {
-  FStep.Valid = false;
-  FStep.PrefixTaken = false;
+  FPaint->Step.Valid = false;
+  FPaint->Step.PrefixTaken = false;
   // Kept only after the background: a fill that finds its image gone forgets the image's name, which
   // repaints.
   DrawDataBackground(FDataBitmap.Canvas(), 0, 0, FDataBitmap.Width(), FDataBitmap.Height());
-  FStepSplit = StepAllowed() ? StepSplitPoint() : -1;
+  FPaint->StepSplit = StepAllowed() ? StepSplitPoint() : -1;
   RenderToBitmap(FDataBitmap, 0, 0, false, 0);
-  FStepSplit = -1;
+  FPaint->StepSplit = -1;
   CopyToScreen(FMarginLeft, FMarginTop, Canvas(), FDataBitmap);
-  if (!FStep.PrefixTaken || !StepAllowed()) return;
-  FStep.Generation = PictureGeneration();
-  FStep.BackgroundName = FBackGroundImg->Name();
-  FStep.BackgroundReads = FBackGroundImg->ImageReads();
+  if (!FPaint->Step.PrefixTaken || !StepAllowed()) return;
+  FPaint->Step.Generation = PictureGeneration();
+  FPaint->Step.BackgroundName = FBackGroundImg->Name();
+  FPaint->Step.BackgroundReads = FBackGroundImg->ImageReads();
   RecordStep();
-  FStep.Valid = true;
+  FPaint->Step.Valid = true;
 }
 
 void TCustomVexplot::KeepStepPrefix(TCanvas& canvas) {
-  const int split = FStepSplit;
-  FStepSplit = -1;
+  const int split = FPaint->StepSplit;
+  FPaint->StepSplit = -1;
   // The items after the split start by flushing the polyline anyway.
-  FRenderer.FlushPolyline(canvas);
+  FPaint->Renderer.FlushPolyline(canvas);
   if (&canvas != &FDataBitmap.Canvas()) return;
-  FStep.Prefix.SetSize(FDataBitmap.Width(), FDataBitmap.Height());
-  FStep.Prefix.Canvas().Draw(0, 0, FDataBitmap);
-  FStep.AtSplit = {canvas.Pen(), canvas.Brush(), canvas.Font().Color(), canvas.PenPos(), FRenderer.ResumePoint()};
-  FStep.Split = split;
-  FStep.PrefixTaken = true;
+  FPaint->Step.Prefix.SetSize(FDataBitmap.Width(), FDataBitmap.Height());
+  FPaint->Step.Prefix.Canvas().Draw(0, 0, FDataBitmap);
+  FPaint->Step.AtSplit = {canvas.Pen(), canvas.Brush(), canvas.Font().Color(), canvas.PenPos(), FPaint->Renderer.ResumePoint()};
+  FPaint->Step.Split = split;
+  FPaint->Step.PrefixTaken = true;
 }
 
 void TCustomVexplot::RecordStep() {
   const int count = FData->Count();
-  FStep.BoxCount = count - FStep.Split;
-  for (int i = FStep.Split; i < count; ++i) FStep.Boxes[static_cast<std::size_t>(i - FStep.Split)] = StepBox(i);
-  FStep.DataDraws = FDataBitmap.Canvas().DrawCount();
-  FStep.SurfaceDraws = Canvas().DrawCount();
+  FPaint->Step.BoxCount = count - FPaint->Step.Split;
+  for (int i = FPaint->Step.Split; i < count; ++i) FPaint->Step.Boxes[static_cast<std::size_t>(i - FPaint->Step.Split)] = StepBox(i);
+  FPaint->Step.DataDraws = FDataBitmap.Canvas().DrawCount();
+  FPaint->Step.SurfaceDraws = Canvas().DrawCount();
 }
 
 bool TCustomVexplot::RedrawChangedItems() {
-  if (!FStep.Valid || !StepAllowed()) return false;
+  if (!FPaint->Step.Valid || !StepAllowed()) return false;
   TCanvas& canvas = FDataBitmap.Canvas();
   TCanvas& surface = Canvas();
   const TVxItemContainer& list = *FData;
   const int count = list.Count();
   const int unchanged = list.UnchangedCount();
-  const int split = FStep.Split;
-  if (canvas.DrawCount() != FStep.DataDraws || surface.DrawCount() != FStep.SurfaceDraws || unchanged < split ||
-      count - split > TStepCache::MaxTail || FStep.AtSplit.Pen.Mode != TPenMode::pmCopy ||
-      !TailIsStepMarks(list, unchanged) || PictureGeneration() != FStep.Generation ||
-      FBackGroundImg->Name() != FStep.BackgroundName ||
-      (!FStep.BackgroundName.empty() && !FBackGroundImg->SameImage(FStep.BackgroundReads)))
+  const int split = FPaint->Step.Split;
+  if (canvas.DrawCount() != FPaint->Step.DataDraws || surface.DrawCount() != FPaint->Step.SurfaceDraws || unchanged < split ||
+      count - split > TStepCache::MaxTail || FPaint->Step.AtSplit.Pen.Mode != TPenMode::pmCopy ||
+      !TailIsStepMarks(list, unchanged) || PictureGeneration() != FPaint->Step.Generation ||
+      FBackGroundImg->Name() != FPaint->Step.BackgroundName ||
+      (!FPaint->Step.BackgroundName.empty() && !FBackGroundImg->SameImage(FPaint->Step.BackgroundReads)))
     return false;
 
   // The boxes of the marks that went (recorded when they were drawn) and of those that came.
@@ -124,21 +125,21 @@ bool TCustomVexplot::RedrawChangedItems() {
   const auto addDirty = [&](const TRect& box) {
     const TRect r{std::max(box.Left, area.Left), std::max(box.Top, area.Top), std::min(box.Right, area.Right),
                   std::min(box.Bottom, area.Bottom)};
-    if (!r.IsEmpty()) FStep.Dirty[dirty++] = r;
+    if (!r.IsEmpty()) FPaint->Step.Dirty[dirty++] = r;
   };
-  for (int k = unchanged - split; k < FStep.BoxCount; ++k) addDirty(FStep.Boxes[static_cast<std::size_t>(k)]);
+  for (int k = unchanged - split; k < FPaint->Step.BoxCount; ++k) addDirty(FPaint->Step.Boxes[static_cast<std::size_t>(k)]);
   for (int i = unchanged; i < count; ++i) addDirty(StepBox(i));
-  const std::span<const TRect> boxes(FStep.Dirty.data(), dirty);
+  const std::span<const TRect> boxes(FPaint->Step.Dirty.data(), dirty);
 
-  for (const TRect& r : boxes) canvas.DrawPart(0, 0, FStep.Prefix, r);
+  for (const TRect& r : boxes) canvas.DrawPart(0, 0, FPaint->Step.Prefix, r);
   PrepareRenderSettings(0, 0, false);
-  FRenderer.Begin(canvas, FMapping, FRenderSettings, FChartColor, FLineWidth);
-  const TDrawingPoint& at = FStep.AtSplit;
+  FPaint->Renderer.Begin(canvas, FMapping, FPaint->RenderSettings, FChartColor, FLineWidth);
+  const TDrawingPoint& at = FPaint->Step.AtSplit;
   canvas.Pen() = at.Pen;
   canvas.Brush() = at.Brush;
   canvas.Font().SetColor(at.FontColor);
   canvas.MoveTo(at.PenPos.X, at.PenPos.Y);
-  FRenderer.Resume(at.Renderer);
+  FPaint->Renderer.Resume(at.Renderer);
   DrawList(canvas, false, TListPass::lpAll, split);
   canvas.Pen().Width = 1;
   FOverlays.Draw(TOverlayPlace::opOverItems, canvas, {FMarginLeft, FMarginTop});

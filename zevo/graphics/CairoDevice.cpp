@@ -10,7 +10,7 @@
 
 #include "zevo/graphics/Bitmap.h"
 #include "zevo/graphics/CairoFonts.h"
-#include "zevo/graphics/RasterLine.h"
+#include "zevo/graphics/detail/RasterLine.h"
 
 namespace zevo {
 

@@ -4,8 +4,8 @@
 // the XOR and NOT pens of a smooth bitmap.
 #include "zevo/Export.h"
 #include "zevo/graphics/CanvasDevice.h"
-#include "zevo/graphics/RasterLine.h"
-#include "zevo/graphics/RasterSpans.h"
+#include "zevo/graphics/detail/RasterLine.h"
+#include "zevo/graphics/detail/RasterSpans.h"
 
 namespace zevo {
 

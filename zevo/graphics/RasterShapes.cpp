@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "zevo/graphics/RasterLine.h"
+#include "zevo/graphics/detail/RasterLine.h"
 #include "zevo/graphics/RasterMath.h"
 
 namespace zevo {

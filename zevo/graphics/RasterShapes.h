@@ -4,7 +4,7 @@
 
 #include "zevo/graphics/Geometry.h"
 #include "zevo/graphics/Pen.h"
-#include "zevo/graphics/RasterSpans.h"
+#include "zevo/graphics/detail/RasterSpans.h"
 
 namespace zevo {
 

@@ -1,4 +1,4 @@
-#include "zevo/graphics/RasterSpans.h"
+#include "zevo/graphics/detail/RasterSpans.h"
 
 #include <algorithm>
 #include <cstring>

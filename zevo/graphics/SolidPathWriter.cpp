@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "zevo/graphics/RasterLine.h"
+#include "zevo/graphics/detail/RasterLine.h"
 
 namespace zevo {
 

@@ -11,7 +11,7 @@
 
 #include "zevo/graphics/Geometry.h"
 #include "zevo/graphics/Pen.h"
-#include "zevo/graphics/RasterSpans.h"
+#include "zevo/graphics/detail/RasterSpans.h"
 #include "zevo/graphics/WideSteps.h"
 
 namespace zevo {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "zevo/graphics/RasterLine.h"
+#include "zevo/graphics/detail/RasterLine.h"
 #include "zevo/graphics/WideLineSweep.h"
 
 namespace zevo {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "zevo/graphics/Geometry.h"
-#include "zevo/graphics/RasterSpans.h"
+#include "zevo/graphics/detail/RasterSpans.h"
 
 namespace zevo {
 

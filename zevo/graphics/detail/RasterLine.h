@@ -7,7 +7,7 @@
 #include "zevo/Export.h"
 #include "zevo/graphics/Geometry.h"
 #include "zevo/graphics/Pen.h"
-#include "zevo/graphics/RasterSpans.h"
+#include "zevo/graphics/detail/RasterSpans.h"
 
 namespace zevo {
 

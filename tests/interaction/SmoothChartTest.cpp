@@ -13,7 +13,7 @@
 #include <string>
 
 #include "BmpFile.h"
-#include "ChartProbe.h"
+#include "chart/ChartProbe.h"
 #include "InkCompare.h"
 #include "ToolOutput.h"
 #include "zevo/host/Printer.h"

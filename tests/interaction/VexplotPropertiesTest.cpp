@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ChartProbe.h"
+#include "chart/ChartProbe.h"
 #include "zevo/interaction/Vexplot.h"
 
 namespace zevo {

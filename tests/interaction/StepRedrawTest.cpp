@@ -15,8 +15,9 @@
 
 #include <unistd.h>
 
-#include "ChartProbe.h"
-#include "RandomScene.h"
+#include "chart/ChartProbe.h"
+#include "chart/RandomScene.h"
+#include "zevo/interaction/Vexplot.h"
 #include "zevo/persistence/Published.h"
 #include "zevo/support/Errors.h"
 

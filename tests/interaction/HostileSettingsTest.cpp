@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/chart/ChartProbe.h"
+#include "chart/ChartProbe.h"
+#include "zevo/interaction/Vexplot.h"
 #include "zevo/persistence/Published.h"
 
 namespace zevo {

@@ -1,0 +1,472 @@
+#include "zevo/quick/QuickChart.h"
+
+#include <QBitmap>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QUrl>
+#include <QWheelEvent>
+#include <QtQml/qqml.h>
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <span>
+
+#include "zevo/host/CursorList.h"
+#include "zevo/support/Enums.h"
+
+namespace zevo {
+
+namespace {
+
+// Qt positions may be fractional; the chart works in whole pixels.
+int Pixel(double position) { return static_cast<int>(std::floor(position)); }
+
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+  TShiftState shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= ssShift;
+  if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
+  if (modifiers & Qt::AltModifier) shift |= ssAlt;
+  if (buttons & Qt::LeftButton) shift |= ssLeft;
+  if (buttons & Qt::RightButton) shift |= ssRight;
+  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+  return shift;
+}
+
+std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return TMouseButton::mbLeft;
+    case Qt::RightButton: return TMouseButton::mbRight;
+    case Qt::MiddleButton: return TMouseButton::mbMiddle;
+    default: return std::nullopt;
+  }
+}
+
+// The chart's keys (Backspace steps back through the zoom history) and the mouse's back and forward
+// buttons, which the chart takes as the browser keys.
+std::optional<TVirtualKey> KeyOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Backspace: return TVirtualKey::vkBack;
+    case Qt::Key_Back: return TVirtualKey::vkBrowserBack;
+    case Qt::Key_Forward: return TVirtualKey::vkBrowserForward;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<TVirtualKey> BrowserKeyOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::BackButton: return TVirtualKey::vkBrowserBack;
+    case Qt::ForwardButton: return TVirtualKey::vkBrowserForward;
+    default: return std::nullopt;
+  }
+}
+
+// Stock cursors map onto Qt's shapes; the chart's own (hand, zooms) come from the process's cursor
+// list as monochrome bitmaps.
+QCursor QtCursorOf(TCursor id) {
+  if (const TCursorImage* image = Cursors().Find(id)) {
+    QImage bits(TCursorImage::Size, TCursorImage::Size, QImage::Format_Mono);
+    QImage mask(TCursorImage::Size, TCursorImage::Size, QImage::Format_Mono);
+    for (QImage* plane : {&bits, &mask}) {
+      plane->setColor(0, qRgb(255, 255, 255));
+      plane->setColor(1, qRgb(0, 0, 0));
+    }
+    for (int y = 0; y < TCursorImage::Size; ++y)
+      for (int x = 0; x < TCursorImage::Size; ++x) {
+        bits.setPixel(x, y, image->IsBlack(x, y) ? 1 : 0);
+        mask.setPixel(x, y, image->Opaque(x, y) ? 1 : 0);
+      }
+    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), image->HotX, image->HotY);
+  }
+  switch (id) {
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeNESW: return Qt::SizeBDiagCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeNWSE: return Qt::SizeFDiagCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    case crSizeAll: return Qt::SizeAllCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+TColor ToTColor(const QColor& color) {
+  const QColor rgb = color.toRgb();
+  return RGB(rgb.red(), rgb.green(), rgb.blue());
+}
+
+std::span<const double> Span(const QList<double>& values) { return {values.constData(), static_cast<std::size_t>(values.size())}; }
+
+}  // namespace
+
+TQuickChart::TQuickChart(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton | Qt::BackButton | Qt::ForwardButton);
+  setAcceptHoverEvents(true);  // the chart hears moves without a button held (crosshairs, cursors)
+  setActiveFocusOnTab(false);
+  // The picture is already the chart's pixels: no blending of neighbours, no antialiasing of the edge.
+  setAntialiasing(false);
+  setSmooth(false);
+  setOpaquePainting(true);
+  FChart.OnZoomPan = [this](TObject*) { ReportRanges(); };
+  FReported = {xMin(), xMax(), yMin(), yMax(), xLogarithmic(), yLogarithmic()};
+}
+
+TQuickChart::~TQuickChart() {
+  if (FChart.Host() == this) FChart.AttachHost(nullptr);
+}
+
+template <class Action>
+void TQuickChart::Deliver(Action&& action) {
+  if (!FAttached) return;
+  try {
+    action();
+  } catch (const std::exception& failure) {
+    qWarning("zevo Chart: %s", failure.what());
+  }
+  ReportRanges();
+}
+
+void TQuickChart::ReportRanges() {
+  const TReported now{xMin(), xMax(), yMin(), yMax(), xLogarithmic(), yLogarithmic()};
+  const TReported before = FReported;
+  FReported = now;
+  if (now.XMin != before.XMin) emit xMinChanged();
+  if (now.XMax != before.XMax) emit xMaxChanged();
+  if (now.YMin != before.YMin) emit yMinChanged();
+  if (now.YMax != before.YMax) emit yMaxChanged();
+  if (now.XLog != before.XLog) emit xLogarithmicChanged();
+  if (now.YLog != before.YLog) emit yLogarithmicChanged();
+}
+
+double TQuickChart::WindowRatio() const { return window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0; }
+
+// ---- Properties ----------------------------------------------------------------------------------
+
+QString TQuickChart::caption() const { return QString::fromStdString(FChart.Caption()); }
+
+void TQuickChart::setCaption(const QString& caption) {
+  if (caption == this->caption()) return;
+  try {
+    FChart.SetCaption(caption.toStdString());
+  } catch (const std::exception& failure) {
+    qWarning("zevo Chart: caption: %s", failure.what());
+    return;
+  }
+  emit captionChanged();
+}
+
+TQuickChart::Quality TQuickChart::quality() const {
+  return FChart.RenderQuality() == TRenderQuality::rqSmooth ? Smooth : Exact;
+}
+
+void TQuickChart::setQuality(Quality quality) {
+  if (quality == this->quality()) return;
+  FChart.SetRenderQuality(quality == Smooth ? TRenderQuality::rqSmooth : TRenderQuality::rqExact);
+  emit qualityChanged();
+}
+
+QString TQuickChart::mouseAction() const {
+  const auto& names = TEnumInfo<TMouseActMode>::Names;
+  const auto index = static_cast<std::size_t>(FChart.MouseAction());
+  return index < names.size() ? QString::fromLatin1(names[index].data(), static_cast<qsizetype>(names[index].size()))
+                              : QString();
+}
+
+void TQuickChart::setMouseAction(const QString& name) {
+  const auto& names = TEnumInfo<TMouseActMode>::Names;
+  const std::string wanted = name.toStdString();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] != wanted) continue;
+    const auto mode = static_cast<TMouseActMode>(i);
+    if (mode == FChart.MouseAction()) return;
+    FChart.SetMouseAction(mode);
+    emit mouseActionChanged();
+    return;
+  }
+  qWarning("zevo Chart: unknown mouseAction '%s'", qPrintable(name));
+}
+
+void TQuickChart::setWheelZoom(bool on) {
+  if (on == FChart.WheelZoom()) return;
+  FChart.SetWheelZoom(on);
+  emit wheelZoomChanged();
+}
+
+void TQuickChart::SetLayer1Range(double xLow, double xHigh, double yLow, double yHigh) {
+  setRange(1, xLow, xHigh, yLow, yHigh);
+}
+
+void TQuickChart::setXMin(double value) { SetLayer1Range(value, xMax(), yMin(), yMax()); }
+void TQuickChart::setXMax(double value) { SetLayer1Range(xMin(), value, yMin(), yMax()); }
+void TQuickChart::setYMin(double value) { SetLayer1Range(xMin(), xMax(), value, yMax()); }
+void TQuickChart::setYMax(double value) { SetLayer1Range(xMin(), xMax(), yMin(), value); }
+
+void TQuickChart::setXLogarithmic(bool on) {
+  try {
+    FChart.Scale1X().SetLogarithmic(on);
+  } catch (const std::exception& failure) {
+    qWarning("zevo Chart: xLogarithmic: %s", failure.what());
+  }
+  ReportRanges();
+}
+
+void TQuickChart::setYLogarithmic(bool on) {
+  try {
+    FChart.Scale1Y().SetLogarithmic(on);
+  } catch (const std::exception& failure) {
+    qWarning("zevo Chart: yLogarithmic: %s", failure.what());
+  }
+  ReportRanges();
+}
+
+void TQuickChart::setRange(int layer, double xLow, double xHigh, double yLow, double yHigh) {
+  try {
+    FChart.SetLayerRange(layer, xLow, xHigh, yLow, yHigh);
+  } catch (const std::exception& failure) {
+    qWarning("zevo Chart: setRange: %s", failure.what());
+  }
+  ReportRanges();
+}
+
+// ---- Series --------------------------------------------------------------------------------------
+
+int TQuickChart::addSeries(const QList<double>& xs, const QList<double>& ys, const QColor& color) {
+  TSeriesStyle style;
+  style.Color = ToTColor(color);
+  try {
+    TSeriesHandle handle = FChart.AddSeries(Span(xs), Span(ys), style);
+    const int id = FNextSeriesId++;
+    FSeries.emplace(id, std::move(handle));
+    FChart.ShowItems();
+    return id;
+  } catch (const std::exception& failure) {
+    qWarning("zevo Chart: addSeries: %s", failure.what());
+    return -1;
+  }
+}
+
+bool TQuickChart::setSeriesData(int id, const QList<double>& xs, const QList<double>& ys) {
+  const auto it = FSeries.find(id);
+  if (it == FSeries.end()) return false;
+  try {
+    if (!it->second.SetData(Span(xs), Span(ys))) return false;
+    FChart.ShowItems();
+    return true;
+  } catch (const std::exception& failure) {
+    qWarning("zevo Chart: setSeriesData: %s", failure.what());
+    return false;
+  }
+}
+
+bool TQuickChart::appendToSeries(int id, double x, double y) {
+  const auto it = FSeries.find(id);
+  if (it == FSeries.end() || !it->second.Append(x, y)) return false;
+  FChart.ShowItems();
+  return true;
+}
+
+bool TQuickChart::removeSeries(int id) {
+  const auto it = FSeries.find(id);
+  if (it == FSeries.end()) return false;
+  const bool removed = it->second.Remove();
+  FSeries.erase(it);
+  if (removed) FChart.ShowItems();
+  return removed;
+}
+
+bool TQuickChart::savePng(const QString& fileName) {
+  const QUrl url(fileName);
+  const QString path = url.isLocalFile() ? url.toLocalFile() : fileName;
+  const TImageResult result = FChart.SavePngFile(path.toStdString());
+  if (!result.Ok) qWarning("zevo Chart: %s", result.Error.c_str());
+  return result.Ok;
+}
+
+// ---- Hosting -------------------------------------------------------------------------------------
+
+void TQuickChart::Present(const TCustomControl&, const TRect&) { update(); }
+
+void TQuickChart::Invalidate(TCustomControl&) {
+  FPaintPending = true;
+  if (!FInPolish) polish();
+}
+
+void TQuickChart::SetCursor(TCustomControl&, TCursor cursor) {
+  if (cursor == crDefault) {
+    unsetCursor();
+  } else {
+    setCursor(QtCursorOf(cursor));
+  }
+}
+
+void TQuickChart::SetMouseCapture(TCustomControl&, bool capture) {
+  // While the chart drags, no enclosing item (a flickable) may take the mouse from it; Qt ends the grab
+  // itself when the button comes up.
+  if (capture && isVisible()) grabMouse();
+  setKeepMouseGrab(capture);
+}
+
+void TQuickChart::ShowMessage(const std::string& text) { qWarning("zevo Chart: %s", text.c_str()); }
+
+void TQuickChart::ControlDetached(TCustomControl& control) {
+  if (&control == &FChart) FAttached = false;
+}
+
+void TQuickChart::VisibleChanged(TCustomControl& control, bool visible) {
+  if (&control == &FChart) setVisible(visible);
+}
+
+void TQuickChart::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() == oldGeometry.size() && FAttached) return;
+  const int width = static_cast<int>(std::lround(newGeometry.width()));
+  const int height = static_cast<int>(std::lround(newGeometry.height()));
+  if (!FAttached && width > 0 && height > 0) {
+    // The chart comes to the screen once it has a size: attaching creates its window, which starts
+    // its painting.
+    FChart.SetBounds(0, 0, width, height);
+    FAttached = true;
+    FChart.AttachHost(this);
+    return;
+  }
+  Deliver([&] { FChart.SetBounds(0, 0, width, height); });
+}
+
+void TQuickChart::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickPaintedItem::itemChange(change, value);
+  if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) polish();
+}
+
+// The chart draws on the GUI thread, before the scene graph is synchronised: paint() may run on the
+// render thread and only copies the surface.
+void TQuickChart::updatePolish() {
+  FInPolish = true;
+  // A smooth chart draws at the window's pixel ratio (a change asks for a paint).
+  const double ratio = WindowRatio();
+  Deliver([&] { FChart.SetDevicePixelRatio(ratio); });
+  if (FPaintPending) {
+    FPaintPending = false;
+    Deliver([&] { FChart.Paint(); });
+  }
+  FInPolish = false;
+  update();
+}
+
+void TQuickChart::paint(QPainter* painter) {
+  const TBitmap& surface = FChart.Surface();
+  if (!FAttached || surface.Width() <= 0 || surface.Height() <= 0) {
+    painter->fillRect(QRectF(0, 0, width(), height()), Qt::white);
+    return;
+  }
+  // The surface rows are 0xFFRRGGBB, which Qt reads in place.  A smooth surface has the window's pixel
+  // ratio; an exact one has one pixel per chart pixel and is enlarged without smoothing.
+  QImage image(reinterpret_cast<const uchar*>(surface.ScanLine(0)), surface.PixelWidth(), surface.PixelHeight(),
+               static_cast<qsizetype>(surface.PixelWidth()) * 4, QImage::Format_RGB32);
+  image.setDevicePixelRatio(surface.Scale());
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter->drawImage(QRectF(0, 0, surface.Width(), surface.Height()), image);
+}
+
+// ---- Input ---------------------------------------------------------------------------------------
+
+void TQuickChart::mousePressEvent(QMouseEvent* event) {
+  const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
+  if (const auto key = BrowserKeyOf(event->button())) {
+    bool used = false;
+    Deliver([&] { used = FChart.WMKeyDown(*key, shift); });
+    event->setAccepted(used);
+    return;
+  }
+  const auto button = ButtonOf(event->button());
+  if (!button) return event->ignore();
+  if (FChart.TakesKeyboard()) forceActiveFocus(Qt::MouseFocusReason);  // it takes the keyboard when clicked
+  const QPointF p = event->position();
+  Deliver([&] { FChart.WMMouseDown(*button, shift, Pixel(p.x()), Pixel(p.y())); });
+  event->accept();
+}
+
+void TQuickChart::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF p = event->position();
+  const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
+  Deliver([&] { FChart.WMMouseMove(shift, Pixel(p.x()), Pixel(p.y())); });
+}
+
+void TQuickChart::mouseReleaseEvent(QMouseEvent* event) {
+  const auto button = ButtonOf(event->button());
+  if (!button) return event->ignore();
+  const QPointF p = event->position();
+  const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
+  Deliver([&] { FChart.WMMouseUp(*button, shift, Pixel(p.x()), Pixel(p.y())); });
+}
+
+// Qt sends press, release, double-click, release; the chart expects the double-click message and then
+// a press marked ssDouble in place of the second press.
+void TQuickChart::mouseDoubleClickEvent(QMouseEvent* event) {
+  const auto button = ButtonOf(event->button());
+  if (!button) return event->ignore();
+  const QPointF p = event->position();
+  const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
+  Deliver([&] {
+    FChart.WMDblClick(shift, Pixel(p.x()), Pixel(p.y()));
+    FChart.WMMouseDown(*button, shift | ssDouble, Pixel(p.x()), Pixel(p.y()));
+  });
+  event->accept();
+}
+
+// Another item took the mouse (a flickable, a popup) in the middle of a drag: the chart hears the
+// button come up where the mouse was last, so that it leaves its drag.
+void TQuickChart::mouseUngrabEvent() {
+  if (!FChart.MouseCapture()) return;
+  const QPointF p = mapFromScene(window() != nullptr ? window()->mapFromGlobal(QCursor::pos()) : QPointF());
+  Deliver([&] { FChart.WMMouseUp(TMouseButton::mbLeft, 0, Pixel(p.x()), Pixel(p.y())); });
+}
+
+// Qt Quick reports the first position with the enter alone; a widget hears it as a move after the
+// enter, and so does the chart here.
+void TQuickChart::hoverEnterEvent(QHoverEvent* event) {
+  Deliver([&] { FChart.WMMouseEnter(); });
+  hoverMoveEvent(event);
+}
+
+void TQuickChart::hoverMoveEvent(QHoverEvent* event) {
+  const QPointF p = event->position();
+  const TShiftState shift = ShiftOf(event->modifiers(), Qt::NoButton);
+  Deliver([&] { FChart.WMMouseMove(shift, Pixel(p.x()), Pixel(p.y())); });
+}
+
+void TQuickChart::hoverLeaveEvent(QHoverEvent*) {
+  Deliver([&] { FChart.WMMouseLeave(); });
+}
+
+void TQuickChart::wheelEvent(QWheelEvent* event) {
+  const QPointF p = event->position();
+  const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
+  const QPoint angle = event->angleDelta();
+  const int delta = angle.y() != 0 ? angle.y() : angle.x();
+  bool handled = false;
+  Deliver([&] { handled = FChart.WMMouseWheel(shift, delta, Pixel(p.x()), Pixel(p.y())); });
+  event->setAccepted(handled);
+}
+
+void TQuickChart::keyPressEvent(QKeyEvent* event) {
+  bool used = false;
+  if (const auto key = KeyOf(event->key()))
+    Deliver([&] { used = FChart.WMKeyDown(*key, ShiftOf(event->modifiers(), QGuiApplication::mouseButtons())); });
+  event->setAccepted(used);
+}
+
+void RegisterQuickTypes() {
+  static const bool registered = [] {
+    qmlRegisterType<TQuickChart>("Zevo", 1, 0, "Chart");
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace zevo
