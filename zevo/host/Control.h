@@ -46,17 +46,17 @@ using TShiftState = std::uint16_t;
 
 // Cursor ids: the framework's stock cursors are negative, cursors registered by name are positive.
 using TCursor = int;
-inline constexpr TCursor crDefault = 0;       // the window's usual cursor (the host sets none of its own)
-inline constexpr TCursor crArrow = -2;        // the arrow
-inline constexpr TCursor crCross = -3;        // a thin cross
-inline constexpr TCursor crIBeam = -4;        // the text cursor
-inline constexpr TCursor crSizeNESW = -6;     // a diagonal double arrow, top right to bottom left
-inline constexpr TCursor crSizeNS = -7;       // a vertical double arrow
-inline constexpr TCursor crSizeNWSE = -8;     // a diagonal double arrow, top left to bottom right
-inline constexpr TCursor crSizeWE = -9;       // a horizontal double arrow
-inline constexpr TCursor crHourGlass = -11;   // busy
-inline constexpr TCursor crHandPoint = -21;   // a pointing hand
-inline constexpr TCursor crSizeAll = -22;     // a four-way arrow, for moving
+inline constexpr TCursor crDefault = 0;      // the window's usual cursor (the host sets none of its own)
+inline constexpr TCursor crArrow = -2;       // the arrow
+inline constexpr TCursor crCross = -3;       // a thin cross
+inline constexpr TCursor crIBeam = -4;       // the text cursor
+inline constexpr TCursor crSizeNESW = -6;    // a diagonal double arrow, top right to bottom left
+inline constexpr TCursor crSizeNS = -7;      // a vertical double arrow
+inline constexpr TCursor crSizeNWSE = -8;    // a diagonal double arrow, top left to bottom right
+inline constexpr TCursor crSizeWE = -9;      // a horizontal double arrow
+inline constexpr TCursor crHourGlass = -11;  // busy
+inline constexpr TCursor crHandPoint = -21;  // a pointing hand
+inline constexpr TCursor crSizeAll = -22;    // a four-way arrow, for moving
 
 class TCustomControl;
 
@@ -92,8 +92,8 @@ class ZEVO_EXPORT IControlHost {
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 // A move: the keys and buttons held and the position in control pixels.
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
-// A wheel turn: WheelDelta in eighths of a degree, 120 a notch of a usual wheel, positive away from the
-// user; MousePos in control pixels.  Handled comes in false; set it when the turn was used.
+// A wheel turn: WheelDelta in eighths of a degree, 120 per notch of a usual wheel, positive away from
+// the user; MousePos in control pixels.  Handled comes in false; set it when the turn was used.
 using TMouseWheelEvent =
     std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
 // A wheel turn up or down (the event says which), as TMouseWheelEvent without the delta.
@@ -136,8 +136,8 @@ class ZEVO_EXPORT TCustomControl : public TComponent {
   // for a paint.
   virtual void SetBounds(int left, int top, int width, int height);
 
-  // Whether the control is shown, true by default.  A change tells the host and asks for a paint; a
-  // hidden control neither presents nor asks for paints.
+  // Whether the control is shown, true by default.  A change tells the host; showing asks for a paint,
+  // and a hidden control neither presents nor asks for paints.
   bool Visible() const { return FVisible; }
   void SetVisible(bool visible);
   // The control's font; derived controls that draw text use it and repaint when it changes.

@@ -46,7 +46,7 @@ class ZEVO_EXPORT TComponent : public TPersistent {
   // Whether a form designer edits the component: charts and scales then paint even while hidden, and
   // charts repaint on changes as if AutoRedraw were on.  False by default.
   bool IsDesigning() const { return (FComponentState & csDesigning) != 0; }
-  // Enters or leaves design mode (IsDesigning); a form designer's host calls it.
+  // Enters (true) or leaves design mode; see IsDesigning.
   void SetDesigning(bool designing);
   // Loading a form description: properties are set between these two; EndLoading calls Loaded.
   void BeginLoading();

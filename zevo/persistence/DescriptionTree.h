@@ -151,8 +151,8 @@ class TDescriptionObject {
     return std::string_view(Properties.FTexts).substr(Properties.FNameSize, Properties.FClassNameSize);
   }
 
-  TTextPosition At;                         // where `object` begins in the text
-  TDescriptionProperties Properties;        // the property settings, in their order
+  TTextPosition At;                          // where `object` begins in the text
+  TDescriptionProperties Properties;         // the property settings, in their order
   std::vector<TDescriptionObject> Children;  // the nested objects, in their order
 };
 

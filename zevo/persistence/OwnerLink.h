@@ -9,8 +9,8 @@
 
 namespace zevo {
 
-// Holds an owner's handler (or any value an owner gives, such as a pointer to itself) in an object it
-// owns; a member of that object, declared private, keeps its copies and assignments from taking it.
+// Holds what an owner gives an object it owns (a handler, a pointer to itself).  As a member of the
+// owned object it stays where it is when that object is copied or assigned.
 template <class Handler>
 class TOwnerLink {
  public:

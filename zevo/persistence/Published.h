@@ -88,7 +88,7 @@ enum class TValueSyntax : std::uint8_t {
 // class returns its table from PublishedProperties.
 struct ZEVO_EXPORT TPropertyInfo {
   std::string_view Name;      // as form descriptions write it; looked up ignoring case
-  std::string_view TypeName;  // the value's type in messages ("Integer", "TColor", "TFigType")
+  std::string_view TypeName;  // the value's type, named in error messages ("Integer", "TColor")
   // The value as text, as form descriptions write it; null for a settings object.
   std::string (*Get)(const TPersistent& object) = nullptr;
   void (*Set)(TPersistent& object, std::string_view text) = nullptr;  // raises EConvertError on bad text
