@@ -13,9 +13,10 @@
 //   device pixels per canvas unit;
 // - copying a bitmap onto a canvas (Draw, StretchDraw): the chart's data area into its whole picture
 //   and either onto the control's surface (chart/VexplotPaint.cpp) or back from it
-//   (chart/SurfacePicture.cpp), the stand-alone scale's buffer (scales/Scale.cpp, which gives it its target's quality), background
-//   images (chart/BakGndImg.cpp).  The chart's bitmaps and its surface share quality and scale
-//   (TCustomControl::SurfaceScale), so those copies are one device pixel per device pixel;
+//   (chart/SurfacePicture.cpp), the stand-alone scale's buffer (scales/Scale.cpp, which gives it its
+//   target's quality), background images (chart/BakGndImg.cpp).  The chart's bitmaps and its surface
+//   share quality and scale (TCustomControl::SurfaceScale), so those copies are one device pixel per
+//   device pixel;
 // - writing a bitmap as a PNG file (chart/VexplotExport.cpp), presenting a control's surface and
 //   printing on a real printer (qt/ControlWidget.cpp, qt/ChartPrinting.cpp).
 // Pens in XOR and NOT mode read what they change, so they are always drawn exactly: by the raster
