@@ -24,7 +24,7 @@ enum class TPixelFormat : std::uint8_t {
   pf15bit,   // 5 bits per channel
   pf16bit,   // 5, 6 and 5 bits for red, green and blue
   pf24bit,   // 8 bits per channel
-  pf32bit,   // 8 bits per channel and one unused byte
+  pf32bit,   // 8 bits per channel and a fourth byte
 };
 
 class TCairoDevice;

@@ -39,7 +39,8 @@ class ZEVO_EXPORT TCrossHair : public TSettingsObject {
   // The world y of the marked point in the crosshair's layer; NaN and infinities raise EConvertError.
   double PosY() const { return FPosY; }
   void SetPosY(double value);
-  // The colour of the lines (the small boxes of chCrossBox are white and black); the chart's start red.
+  // The colour of the lines (the small boxes of chCrossBox are white and black); the chart's
+  // crosshairs start red.
   TColor Color() const { return FColor; }
   void SetColor(TColor value);
   // The layer whose axes place the point.  Clamped to 1..16; the chart's crosshair N starts on layer N.
@@ -48,11 +49,12 @@ class ZEVO_EXPORT TCrossHair : public TSettingsObject {
   // What marks the point; chOff (the start) draws nothing.
   TCrossHMode Mode() const { return FMode; }
   void SetMode(TCrossHMode value);
-  // The pen style of the lines, patterned at width 1 only; the chart's start psDashDotDot.
+  // The pen style of the lines, patterned at width 1 only; the chart's crosshairs start
+  // psDashDotDot.
   TPenStyle LineType() const { return FLineType; }
   void SetLineType(TPenStyle value);
   // The pen width of the lines in pixels; a line nearer than half a width to the data area's edge is
-  // left out.  The chart's start 1.
+  // left out.  The chart's crosshairs start at 1.
   int LineWid() const { return FLineWid; }
   void SetLineWid(int value);
 

@@ -47,6 +47,7 @@ struct TLegendEntry {
 // named series (see above).  Hidden at first; a change repaints the chart when automatic.
 class ZEVO_EXPORT TLegend : public TSettingsObject {
  public:
+  // A hidden legend in the top-right corner without entries.
   TLegend();
   std::string_view ClassName() const override { return "TLegend"; }
   std::span<const TPropertyInfo> PublishedProperties() const override;

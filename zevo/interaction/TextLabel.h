@@ -21,6 +21,8 @@ namespace zevo {
 // TTextLabel.  A change repaints the chart that owns the label when it repaints automatically.
 class ZEVO_EXPORT TCustomTextLabel : public TSettingsObject {
  public:
+  // A visible tlsimple label with no caption at control pixel (100, 10) on a silver (0xC0C0C0)
+  // background; the chart sets its own labels up differently (TVexplot::TextLabel).
   TCustomTextLabel();
   // The owned font reports to this label, so a label is not copied: Assign copies its settings.
   TCustomTextLabel(const TCustomTextLabel&) = delete;

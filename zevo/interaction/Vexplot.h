@@ -23,6 +23,8 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   static constexpr int CrossHairCount = 4;   // crosshairs, numbered 1..4
   static constexpr int TextLabelCount = 50;  // text labels, numbered 1..50
 
+  // A chart with the core's defaults, its crosshairs off and its labels and legend hidden.  It paints
+  // nothing before its window is created.
   TVexplot();
   std::string_view ClassName() const override { return "TVexplot"; }
 
@@ -59,6 +61,7 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   TLegend& Legend() { return FLegend; }
   // The legend, read-only.
   const TLegend& Legend() const { return FLegend; }
+  // Copies the given legend's settings and entries into the owned one, then repaints if automatic.
   void SetLegend(const TLegend& value);
   // The rows the legend shows now.
   std::vector<TLegendEntry> LegendRows() const;
