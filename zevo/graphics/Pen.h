@@ -28,7 +28,7 @@ struct TEnumInfo<TPenStyle> {
 };
 
 // How the pen and the brush filling of Rectangle, Ellipse and Polygon combine with the pixels already
-// there (the rules of Canvas.h); always drawn exactly, also on a smooth canvas.
+// there (the rules of Canvas.h).  XOR and NOT are drawn exactly also on a smooth canvas.
 enum class TPenMode : std::uint8_t {
   pmCopy,  // paint over the pixels
   pmXor,   // exclusive or of the colour with the pixel: drawing the same twice restores the picture

@@ -61,7 +61,8 @@ class ZEVO_EXPORT TMouseActions {
   // ---- Messages, in the order the chart hands them on ----------------------------------------------
   // A double click set the flag: the next press or release is swallowed (true: ignore the message).
   bool TakeSkippedButton();
-  // A move, before the framework's handling: where a double click that follows happened.
+  // Notes a move's position before the framework's handling: a double click acts where the mouse
+  // last moved.
   void RememberPosition(int x, int y) {
     FLastMouseX = x;
     FLastMouseY = y;
