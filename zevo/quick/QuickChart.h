@@ -173,7 +173,7 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   // Hands the wheel's turn (vertical, else horizontal) to the chart; a turn it leaves goes on to the
   // enclosing items.
   void wheelEvent(QWheelEvent* event) override;
-  // Hands Backspace (a step back through the zoom history) and the back and forward keys to the chart.
+  // Hands Backspace (steps through the zoom history) and the back and forward keys to the chart.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
