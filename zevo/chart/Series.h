@@ -18,43 +18,61 @@ namespace zevo {
 
 class TItemRenderer;
 
-enum class TSeriesKind : std::uint8_t { skLine, skScatter, skLineAndMarks };
+// How a series is drawn.
+enum class TSeriesKind : std::uint8_t {
+  skLine,          // a line through the points in their order
+  skScatter,       // a mark at each point
+  skLineAndMarks,  // the line, then a mark at each point over it
+};
 
+// The look of a series and the layer it is drawn on.
 struct TSeriesStyle {
-  TSeriesKind Kind = TSeriesKind::skLine;
-  TColor Color = clBlack;
+  TSeriesKind Kind = TSeriesKind::skLine;  // line (the default), marks or both
+  TColor Color = clBlack;                  // pen colour of the line and the marks
   // Gap colour of dashed lines, as the chart's FillColor is for line-to items.
   TColor FillColor = clSilver;
-  TPenStyle PenStyle = TPenStyle::psSolid;
+  TPenStyle PenStyle = TPenStyle::psSolid;  // pen style of the line and the marks' outlines
   int LineWidth = 1;  // clamped to 0..255 like the chart's LineWidth
   std::uint8_t Mark = 2;  // mark shape of scatters and of the marks on a line
   int Layer = 1;          // clamped to 1..16
+  // Equal when every field is.
   friend bool operator==(const TSeriesStyle&, const TSeriesStyle&) = default;
 };
 
+// The points and style of one data series.  A chart's series are changed through the handles
+// TCustomVexplot::AddSeries gives; a series of its own is a value to fill and read.
 class ZEVO_EXPORT TSeries {
  public:
   TSeries() = default;
+  // An empty series with `style`, clamped as SetStyle clamps it.
   explicit TSeries(const TSeriesStyle& style) { SetStyle(style); }
 
   // Points given as x and y of equal length; different lengths raise EZevoVexplotError and change nothing.
   void SetData(std::span<const double> x, std::span<const double> y);
   // Points at x0, x0 + dx, x0 + 2 dx, ...; later y-only appends continue the sequence.
   void SetData(std::span<const double> y, double x0, double dx);
+  // Appends points given as x and y of equal length (different lengths raise EZevoVexplotError and
+  // change nothing); later y-only appends continue at the last x + dx.
   void Append(std::span<const double> x, std::span<const double> y);
+  // Appends one point, as the span form does.
   void Append(double x, double y);
   // y values at the next x of the sequence: after the last point given with its x, at that x + dx.
   void Append(std::span<const double> y);
+  // Removes every point, keeping style, name, window and dx; y-only appends then start at x 0.
   void Clear();
 
   // Keep at most this many points (the oldest are dropped); 0 keeps all.  Negative values count as 0.
   std::size_t Window() const { return FWindow; }
   void SetWindow(std::ptrdiff_t window);
 
+  // Number of points held.
   std::size_t Count() const { return FX.size() - FStart; }
+  // The x values of the points held, oldest first; valid until the next change of the points.
   std::span<const double> X() const { return std::span<const double>(FX).subspan(FStart); }
+  // The y values, in the order of X.
   std::span<const double> Y() const { return std::span<const double>(FY).subspan(FStart); }
 
+  // The look and layer (default: a solid black line of width 1 on layer 1, mark shape 2).
   const TSeriesStyle& Style() const { return FStyle; }
   // Out-of-range widths and layers are clamped.
   void SetStyle(const TSeriesStyle& style);

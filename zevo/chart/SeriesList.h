@@ -10,13 +10,18 @@
 
 namespace zevo {
 
+// The series a chart owns (TCustomVexplot::Series()), each handed out as a handle that does not keep
+// it alive.
 class ZEVO_EXPORT TSeriesList {
  public:
+  // Takes `series` in as the last (topmost) one and gives the handle that changes and removes it.
   TSeriesHandle Add(TSeries series);
   // False when the series is not in this list.
   bool Remove(const TSeries* series);
+  // Removes every series; their handles turn invalid.
   void Clear() { FSeries.clear(); }
 
+  // Number of series.
   int Count() const { return static_cast<int>(FSeries.size()); }
   // Series 0..Count-1; callers check the index.
   const TSeries& operator[](int index) const { return *FSeries[static_cast<std::size_t>(index)]; }
