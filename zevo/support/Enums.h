@@ -18,7 +18,7 @@ enum class TBkgFill : std::uint8_t {
 // Names of TBkgFill in form descriptions.
 template <>
 struct TEnumInfo<TBkgFill> {
-  static constexpr std::string_view TypeName = "TBkgFill";  // the type's name
+  static constexpr std::string_view TypeName = "TBkgFill";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 3> Names = {"bfSimple", "bfStretch", "bfTile"};
 };
@@ -31,7 +31,7 @@ enum class TColorScheme : std::uint8_t {
 // Names of TColorScheme in form descriptions.
 template <>
 struct TEnumInfo<TColorScheme> {
-  static constexpr std::string_view TypeName = "TColorScheme";  // the type's name
+  static constexpr std::string_view TypeName = "TColorScheme";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 2> Names = {"csBWG", "csSystem"};
 };
@@ -47,7 +47,7 @@ enum class TFigType : std::uint8_t {
 // Names of TFigType in form descriptions.
 template <>
 struct TEnumInfo<TFigType> {
-  static constexpr std::string_view TypeName = "TFigType";  // the type's name
+  static constexpr std::string_view TypeName = "TFigType";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 5> Names = {"ftNoFigs", "ftNum", "ftTime", "ftDateTime",
                                                             "ftUserText"};
@@ -65,7 +65,7 @@ enum class TScaleType : std::uint8_t {
 // Names of TScaleType in form descriptions.
 template <>
 struct TEnumInfo<TScaleType> {
-  static constexpr std::string_view TypeName = "TScaleType";  // the type's name
+  static constexpr std::string_view TypeName = "TScaleType";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 4> Names = {"sctXB", "sctXT", "sctYL", "sctYR"};
 };
@@ -79,7 +79,7 @@ enum class TVerticalAlignment : std::uint8_t {
 // Names of TVerticalAlignment in form descriptions.
 template <>
 struct TEnumInfo<TVerticalAlignment> {
-  static constexpr std::string_view TypeName = "TVerticalAlignment";  // the type's name
+  static constexpr std::string_view TypeName = "TVerticalAlignment";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 3> Names = {"vaTop", "vaCenter", "vaBottom"};
 };
@@ -93,7 +93,7 @@ enum class TYearLength : std::uint8_t {
 // Names of TYearLength in form descriptions.
 template <>
 struct TEnumInfo<TYearLength> {
-  static constexpr std::string_view TypeName = "TYearLength";  // the type's name
+  static constexpr std::string_view TypeName = "TYearLength";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 3> Names = {"ylNone", "ylYY", "ylYYYY"};
 };
@@ -107,7 +107,7 @@ enum class TDateOrder : std::uint8_t {
 // Names of TDateOrder in form descriptions.
 template <>
 struct TEnumInfo<TDateOrder> {
-  static constexpr std::string_view TypeName = "TDateOrder";  // the type's name
+  static constexpr std::string_view TypeName = "TDateOrder";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 3> Names = {"doMMDDYY", "doDDMMYY", "doYYMMDD"};
 };
@@ -122,7 +122,7 @@ enum class TDateForTime : std::uint8_t {
 // Names of TDateForTime in form descriptions.
 template <>
 struct TEnumInfo<TDateForTime> {
-  static constexpr std::string_view TypeName = "TDateForTime";  // the type's name
+  static constexpr std::string_view TypeName = "TDateForTime";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 4> Names = {"dtNone", "dtOnePerChart", "dtOnePerDay",
                                                             "dtAllTicks"};
@@ -136,7 +136,7 @@ enum class TShadowStyle : std::uint8_t {
 // Names of TShadowStyle in form descriptions.
 template <>
 struct TEnumInfo<TShadowStyle> {
-  static constexpr std::string_view TypeName = "TShadowStyle";  // the type's name
+  static constexpr std::string_view TypeName = "TShadowStyle";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 2> Names = {"ssFlying", "ssBox"};
 };
@@ -153,7 +153,7 @@ enum class TFrameStyle : std::uint8_t {
 // Names of TFrameStyle in form descriptions.
 template <>
 struct TEnumInfo<TFrameStyle> {
-  static constexpr std::string_view TypeName = "TFrameStyle";  // the type's name
+  static constexpr std::string_view TypeName = "TFrameStyle";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 6> Names = {"fsNone",   "fsSimple",   "fsLowered",
                                                             "fsRaised", "fsEmbossed", "fsEngraved"};
@@ -168,7 +168,7 @@ enum class TTimeFormat : std::uint8_t {
 // Names of TTimeFormat in form descriptions.
 template <>
 struct TEnumInfo<TTimeFormat> {
-  static constexpr std::string_view TypeName = "TTimeFormat";  // the type's name
+  static constexpr std::string_view TypeName = "TTimeFormat";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 3> Names = {"tfHHMMSS", "tfHHhMM", "tfAMPM"};
 };
@@ -185,7 +185,7 @@ enum class TCrossHMode : std::uint8_t {
 // Names of TCrossHMode in form descriptions.
 template <>
 struct TEnumInfo<TCrossHMode> {
-  static constexpr std::string_view TypeName = "TCrossHMode";  // the type's name
+  static constexpr std::string_view TypeName = "TCrossHMode";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 6> Names = {"chOff",  "chHoriz",    "chVert",
                                                             "chBoth", "chCrossBox", "chBox"};
@@ -202,7 +202,7 @@ enum class TTxtLblAttachMode : std::uint8_t {
 // Names of TTxtLblAttachMode in form descriptions.
 template <>
 struct TEnumInfo<TTxtLblAttachMode> {
-  static constexpr std::string_view TypeName = "TTxtLblAttachMode";  // the type's name
+  static constexpr std::string_view TypeName = "TTxtLblAttachMode";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 4> Names = {"tlamNone", "tlamXOnly", "tlamYOnly", "tlamBoth"};
 };
@@ -218,7 +218,7 @@ enum class TTxtLblMode : std::uint8_t {
 // Names of TTxtLblMode in form descriptions.
 template <>
 struct TEnumInfo<TTxtLblMode> {
-  static constexpr std::string_view TypeName = "TTxtLblMode";  // the type's name
+  static constexpr std::string_view TypeName = "TTxtLblMode";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 5> Names = {"tlOff", "tlsimple", "tlBox", "tlUnderline",
                                                             "tlShadow"};
@@ -250,7 +250,7 @@ enum class TMouseActMode : std::uint8_t {
 // Names of TMouseActMode in form descriptions.
 template <>
 struct TEnumInfo<TMouseActMode> {
-  static constexpr std::string_view TypeName = "TMouseActMode";  // the type's name
+  static constexpr std::string_view TypeName = "TMouseActMode";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 19> Names = {
       "maNone",       "maPan",        "maPanHoriz",   "maPanVert",      "maPanGrid",
@@ -268,7 +268,7 @@ enum class TScaleUnitAnchor : std::uint8_t {
 // Names of TScaleUnitAnchor in form descriptions.
 template <>
 struct TEnumInfo<TScaleUnitAnchor> {
-  static constexpr std::string_view TypeName = "TScaleUnitAnchor";  // the type's name
+  static constexpr std::string_view TypeName = "TScaleUnitAnchor";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 3> Names = {"uaSclTopLft", "uaSclCenter", "uaSclBotRgt"};
 };
@@ -284,7 +284,7 @@ enum class TCaptionAnchorHoriz : std::uint8_t {
 // Names of TCaptionAnchorHoriz in form descriptions.
 template <>
 struct TEnumInfo<TCaptionAnchorHoriz> {
-  static constexpr std::string_view TypeName = "TCaptionAnchorHoriz";  // the type's name
+  static constexpr std::string_view TypeName = "TCaptionAnchorHoriz";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 5> Names = {
       "cahControlLeft", "cahChartLeft", "cahChartCenter", "cahChartRight", "cahControlRight"};
@@ -301,7 +301,7 @@ enum class TCaptionAnchorVert : std::uint8_t {
 // Names of TCaptionAnchorVert in form descriptions.
 template <>
 struct TEnumInfo<TCaptionAnchorVert> {
-  static constexpr std::string_view TypeName = "TCaptionAnchorVert";  // the type's name
+  static constexpr std::string_view TypeName = "TCaptionAnchorVert";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 5> Names = {"cavControlTop", "cavChartTop", "cavChartCenter",
                                                             "cavChartBottom", "cavControlBottom"};
@@ -325,7 +325,7 @@ enum class TBGAreaMode : std::uint8_t {
 // Names of TBGAreaMode in form descriptions.
 template <>
 struct TEnumInfo<TBGAreaMode> {
-  static constexpr std::string_view TypeName = "TBGAreaMode";  // the type's name
+  static constexpr std::string_view TypeName = "TBGAreaMode";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 11> Names = {
       "bamNone",    "bamLeft", "bamRight",   "bamTop",        "bamBottom",    "bamVStripe",
@@ -340,7 +340,7 @@ enum class TScaleLocationHoriz : std::uint8_t {
 // Names of TScaleLocationHoriz in form descriptions.
 template <>
 struct TEnumInfo<TScaleLocationHoriz> {
-  static constexpr std::string_view TypeName = "TScaleLocationHoriz";  // the type's name
+  static constexpr std::string_view TypeName = "TScaleLocationHoriz";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 2> Names = {"slTop", "slBottom"};
 };
@@ -353,7 +353,7 @@ enum class TScaleLocationVert : std::uint8_t {
 // Names of TScaleLocationVert in form descriptions.
 template <>
 struct TEnumInfo<TScaleLocationVert> {
-  static constexpr std::string_view TypeName = "TScaleLocationVert";  // the type's name
+  static constexpr std::string_view TypeName = "TScaleLocationVert";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 2> Names = {"slLeft", "slRight"};
 };
@@ -372,7 +372,7 @@ enum class GridStyleType : std::uint8_t {
 // Names of GridStyleType in form descriptions.
 template <>
 struct TEnumInfo<GridStyleType> {
-  static constexpr std::string_view TypeName = "GridStyleType";  // the type's name
+  static constexpr std::string_view TypeName = "GridStyleType";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 8> Names = {"gsNone",         "gsPoints",  "gsVertLines",
                                                             "gsHorizLines",   "gsLines",   "gsHorizDotLines",
@@ -393,7 +393,7 @@ enum class TvxLayout : std::uint8_t {
 // Names of TvxLayout in form descriptions.
 template <>
 struct TEnumInfo<TvxLayout> {
-  static constexpr std::string_view TypeName = "TvxLayout";  // the type's name
+  static constexpr std::string_view TypeName = "TvxLayout";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 7> Names = {
       "vxl_X1Bottom_Y1Left", "vxl_X1Bottom_Y2Left", "vxl_X1Bottom_Y3Left", "vxl_X1Bottom_Y4Left",
@@ -408,7 +408,7 @@ enum class TTextBkg : std::uint8_t {
 // Names of TTextBkg in form descriptions.
 template <>
 struct TEnumInfo<TTextBkg> {
-  static constexpr std::string_view TypeName = "TTextBkg";  // the type's name
+  static constexpr std::string_view TypeName = "TTextBkg";  // as property tables and errors name it
   // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 2> Names = {"tbClear", "tbSolid"};
 };
