@@ -16,12 +16,16 @@
 
 namespace zevo {
 
+class TChartGroup;
+
 class ZEVO_EXPORT TVexplot : public TCustomVexplot {
  public:
   static constexpr int CrossHairCount = 4;
   static constexpr int TextLabelCount = 50;
 
   TVexplot();
+  // Leaves its chart group (ChartGroup.h), if any.
+  ~TVexplot() override;
   std::string_view ClassName() const override { return "TVexplot"; }
 
   // The published crosshairs.  Setting copies the given crosshair's settings into the owned one, which
@@ -237,6 +241,9 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   TMemberOverlay FTraceOverlay{*this, &TVexplot::DrawMouseTrace, &TVexplot::TraceShown};
   TMemberOverlay FCrossHairOverlay{*this, &TVexplot::DrawCrossHairs, &TVexplot::CrossHairsOn};
   TMemberOverlay FTracerOverlay{*this, &TVexplot::DrawTracer, &TVexplot::TracerShown};
+  // The group that links this chart to others; it keeps this in step as charts join and leave.
+  friend class TChartGroup;
+  TChartGroup* FGroup = nullptr;
 };
 
 }  // namespace zevo
