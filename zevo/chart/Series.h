@@ -20,6 +20,13 @@ class TItemRenderer;
 
 enum class TSeriesKind : std::uint8_t { skLine, skScatter, skLineAndMarks };
 
+// How the line of a series joins its points.  In steps the line runs horizontally and vertically:
+// lsStepLeft holds each point's value until the next point's x (the value of the left point gives a
+// step's height), lsStepRight takes the next point's value from the point's own x on (the right point
+// gives it), lsStepCenter changes value halfway between the two.  lsStems draws a vertical line from
+// the series' Baseline to each point instead, joining nothing.
+enum class TLineShape : std::uint8_t { lsStraight, lsStepLeft, lsStepRight, lsStepCenter, lsStems };
+
 struct TSeriesStyle {
   TSeriesKind Kind = TSeriesKind::skLine;
   TColor Color = clBlack;
@@ -29,6 +36,8 @@ struct TSeriesStyle {
   int LineWidth = 1;  // clamped to 0..255 like the chart's LineWidth
   std::uint8_t Mark = 2;  // mark shape of scatters and of the marks on a line
   int Layer = 1;          // clamped to 1..16
+  TLineShape Shape = TLineShape::lsStraight;
+  double Baseline = 0;  // where stems start, in world units of the layer's y axis
   friend bool operator==(const TSeriesStyle&, const TSeriesStyle&) = default;
 };
 
@@ -56,18 +65,20 @@ class ZEVO_EXPORT TSeries {
   std::span<const double> Y() const { return std::span<const double>(FY).subspan(FStart); }
 
   const TSeriesStyle& Style() const { return FStyle; }
-  // Out-of-range widths and layers are clamped.
+  // Out-of-range widths and layers are clamped; an unknown shape draws straight, a baseline that is
+  // not finite is 0.
   void SetStyle(const TSeriesStyle& style);
   // Shown in legends that list the chart's series; a series without a name is not listed.
   const std::string& Name() const { return FName; }
   void SetName(std::string name) { FName = std::move(name); }
 
-  // Extent of the points whose x and y are finite and, on logarithmic axes, positive.
+  // Extent of the points whose x and y are finite and, on logarithmic axes, positive; a stem line's
+  // extent holds its baseline too.
   TDataExtent Extent(bool xLogarithmic, bool yLogarithmic) const;
 
   // Draws the series: a point with a value that is not finite breaks the line (the next point starts
   // a new one) and is not marked.  `index` is handed to the renderer as the items' list index.
-  // With `keepX`, a plain solid line whose x never decreases draws only the points from the last one
+  // With `keepX`, a solid line whose x never decreases draws only the points from the last one
   // before keepX to the first one after it, and leaves the pen where the whole line would: the same
   // pixels when keepX holds every x that can reach the output (the caller widens it by the pen).
   void Render(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts,
