@@ -156,6 +156,107 @@ TEST_F(SeriesPixelTest, ALineCutToTheVisibleRangeDrawsWhatTheWholeLineDraws) {
   }
 }
 
+// Steps and stems draw the vertices written out here by hand, as classic move-tos (M) and line-tos.
+TEST_F(SeriesPixelTest, StepsAndStemsDrawTheCornersTheirShapeNames) {
+  struct TVertex {
+    bool Move;
+    double X, Y;
+  };
+  constexpr bool M = true, L = false;
+  struct Case {
+    const char* name;
+    TSeriesStyle style;
+    Values x, y;
+    std::vector<TVertex> vertices;
+  };
+  const Case cases[] = {
+      {"step left: the left point's value",
+       {.Shape = TLineShape::lsStepLeft},
+       {0, 20, 30, 60},
+       {0, 10, 10, 25},
+       {{M, 0, 0}, {L, 20, 0}, {L, 20, 10}, {L, 30, 10}, {L, 60, 10}, {L, 60, 25}}},
+      {"step right: the right point's value",
+       {.Shape = TLineShape::lsStepRight},
+       {0, 20, 30, 60},
+       {0, 10, 10, 25},
+       {{M, 0, 0}, {L, 0, 10}, {L, 20, 10}, {L, 30, 10}, {L, 30, 25}, {L, 60, 25}}},
+      {"step centre, over a gap, wide and on a reversed layer",
+       {.Color = clBlue, .LineWidth = 3, .Layer = 2, .Shape = TLineShape::lsStepCenter},
+       {0, 20, 25, 30, 40},
+       {0, 10, NaN, 5, 20},
+       {{M, 0, 0}, {L, 10, 0}, {L, 10, 10}, {L, 20, 10}, {M, 30, 5}, {L, 35, 5}, {L, 35, 20}, {L, 40, 20}}},
+      {"dashed steps keep one path, so the dashes run on around the corners",
+       {.Color = clRed, .PenStyle = TPenStyle::psDash, .Shape = TLineShape::lsStepLeft},
+       {0, 35, 70},
+       {2, 28, 4},
+       {{M, 0, 2}, {L, 35, 2}, {L, 35, 28}, {L, 70, 28}, {L, 70, 4}}},
+      {"stems from the baseline, a point without a value left out",
+       {.Color = clGreen, .Shape = TLineShape::lsStems, .Baseline = 5},
+       {10, 20, 30, 40},
+       {25, -3, NaN, 5},
+       {{M, 10, 5}, {L, 10, 25}, {M, 20, 5}, {L, 20, -3}, {M, 40, 5}, {L, 40, 5}}},
+      {"stems with marks",
+       {.Kind = TSeriesKind::skLineAndMarks, .Mark = 7, .Shape = TLineShape::lsStems},
+       {10, 50},
+       {20, 8},
+       {{M, 10, 0}, {L, 10, 20}, {M, 50, 0}, {L, 50, 8}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    series.RemoveAllSeries();
+    classic.ClearItems();
+    series.AddSeries(c.x, c.y, c.style);
+    TSeriesStyle plain = c.style;
+    plain.Kind = TSeriesKind::skLine;
+    AppendClassic(plain, {}, {});  // the pen only
+    for (const TVertex& v : c.vertices) v.Move ? classic.MoveTo(v.X, v.Y) : classic.LineTo(v.X, v.Y);
+    if (c.style.Kind == TSeriesKind::skLineAndMarks) {
+      for (std::size_t i = 0; i < c.x.size(); ++i) classic.PlaceMark(c.x[i], c.y[i], c.style.Mark);
+    }
+    ExpectSamePixels();
+  }
+}
+
+// The cut around the visible range holds for every shape: a zoomed step line draws what all of it does.
+TEST_F(SeriesPixelTest, ZoomedStepsAndStemsDrawWhatTheWholeLineDraws) {
+  Values x, y;
+  for (int i = 0; i < 400; ++i) {
+    x.push_back(i * 0.5 - 50);
+    y.push_back(i % 7 == 3 ? NaN : 10 + 8 * std::sin(i * 0.37));
+  }
+  for (const TLineShape shape :
+       {TLineShape::lsStepLeft, TLineShape::lsStepRight, TLineShape::lsStepCenter, TLineShape::lsStems}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    series.RemoveAllSeries();
+    ASSERT_TRUE(series.AddSeries(x, y, {.Color = clRed, .LineWidth = 2, .Shape = shape, .Baseline = 4})
+                    .Get()
+                    ->XAscending());
+    // The reference is the same series with one more point that has no value and makes its x
+    // descend, so that it is drawn whole.
+    classic.RemoveAllSeries();
+    classic.ClearItems();
+    Values xr = x, yr = y;
+    xr.push_back(-1e9);
+    yr.push_back(NaN);
+    classic.AddSeries(xr, yr, {.Color = clRed, .LineWidth = 2, .Shape = shape, .Baseline = 4});
+    ExpectSamePixels();
+  }
+}
+
+TEST(SeriesData, StemsReachTheirBaselineInTheExtent) {
+  TSeries s({.Shape = TLineShape::lsStems, .Baseline = -2});
+  s.SetData(Values{1, 3}, Values{5, 7});
+  const TDataExtent stems = s.Extent(false, false);
+  EXPECT_EQ(stems.Y.Low, -2);
+  EXPECT_EQ(stems.Y.High, 7);
+  // Not on a logarithmic axis, where it has no place; steps keep the points' extent.
+  EXPECT_EQ(s.Extent(false, true).Y.Low, 5);
+  s.SetStyle({.Shape = TLineShape::lsStepLeft, .Baseline = -2});
+  EXPECT_EQ(s.Extent(false, false).Y.Low, 5);
+  s.SetStyle({.Kind = TSeriesKind::skScatter, .Shape = TLineShape::lsStems, .Baseline = -2});
+  EXPECT_EQ(s.Extent(false, false).Y.Low, 5);
+}
+
 TEST_F(SeriesPixelTest, SeriesAreDrawnInTheOrderAddedAndOnlyOnVisibleLayers) {
   const Values x{0, 80}, y{10, 10};
   series.AddSeries(x, y, {.Color = clRed, .LineWidth = 3});
@@ -280,6 +381,9 @@ TEST(SeriesData, StylesAreClampedLikeTheChartsAttributes) {
   s.SetStyle({.LineWidth = -2, .Layer = 40});
   EXPECT_EQ(s.Style().LineWidth, 0);
   EXPECT_EQ(s.Style().Layer, 16);
+  s.SetStyle({.Shape = static_cast<TLineShape>(200), .Baseline = std::numeric_limits<double>::infinity()});
+  EXPECT_EQ(s.Style().Shape, TLineShape::lsStraight);
+  EXPECT_EQ(s.Style().Baseline, 0);
 }
 
 TEST(SeriesHandle, ActsOnItsSeriesUntilItIsRemoved) {

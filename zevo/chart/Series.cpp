@@ -43,6 +43,8 @@ void TSeries::SetStyle(const TSeriesStyle& style) {
   FStyle = style;
   FStyle.LineWidth = std::clamp(style.LineWidth, 0, 255);
   FStyle.Layer = std::clamp(style.Layer, 1, LayerCount);
+  if (style.Shape > TLineShape::lsStems) FStyle.Shape = TLineShape::lsStraight;
+  if (!std::isfinite(style.Baseline)) FStyle.Baseline = 0;
 }
 
 void TSeries::Clear() {
@@ -161,6 +163,8 @@ TDataExtent TSeries::Extent(bool xLogarithmic, bool yLogarithmic) const {
     extent.X.Include(xs[i]);
     extent.Y.Include(ys[i]);
   }
+  const bool stems = FStyle.Kind != TSeriesKind::skScatter && FStyle.Shape == TLineShape::lsStems;
+  if (stems && !extent.X.Empty && Fits(FStyle.Baseline, yLogarithmic)) extent.Y.Include(FStyle.Baseline);
   return extent;
 }
 
@@ -182,16 +186,40 @@ void TSeries::RenderLine(TCanvas& canvas, TItemRenderer& renderer, int index, co
   const std::span<const double> ys = Y();
   TvxChartItem move = ItemTemplate(TvxItemKind::ikMoveTo);
   TvxChartItem line = ItemTemplate(TvxItemKind::ikLineTo);
+  const auto draw = [&](TvxChartItem& item, double x, double y) {
+    item.X = x;
+    item.Y = y;
+    renderer.RenderItem(canvas, item, index, false, texts);
+  };
   bool broken = true;
+  double lastX = 0, lastY = 0;
   for (std::size_t i = first; i < last; ++i) {
-    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+    const double x = xs[i], y = ys[i];
+    if (!std::isfinite(x) || !std::isfinite(y)) {
       broken = true;
       continue;
     }
-    TvxChartItem& item = broken ? move : line;
-    item.X = xs[i];
-    item.Y = ys[i];
-    renderer.RenderItem(canvas, item, index, false, texts);
+    if (FStyle.Shape == TLineShape::lsStems) {
+      draw(move, x, FStyle.Baseline);
+    } else if (broken) {
+      draw(move, x, y);
+    } else if (y != lastY) {
+      // The corners of a step; a step without a rise is one straight run.
+      switch (FStyle.Shape) {
+        case TLineShape::lsStepLeft: draw(line, x, lastY); break;
+        case TLineShape::lsStepRight: draw(line, lastX, y); break;
+        case TLineShape::lsStepCenter: {
+          const double middle = lastX + (x - lastX) / 2;
+          draw(line, middle, lastY);
+          draw(line, middle, y);
+          break;
+        }
+        default: break;
+      }
+    }
+    if (!broken || FStyle.Shape == TLineShape::lsStems) draw(line, x, y);
+    lastX = x;
+    lastY = y;
     broken = false;
   }
   renderer.FlushPolyline(canvas);
@@ -201,7 +229,8 @@ void TSeries::Render(TCanvas& canvas, TItemRenderer& renderer, int index, const 
                      const TValueSpan* keepX) const {
   const std::span<const double> xs = X();
   const std::span<const double> ys = Y();
-  // Where a path is cut changes only the dashes of styled pens, so only solid lines are cut.
+  // Where a path is cut changes only the dashes of styled pens, so only solid lines are cut.  Steps and
+  // stems stay between the x of the points they join, so they are cut like straight lines.
   const bool cut = keepX != nullptr && !keepX->Empty && FXAscending && FStyle.Kind == TSeriesKind::skLine &&
                    FStyle.PenStyle == TPenStyle::psSolid;
   if (cut) {

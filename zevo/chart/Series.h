@@ -25,6 +25,19 @@ enum class TSeriesKind : std::uint8_t {
   skLineAndMarks,  // the line, then a mark at each point over it
 };
 
+// How the line of a series joins its points.  In steps the line runs horizontally and vertically:
+// lsStepLeft holds each point's value until the next point's x (the value of the left point gives a
+// step's height), lsStepRight takes the next point's value from the point's own x on (the right point
+// gives it), lsStepCenter changes value halfway between the two.  lsStems draws a vertical line from
+// the series' Baseline to each point instead, joining nothing.
+enum class TLineShape : std::uint8_t {
+  lsStraight,    // a straight line from point to point (the default)
+  lsStepLeft,    // across at the left point's value, then up or down at the right point's x
+  lsStepRight,   // up or down at the left point's x, then across at the right point's value
+  lsStepCenter,  // across to halfway, up or down there, across to the right point
+  lsStems,       // a vertical line from the baseline to each point
+};
+
 // The look of a series and the layer it is drawn on.
 struct TSeriesStyle {
   TSeriesKind Kind = TSeriesKind::skLine;  // line (the default), marks or both
@@ -35,6 +48,8 @@ struct TSeriesStyle {
   int LineWidth = 1;  // clamped to 0..255 like the chart's LineWidth
   std::uint8_t Mark = 2;  // mark shape of scatters and of the marks on a line
   int Layer = 1;          // clamped to 1..16
+  TLineShape Shape = TLineShape::lsStraight;  // how the line joins the points
+  double Baseline = 0;  // where stems start, in world units of the layer's y axis
   // Equal when every field is.
   friend bool operator==(const TSeriesStyle&, const TSeriesStyle&) = default;
 };
@@ -74,18 +89,20 @@ class ZEVO_EXPORT TSeries {
 
   // The look and layer (default: a solid black line of width 1 on layer 1, mark shape 2).
   const TSeriesStyle& Style() const { return FStyle; }
-  // Out-of-range widths and layers are clamped.
+  // Out-of-range widths and layers are clamped; an unknown shape draws straight, a baseline that is
+  // not finite is 0.
   void SetStyle(const TSeriesStyle& style);
   // Shown in legends that list the chart's series; a series without a name is not listed.
   const std::string& Name() const { return FName; }
   void SetName(std::string name) { FName = std::move(name); }
 
-  // Extent of the points whose x and y are finite and, on logarithmic axes, positive.
+  // Extent of the points whose x and y are finite and, on logarithmic axes, positive; a stem line's
+  // extent holds its baseline too.
   TDataExtent Extent(bool xLogarithmic, bool yLogarithmic) const;
 
   // Draws the series: a point with a value that is not finite breaks the line (the next point starts
   // a new one) and is not marked.  `index` is handed to the renderer as the items' list index.
-  // With `keepX`, a plain solid line whose x never decreases draws only the points from the last one
+  // With `keepX`, a solid line whose x never decreases draws only the points from the last one
   // before keepX to the first one after it, and leaves the pen where the whole line would: the same
   // pixels when keepX holds every x that can reach the output (the caller widens it by the pen).
   void Render(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts,

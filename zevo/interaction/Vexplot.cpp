@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "zevo/interaction/ChartGroup.h"
+
 namespace zevo {
 
 TVexplot::TVexplot() {
@@ -12,6 +14,10 @@ TVexplot::TVexplot() {
   AddOverlay(TOverlayPlace::opOverChart, FCrossHairOverlay);
   AddOverlay(TOverlayPlace::opOverChart, FTracerOverlay);
   AddOverlay(TOverlayPlace::opOnScreen, FMouse.Band());
+}
+
+TVexplot::~TVexplot() {
+  if (FGroup) FGroup->Remove(*this);
 }
 
 void TVexplot::CreateWnd() {

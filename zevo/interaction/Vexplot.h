@@ -16,6 +16,8 @@
 
 namespace zevo {
 
+class TChartGroup;
+
 // The chart control to put on a form: the chart core (TCustomVexplot) with its crosshairs, text
 // labels and legend, the mouse actions, the zoom history and the points under the mouse.
 class ZEVO_EXPORT TVexplot : public TCustomVexplot {
@@ -26,6 +28,8 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   // A chart with the core's defaults, its crosshairs off and its labels and legend hidden.  It paints
   // nothing before its window is created.
   TVexplot();
+  // Leaves its chart group (ChartGroup.h), if any.
+  ~TVexplot() override;
   std::string_view ClassName() const override { return "TVexplot"; }
 
   // The published crosshairs.  Setting copies the given crosshair's settings into the owned one, which
@@ -300,6 +304,9 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   TMemberOverlay FTraceOverlay{*this, &TVexplot::DrawMouseTrace, &TVexplot::TraceShown};
   TMemberOverlay FCrossHairOverlay{*this, &TVexplot::DrawCrossHairs, &TVexplot::CrossHairsOn};
   TMemberOverlay FTracerOverlay{*this, &TVexplot::DrawTracer, &TVexplot::TracerShown};
+  // The group that links this chart to others; it keeps this in step as charts join and leave.
+  friend class TChartGroup;
+  TChartGroup* FGroup = nullptr;
 };
 
 }  // namespace zevo
