@@ -110,6 +110,9 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void SetRangeHigh(double value);
   bool ShortTicks() const { return FShortTicks; }
   void SetShortTicks(bool value);
+  // Number labels without trailing zeros after the decimal point (TLabelSettings::TrimZeros).
+  bool TrimZeros() const { return FTrimZeros; }
+  void SetTrimZeros(bool value);
   bool ShowBaseLine() const { return FShowBaseLine; }
   void SetShowBaseLine(bool value);
   const std::string& ScaleInscript() const { return FScaleInscript; }
@@ -270,6 +273,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   double FRangeLow = 0;
   double FRangeHigh = 100;
   bool FShortTicks = true;
+  bool FTrimZeros = false;
   bool FShowBaseLine = true;
   std::string FScaleInscript;
   TScaleType FScaleType = TScaleType::sctXB;

@@ -84,6 +84,10 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   TAxisRange Range() const { return {FRangeLow, FRangeHigh, FLogarithmic}; }
   bool ShortTicks() const { return FShortTicks; }
   void SetShortTicks(bool value);
+  // Number labels without the zeros after their last significant decimal ("0.5", "1" rather than
+  // "0.50", "1.00"); off at first.
+  bool TrimZeros() const { return FTrimZeros; }
+  void SetTrimZeros(bool value);
   const std::string& ScaleInscript() const { return FScaleInscript; }
   void SetScaleInscript(std::string value);
   // Pixels by which the axis moves outwards, held within -MaxControlSide..MaxControlSide (an axis
@@ -159,6 +163,7 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   double FRangeLow = 0;
   double FRangeHigh = 1;
   bool FShortTicks = true;
+  bool FTrimZeros = false;
   std::string FScaleInscript;
   TScaleType FScaleType = TScaleType::sctXT;
   int FScalePosVert = 0;
