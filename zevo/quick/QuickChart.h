@@ -23,6 +23,7 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   QML_NAMED_ELEMENT(Chart)
   Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
   Q_PROPERTY(Quality quality READ quality WRITE setQuality NOTIFY qualityChanged)
+  Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)
   Q_PROPERTY(QString mouseAction READ mouseAction WRITE setMouseAction NOTIFY mouseActionChanged)
   Q_PROPERTY(bool wheelZoom READ wheelZoom WRITE setWheelZoom NOTIFY wheelZoomChanged)
   Q_PROPERTY(double xMin READ xMin WRITE setXMin NOTIFY xMinChanged)
@@ -36,6 +37,9 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   // How the chart draws: the exact raster (the default) or smoothly.
   enum Quality { Exact, Smooth };
   Q_ENUM(Quality)
+  // The look last given (TVexplot::ApplyStyle); Classic, a new chart's, at first.
+  enum Style { Classic, Modern };
+  Q_ENUM(Style)
 
   explicit TQuickChart(QQuickItem* parent = nullptr);
   ~TQuickChart() override;
@@ -50,6 +54,9 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   void setCaption(const QString& caption);
   Quality quality() const;
   void setQuality(Quality quality);
+  Style style() const { return FStyle; }
+  // Applies the look (the modern one also draws smoothly, which quality reports).
+  void setStyle(Style style);
   // The chart's mouse mode by its name ("maNone", "maPan", "maZoomDrag", ...); other names are refused
   // with a warning.
   QString mouseAction() const;
@@ -97,6 +104,7 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
  signals:
   void captionChanged();
   void qualityChanged();
+  void styleChanged();
   void mouseActionChanged();
   void wheelZoomChanged();
   void xMinChanged();
@@ -133,6 +141,7 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   double WindowRatio() const;
 
   TVexplot FChart;
+  Style FStyle = Classic;
   bool FAttached = false;
   // The chart asked for a Paint that has not run yet.
   bool FPaintPending = true;
