@@ -234,6 +234,32 @@ TEST(QuickChart, PropertiesReachTheChartAndSignalTheirChanges) {
   EXPECT_EQ(wheel.count(), 1);
 }
 
+// The style property applies the chart's look: the modern one is white around the data area (the
+// classic one has the button face there) and draws smoothly, which quality reports.
+TEST(QuickChart, StyleAppliesTheLook) {
+  TQmlWindow modern(ChartQml("style: Chart.Modern"));
+  TQmlWindow classic(ChartQml(""));
+  ASSERT_NE(modern.Chart(), nullptr);
+  ASSERT_NE(classic.Chart(), nullptr);
+  EXPECT_EQ(modern.Chart()->style(), TQuickChart::Modern);
+  EXPECT_EQ(modern.Chart()->quality(), TQuickChart::Smooth);
+  EXPECT_EQ(classic.Chart()->style(), TQuickChart::Classic);
+  const double ratio = modern.Window().effectiveDevicePixelRatio();
+  EXPECT_EQ(ShownAt(modern.Grab(), ratio, 2, 2), 0xFFFFFFu);
+  EXPECT_NE(ShownAt(classic.Grab(), classic.Window().effectiveDevicePixelRatio(), 2, 2), 0xFFFFFFu);
+
+  TQuickChart* chart = modern.Chart();
+  QSignalSpy style(chart, &TQuickChart::styleChanged);
+  QSignalSpy quality(chart, &TQuickChart::qualityChanged);
+  chart->setProperty("style", TQuickChart::Modern);  // already: nothing happens
+  EXPECT_EQ(style.count(), 0);
+  chart->setProperty("style", TQuickChart::Classic);
+  EXPECT_EQ(style.count(), 1);
+  EXPECT_EQ(quality.count(), 1);
+  EXPECT_EQ(chart->quality(), TQuickChart::Exact);
+  EXPECT_EQ(chart->chart().WindColor(), clBtnFace);
+}
+
 // Range properties: each setter moves its end of layer 1 and signals that end alone.
 TEST(QuickChart, RangePropertiesSetLayerOneAndSignalOnlyWhatChanged) {
   TQmlWindow window(ChartQml("", "  property string shown: chart.xMin.toFixed(2) + \"..\" + chart.xMax.toFixed(2)"));

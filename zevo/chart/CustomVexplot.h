@@ -11,6 +11,7 @@
 //   VexplotLayout.cpp margins, shadow width, bounds, isometric scaling, standard layouts, Assign
 //   VexplotExport.cpp render quality, the picture on any canvas: PNG, SVG and PDF files, printing
 //   VexplotSeries.cpp data series and fitting the axes to the data
+//   VexplotStyle.cpp  the looks ApplyStyle sets
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -44,6 +45,10 @@ struct TPaintState;
 
 // Number of item classes: classes 0..255 (TvxChartItem::ItemClass), shown or hidden per list.
 inline constexpr int ClassCount = 256;
+
+// The looks TCustomVexplot::ApplyStyle gives a chart: csClassic is the look of a new chart; csModern
+// a white one with a light grid, a centred title, plain labels, smooth lines and coloured series.
+enum class TChartStyle : std::uint8_t { csClassic, csModern };
 
 struct THitIndex;
 
@@ -177,12 +182,24 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // added, when its layer is visible.  The handle replaces, extends, windows and removes it; nothing is
   // drawn until ShowItems or a repaint.  Series belong to this chart alone (not shared, not assigned);
   // ClearItems leaves them, RemoveAllSeries removes them.
-  // x and y of different lengths raise EZevoVexplotError and add nothing.
-  TSeriesHandle AddSeries(std::span<const double> x, std::span<const double> y, const TSeriesStyle& style = {});
+  // x and y of different lengths raise EZevoVexplotError and add nothing.  A series added without a
+  // style takes the default style in NextSeriesColor().
+  TSeriesHandle AddSeries(std::span<const double> x, std::span<const double> y, const TSeriesStyle& style);
+  TSeriesHandle AddSeries(std::span<const double> x, std::span<const double> y);
   // Points at x0, x0 + dx, ...
-  TSeriesHandle AddSeries(std::span<const double> y, double x0, double dx, const TSeriesStyle& style = {});
+  TSeriesHandle AddSeries(std::span<const double> y, double x0, double dx, const TSeriesStyle& style);
+  // Points at x0, x0 + dx, ..., in the default style in NextSeriesColor().
+  TSeriesHandle AddSeries(std::span<const double> y, double x0, double dx);
   // The series, in the order they are drawn.
   const TSeriesList& Series() const { return FSeries; }
+  // The palette series added without a style take their colours from (spNone at first: black, as the
+  // default style).  A plain setting: nothing repaints, the series already added keep their colours.
+  TSeriesPalette SeriesPalette() const { return FSeriesPalette; }
+  void SetSeriesPalette(TSeriesPalette value) { FSeriesPalette = value; }
+  // The colour the next series added without a style takes: the palette's colour numbered by the
+  // series the chart has (the first series the first colour).  For a style of one's own in the cycle:
+  // AddSeries(x, y, {.Kind = TSeriesKind::skScatter, .Color = chart.NextSeriesColor()}).
+  TColor NextSeriesColor() const { return SeriesPaletteColor(FSeriesPalette, FSeries.Count()); }
   // Removes every series; their handles turn invalid.  Nothing is drawn until ShowItems or a repaint.
   void RemoveAllSeries() { FSeries.Clear(); }
 
@@ -213,6 +230,20 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   THitResult NearestPoint(int x, int y, int radius) const;
   // The same answer found by checking every candidate: the plain way, which tests hold NearestPoint to.
   THitResult NearestPointByScan(int x, int y, int radius) const;
+
+  // ---- Looks (VexplotStyle.cpp) ----------------------------------------------------------------------
+  // Sets the published settings that make up a look, with one repaint; a preset, not a mode: every
+  // setting stays free to change afterwards, and descriptions store the settings, not the look.
+  // csModern: white surround (WindColor, ChartColor) without a shadow (ShadowWidth 0); a light grey
+  // line around the data area (ChartFrameColor); the caption centred above the data area
+  // (CaptionAlignment, CaptionAnchorHoriz and CaptionAnchorVert; its offsets stay) in a bold font two
+  // points larger than a new chart's; grid lines in light grey at the long ticks (GridStyle
+  // gsLines, GridColor, GridDx and GridDy 0); on the axes of all 16 layers no short ticks and labels
+  // without trailing zeros (TrimZeros); smooth drawing
+  // (RenderQuality rqSmooth); series added without a style in the colours of spTab10 (SeriesPalette).
+  // csClassic puts the values of a new chart back into exactly those settings (the caption's
+  // alignment that of the recorded StandardLayout).  The published chart adds its legend (TVexplot).
+  void ApplyStyle(TChartStyle style);
 
   // ---- Current drawing attributes ------------------------------------------------------------------
   // Whether appends, long texts and PlaceMark's integer form go to the annotation list instead of the
@@ -625,6 +656,9 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   std::unique_ptr<TComponent> CreateDefaultInstance() const override;
 
  protected:
+  // The settings of a look (ApplyStyle), set inside its batch; classes with settings of their own
+  // extend it.
+  virtual void StyleSettings(TChartStyle style);
   void LoadingStarted() override;
   // After a description is read: ends the background's and the axes' reading, maps the layers and
   // paints.
@@ -807,6 +841,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   std::bitset<LongTextCount + 1> FAnnotTextsAppended;
   TDataSharing FSharing{*this};
   TSeriesList FSeries;
+  TSeriesPalette FSeriesPalette = TSeriesPalette::spNone;
 
   // Attributes of new items; FStampVersion counts their changes.
   std::uint32_t FStampVersion = 0;

@@ -1,6 +1,7 @@
 #include "zevo/chart/Series.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -35,6 +36,14 @@ bool Fits(double v, bool logarithmic) { return std::isfinite(v) && (!logarithmic
 std::atomic<std::uint64_t> GenerationCounter{0};
 
 }  // namespace
+
+TColor SeriesPaletteColor(TSeriesPalette palette, int index) {
+  // As TColor holds them: blue in the high byte, red in the low one.
+  static constexpr std::array<TColor, 10> Tab10 = {0xB4771F, 0x0E7FFF, 0x2CA02C, 0x2827D6, 0xBD6794,
+                                                   0x4B568C, 0xC277E3, 0x7F7F7F, 0x22BDBC, 0xCFBE17};
+  if (palette != TSeriesPalette::spTab10) return TSeriesStyle{}.Color;
+  return Tab10[static_cast<std::size_t>(std::max(index, 0)) % Tab10.size()];
+}
 
 void TSeries::Changed() { FGeneration = GenerationCounter.fetch_add(1, std::memory_order_relaxed) + 1; }
 

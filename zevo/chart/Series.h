@@ -3,6 +3,7 @@
 // the display lists so that it can be replaced, grown at its end and cut at its start (a fixed window
 // for live data) without touching any other item.  It is drawn through the item renderer as the items
 // the classic appends would make: a move-to and line-tos for a line, marks for a scatter.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -13,6 +14,7 @@
 #include "zevo/chart/ChartItem.h"
 #include "zevo/chart/DataExtent.h"
 #include "zevo/graphics/Canvas.h"
+#include "zevo/persistence/Published.h"
 
 namespace zevo {
 
@@ -53,6 +55,20 @@ struct TSeriesStyle {
   // Equal when every field is.
   friend bool operator==(const TSeriesStyle&, const TSeriesStyle&) = default;
 };
+
+// The colours that series added without a style take in turn (TCustomVexplot::SeriesPalette):
+// spNone gives every one the default style's black; spTab10 cycles through ten colours that stay
+// apart from each other on white (the common "tab10" set: blue, orange, green, red, purple, brown,
+// pink, grey, olive, cyan).
+enum class TSeriesPalette : std::uint8_t { spNone, spTab10 };
+template <>
+struct TEnumInfo<TSeriesPalette> {
+  static constexpr std::string_view TypeName = "TSeriesPalette";
+  static constexpr std::array<std::string_view, 2> Names = {"spNone", "spTab10"};
+};
+// Colour `index` of a palette, counted from 0 and starting over after its last colour (a negative
+// index counts as 0).
+ZEVO_EXPORT TColor SeriesPaletteColor(TSeriesPalette palette, int index);
 
 // The points and style of one data series.  A chart's series are changed through the handles
 // TCustomVexplot::AddSeries gives; a series of its own is a value to fill and read.

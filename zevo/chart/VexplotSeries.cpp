@@ -62,6 +62,14 @@ TSeriesHandle TCustomVexplot::AddSeries(std::span<const double> y, double x0, do
   return FSeries.Add(std::move(series));
 }
 
+TSeriesHandle TCustomVexplot::AddSeries(std::span<const double> x, std::span<const double> y) {
+  return AddSeries(x, y, TSeriesStyle{.Color = NextSeriesColor()});
+}
+
+TSeriesHandle TCustomVexplot::AddSeries(std::span<const double> y, double x0, double dx) {
+  return AddSeries(y, x0, dx, TSeriesStyle{.Color = NextSeriesColor()});
+}
+
 void TCustomVexplot::DrawData(TCanvas& canvas) {
   DrawList(canvas, false, TListPass::lpAll);
   DrawSeries(canvas);

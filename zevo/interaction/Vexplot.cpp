@@ -127,6 +127,19 @@ std::vector<TLegendEntry> TVexplot::LegendRows() const {
   return rows;
 }
 
+void TVexplot::StyleSettings(TChartStyle style) {
+  TCustomVexplot::StyleSettings(style);
+  const bool modern = style == TChartStyle::csModern;
+  const TLegend plain;
+  FLegend.SetVisible(modern);
+  FLegend.SetPlace(plain.Place());
+  FLegend.SetInset(plain.Inset());
+  FLegend.SetFramed(true);
+  FLegend.SetTransparent(false);
+  FLegend.SetColorBkg(clWhite);
+  FLegend.SetColorBorder(modern ? ChartFrameColor() : plain.ColorBorder());
+}
+
 void TVexplot::SetLegend(const TLegend& value) {
   FLegend.Assign(value);
   RepaintIfAutomatic();

@@ -226,6 +226,9 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   void WMDblClick(TShiftState shift, int x, int y) override;
 
  protected:
+  // The looks also place the legend: csModern shows it in the top right corner of the data area, white
+  // with a light grey border, csClassic hides it and gives it a new legend's place and colours.
+  void StyleSettings(TChartStyle style) override;
   // The window's creation ends the suppression of painting.
   void CreateWnd() override;
   // Mouse handling (VexplotMouse.cpp): the framework's handling plus the chart's mouse actions.

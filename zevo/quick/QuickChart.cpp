@@ -171,6 +171,15 @@ void TQuickChart::setQuality(Quality quality) {
   emit qualityChanged();
 }
 
+void TQuickChart::setStyle(Style style) {
+  if (style == FStyle) return;
+  const Quality before = quality();
+  FChart.ApplyStyle(style == Modern ? TChartStyle::csModern : TChartStyle::csClassic);
+  FStyle = style;
+  emit styleChanged();
+  if (quality() != before) emit qualityChanged();
+}
+
 QString TQuickChart::mouseAction() const {
   const auto& names = TEnumInfo<TMouseActMode>::Names;
   const auto index = static_cast<std::size_t>(FChart.MouseAction());

@@ -26,6 +26,7 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   QML_NAMED_ELEMENT(Chart)
   Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
   Q_PROPERTY(Quality quality READ quality WRITE setQuality NOTIFY qualityChanged)
+  Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)
   Q_PROPERTY(QString mouseAction READ mouseAction WRITE setMouseAction NOTIFY mouseActionChanged)
   Q_PROPERTY(bool wheelZoom READ wheelZoom WRITE setWheelZoom NOTIFY wheelZoomChanged)
   Q_PROPERTY(double xMin READ xMin WRITE setXMin NOTIFY xMinChanged)
@@ -41,6 +42,9 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   // the window's pixel ratio.
   enum Quality { Exact, Smooth };
   Q_ENUM(Quality)
+  // The look last given (TVexplot::ApplyStyle); Classic, a new chart's, at first.
+  enum Style { Classic, Modern };
+  Q_ENUM(Style)
 
   // A chart with the defaults of TVexplot; the item becomes its host, and painting starts, once the
   // item has a size.
@@ -63,6 +67,9 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   Quality quality() const;
   // Redraws the chart and emits qualityChanged when the quality differs.
   void setQuality(Quality quality);
+  Style style() const { return FStyle; }
+  // Applies the look (the modern one also draws smoothly, which quality reports).
+  void setStyle(Style style);
   // The chart's mouse mode by its name ("maNone", "maPan", "maZoomDrag", ...); other names are refused
   // with a warning.
   QString mouseAction() const;
@@ -134,7 +141,8 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
 
  signals:
   void captionChanged();       // caption was set to another text
-  void qualityChanged();       // quality was set to the other value
+  void qualityChanged();       // quality was set to the other value, or a style changed it
+  void styleChanged();         // style was set to the other look
   void mouseActionChanged();   // mouseAction was set to another mode
   void wheelZoomChanged();     // wheelZoom was switched
   void xMinChanged();          // xMin changed: set, by setRange, or by the mouse
@@ -188,6 +196,7 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   double WindowRatio() const;
 
   TVexplot FChart;
+  Style FStyle = Classic;
   bool FAttached = false;
   // The chart asked for a Paint that has not run yet.
   bool FPaintPending = true;

@@ -143,6 +143,9 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // Short ticks between the long ones; default true.
   bool ShortTicks() const { return FShortTicks; }
   void SetShortTicks(bool value);
+  // Number labels without trailing zeros after the decimal point (TLabelSettings::TrimZeros).
+  bool TrimZeros() const { return FTrimZeros; }
+  void SetTrimZeros(bool value);
   // Draws the axis line along the span; default true.
   bool ShowBaseLine() const { return FShowBaseLine; }
   void SetShowBaseLine(bool value);
@@ -326,6 +329,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   double FRangeLow = 0;
   double FRangeHigh = 100;
   bool FShortTicks = true;
+  bool FTrimZeros = false;
   bool FShowBaseLine = true;
   std::string FScaleInscript;
   TScaleType FScaleType = TScaleType::sctXB;

@@ -109,6 +109,10 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   // Short ticks between the long ones; default true.
   bool ShortTicks() const { return FShortTicks; }
   void SetShortTicks(bool value);
+  // Number labels without the zeros after their last significant decimal ("0.5", "1" rather than
+  // "0.50", "1.00"); off at first.
+  bool TrimZeros() const { return FTrimZeros; }
+  void SetTrimZeros(bool value);
   // A template for numeric labels: the number goes in place of its first "&", or after the template
   // when it has none; empty (the default) leaves numbers alone.  Texts beyond MaxTextLength raise
   // EConvertError.
@@ -193,6 +197,7 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   double FRangeLow = 0;
   double FRangeHigh = 1;
   bool FShortTicks = true;
+  bool FTrimZeros = false;
   std::string FScaleInscript;
   TScaleType FScaleType = TScaleType::sctXT;
   int FScalePosVert = 0;
