@@ -32,6 +32,9 @@ class ZEVO_EXPORT TSeriesHandle {
   bool SetWindow(std::ptrdiff_t window);
   bool SetStyle(const TSeriesStyle& style);
   bool SetName(std::string name);
+  // The series' Visible (false for a handle that refers to none).
+  bool Visible() const;
+  bool SetVisible(bool value);
   // Takes the series out of its chart.
   bool Remove();
 
