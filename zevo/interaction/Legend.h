@@ -2,8 +2,8 @@
 // The chart's legend: a box in a corner of the data area, beside it in the margin or at a free position,
 // that lists the named series of the chart and any entries given to it, each with a sample of its line
 // or mark, in one or more columns.  A settings object like the text labels: every change notifies the
-// owner; it is drawn over the data and the labels, and dragged with the labels (maDragLabel), which
-// frees it from its place.
+// owner; it is drawn over the data and the labels (over the margin when outside), and dragged with the
+// labels (maDragLabel), which frees it from its place.
 #include <functional>
 #include <span>
 #include <string>
@@ -39,7 +39,7 @@ template <>
 struct TEnumInfo<TLegendPlace> {
   static constexpr std::string_view TypeName = "TLegendPlace";
   static constexpr std::array<std::string_view, 9> Names = {
-      "lpTopLeft", "lpTopRight",     "lpBottomLeft",   "lpBottomRight", "lpFree",
+      "lpTopLeft",      "lpTopRight",   "lpBottomLeft",    "lpBottomRight", "lpFree",
       "lpOutsideRight", "lpOutsideTop", "lpOutsideBottom", "lpOutsideLeft"};
 };
 
