@@ -280,11 +280,21 @@ TEST_F(LegendTest, AssignCopiesTheLegend) {
   chart.Legend().SetVisible(true);
   chart.Legend().SetPlace(TLegendPlace::lpBottomLeft);
   chart.Legend().AddEntry("x", {});
+  chart.Legend().SetColumns(2);
+  chart.Legend().SetClickToggles(true);
+  chart.Legend().SetHiddenSeries("third");
   TVexplot copy;
+  TSeriesHandle copyThird = copy.AddSeries(Values{0}, Values{0});
+  copyThird.SetName("third");
   copy.Assign(chart);
   EXPECT_TRUE(copy.Legend().Visible());
   EXPECT_EQ(copy.Legend().Place(), TLegendPlace::lpBottomLeft);
   EXPECT_EQ(copy.Legend().Entries().size(), 1u);
+  EXPECT_EQ(copy.Legend().Columns(), 2);
+  EXPECT_TRUE(copy.Legend().ClickToggles());
+  // The copy's own series of that name is hidden.
+  EXPECT_FALSE(copyThird.Visible());
+  EXPECT_EQ(copy.Legend().HiddenSeries(), "third");
   // The copy keeps notifying its own chart only: changing the original's legend leaves the copy alone.
   chart.Legend().SetVisible(false);
   EXPECT_TRUE(copy.Legend().Visible());
