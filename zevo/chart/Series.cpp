@@ -56,6 +56,13 @@ void TSeries::SetStyle(const TSeriesStyle& style) {
   if (!std::isfinite(style.Baseline)) FStyle.Baseline = 0;
 }
 
+// A new generation, so that the chart's hit index drops or takes up the series' points.
+void TSeries::SetVisible(bool value) {
+  if (value == FVisible) return;
+  Changed();
+  FVisible = value;
+}
+
 void TSeries::Clear() {
   Changed();
   FX.clear();

@@ -111,6 +111,10 @@ class ZEVO_EXPORT TSeries {
   // Shown in legends that list the chart's series; a series without a name is not listed.
   const std::string& Name() const { return FName; }
   void SetName(std::string name) { FName = std::move(name); }
+  // A hidden series is not drawn, not fitted by RescaleAxes and not hit by NearestPoint; legends still
+  // list it.  Shown at first.
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool value);
 
   // Extent of the points whose x and y are finite and, on logarithmic axes, positive; a stem line's
   // extent holds its baseline too.
@@ -152,6 +156,7 @@ class ZEVO_EXPORT TSeries {
   bool FXAscending = true;
   TSeriesStyle FStyle;
   std::string FName;
+  bool FVisible = true;
   std::uint64_t FGeneration = 0;
 };
 

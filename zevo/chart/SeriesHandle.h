@@ -44,6 +44,9 @@ class ZEVO_EXPORT TSeriesHandle {
   bool SetStyle(const TSeriesStyle& style);
   // The name legends show; an empty name keeps the series out of them (TSeries::Name).
   bool SetName(std::string name);
+  // The series' Visible (false for a handle that refers to none).
+  bool Visible() const;
+  bool SetVisible(bool value);
   // Takes the series out of its chart.
   bool Remove();
 

@@ -19,7 +19,7 @@ bool TSeriesList::Remove(const TSeries* series) {
 TDataExtent TSeriesList::Extent(int layer, bool xLogarithmic, bool yLogarithmic) const {
   TDataExtent extent;
   for (const auto& series : FSeries)
-    if (series->Style().Layer == layer) extent.Include(series->Extent(xLogarithmic, yLogarithmic));
+    if (series->Visible() && series->Style().Layer == layer) extent.Include(series->Extent(xLogarithmic, yLogarithmic));
   return extent;
 }
 

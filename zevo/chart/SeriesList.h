@@ -28,7 +28,7 @@ class ZEVO_EXPORT TSeriesList {
   // A handle to series 0..Count-1 (callers check the index), as Add gave it.
   TSeriesHandle Handle(int index) { return TSeriesHandle(FSeries[static_cast<std::size_t>(index)], this); }
 
-  // The extent of the series on `layer`, with the positive values only on logarithmic axes.
+  // The extent of the shown series on `layer`, with the positive values only on logarithmic axes.
   TDataExtent Extent(int layer, bool xLogarithmic, bool yLogarithmic) const;
 
  private:

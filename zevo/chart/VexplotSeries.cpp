@@ -80,7 +80,7 @@ void TCustomVexplot::DrawSeries(TCanvas& canvas) {
   for (int i = 0; i < FSeries.Count(); ++i) {
     const TSeries& series = FSeries[i];
     const int layer = series.Style().Layer;
-    if (!FLayerVisible[static_cast<std::size_t>(layer - 1)]) continue;
+    if (!series.Visible() || !FLayerVisible[static_cast<std::size_t>(layer - 1)]) continue;
     // The world x of every pixel a line can reach: the data area widened by the pen on each side.
     const int reach = series.Style().LineWidth + 2;
     double left = 0, right = 0, y = 0;

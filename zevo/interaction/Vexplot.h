@@ -60,8 +60,9 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   // Text label 1..50 read-only; nullptr for any other number.
   const TTextLabel* TextLabel(int index) const;
 
-  // The legend (hidden at first), drawn over the labels.  Its rows are the series with a name (when
-  // it lists them), then its own entries.  Setting copies the given legend's settings and entries.
+  // The legend (hidden at first), drawn over the labels, or over the margin when it is outside the
+  // data area.  Its rows are the series with a name (when it lists them; hidden ones dimmed), then its
+  // own entries.  Setting copies the given legend's settings and entries.
   TLegend& Legend() { return FLegend; }
   // The legend, read-only.
   const TLegend& Legend() const { return FLegend; }
@@ -69,6 +70,8 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   void SetLegend(const TLegend& value);
   // The rows the legend shows now.
   std::vector<TLegendEntry> LegendRows() const;
+  // The legend's row under the control pixel (x, y) as last drawn, or -1.
+  int LegendRowAt(int x, int y) const { return FLegend.Visible() ? FLegend.RowAt(x, y) : -1; }
 
   // Copies another chart (see TCustomVexplot::Assign) and its crosshairs', labels' and legend's
   // settings; they keep reporting to this chart.
@@ -85,6 +88,10 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   TTextLabelMoveEvent OnTextLabelMove;
   // Fired while the legend is dragged.
   TNotifyEvent OnLegendMove;
+  // A left press and release within 2 pixels of each other on the same row of the legend fire this,
+  // after OnMouseUp and whatever the mouse action did; when the legend's ClickToggles is on, a series'
+  // row first shows or hides its series and the chart repaints.
+  TLegendClickEvent OnLegendClick;
 
   // ---- Mouse (MouseActions.h) ----------------------------------------------------------------------
   // Plain settings: stored as given, nothing repaints.
@@ -279,9 +286,15 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
 
   void SetCrossHair(int index, const TCrossHair& value);
   void ResetOverlays();
-  // Text labels (the last added under the others) and the legend, over the items.
+  // Text labels (the last added under the others) and the legend inside the data area, over the items.
   void DrawLabels(TCanvas& canvas, TPoint origin) const;
   bool LabelsShown() const;
+  // The legend outside the data area, over the whole picture.
+  void DrawLegendOutside(TCanvas& canvas, TPoint origin) const;
+  bool LegendOutsideShown() const { return FLegend.Visible() && FLegend.Outside(); }
+  // The series of legend row `row`, if it lists one there (an invalid handle otherwise).
+  TSeriesHandle LegendSeries(int row);
+  void LegendClicked(int row);
   // The crosshairs, over the whole picture.
   void DrawCrossHairs(TCanvas& canvas, TPoint origin) const;
   bool CrossHairsOn() const;
@@ -300,10 +313,13 @@ class ZEVO_EXPORT TVexplot : public TCustomVexplot {
   // The point under a left press, and where it was.
   THitResult FPressHit;
   TPoint FPressAt;
+  // The legend row under a left press (-1 for none).
+  int FPressRow = -1;
   bool FTracer = false;
   TColor FTracerColor = clRed;
   int FTracerSize = 5;
   TMemberOverlay FLabelOverlay{*this, &TVexplot::DrawLabels, &TVexplot::LabelsShown};
+  TMemberOverlay FLegendOutsideOverlay{*this, &TVexplot::DrawLegendOutside, &TVexplot::LegendOutsideShown};
   TMemberOverlay FTraceOverlay{*this, &TVexplot::DrawMouseTrace, &TVexplot::TraceShown};
   TMemberOverlay FCrossHairOverlay{*this, &TVexplot::DrawCrossHairs, &TVexplot::CrossHairsOn};
   TMemberOverlay FTracerOverlay{*this, &TVexplot::DrawTracer, &TVexplot::TracerShown};
