@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <cmath>
 
 #include "zevo/qt/Conversions.h"
 #include "zevo/qt/GuardedCall.h"
@@ -18,11 +17,6 @@ namespace zevo {
 namespace {
 
 QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
-
-// Qt positions may be fractional (high-resolution devices); the control works in whole pixels.
-QPoint PixelOf(const QPointF& position) {
-  return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
-}
 
 }  // namespace
 
@@ -130,13 +124,9 @@ void TControlWidget::paintEvent(QPaintEvent* event) {
   QRegion uncovered(rect());
   if (FControl != nullptr && FControl->Surface().Width() > 0 && FControl->Surface().Height() > 0) {
     const TBitmap& surface = FControl->Surface();
-    // The surface rows are already 0xFFRRGGBB: Qt reads them in place.  A smooth surface has the screen's
-    // pixel ratio; an exact one has one pixel per control pixel and is enlarged without smoothing.
-    QImage image(reinterpret_cast<const uchar*>(surface.ScanLine(0)), surface.PixelWidth(), surface.PixelHeight(),
-                 static_cast<qsizetype>(surface.PixelWidth()) * 4, QImage::Format_RGB32);
-    image.setDevicePixelRatio(surface.Scale());
+    // A smooth surface has the screen's pixel ratio; an exact one is enlarged without smoothing.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(0, 0, surface.Width(), surface.Height()), image);
+    painter.drawImage(QRectF(0, 0, surface.Width(), surface.Height()), SurfaceImage(surface));
     uncovered -= QRegion(0, 0, surface.Width(), surface.Height());
   }
   // Beyond the surface (while sizes catch up, or with no control) the widget shows the window colour.
