@@ -24,7 +24,8 @@ TControlWidget::TControlWidget(TCustomControl& control, QWidget* parent) : QWidg
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // the control hears moves without a button held, as on the platform
   if (control.TakesKeyboard()) setFocusPolicy(Qt::ClickFocus);
-  setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+  FSeenBounds = ControlBounds();
+  setGeometry(FSeenBounds);
   if (!control.Visible()) setHidden(true);
   control.AttachHost(this);
 }
@@ -49,18 +50,25 @@ void TControlWidget::Deliver(Action&& action) {
   if (FControl != nullptr) GuardedCall(this, action);
 }
 
+QRect TControlWidget::ControlBounds() const {
+  return {FControl->Left(), FControl->Top(), FControl->Width(), FControl->Height()};
+}
+
+// A geometry given to a hidden widget reaches the control only when the widget is shown (Qt holds its
+// resize event back till then): until the control's bounds change, the widget's geometry stands.
 void TControlWidget::FollowControlBounds() {
   if (FControl == nullptr) return;
-  const QRect bounds(FControl->Left(), FControl->Top(), FControl->Width(), FControl->Height());
+  const QRect bounds = ControlBounds();
+  if (bounds == FSeenBounds) return;
+  FSeenBounds = bounds;
   if (geometry() != bounds) setGeometry(bounds);
 }
 
 void TControlWidget::ControlFollowsWidget() {
   if (FControl == nullptr) return;
   const QRect g = geometry();
-  if (g.x() != FControl->Left() || g.y() != FControl->Top() || g.width() != FControl->Width() ||
-      g.height() != FControl->Height())
-    Deliver([&] { FControl->SetBounds(g.x(), g.y(), g.width(), g.height()); });
+  if (g != ControlBounds()) Deliver([&] { FControl->SetBounds(g.x(), g.y(), g.width(), g.height()); });
+  if (FControl != nullptr) FSeenBounds = ControlBounds();
 }
 
 void TControlWidget::Present(const TCustomControl&, const TRect& rect) {

@@ -31,7 +31,7 @@ std::span<const double> Span(const QList<double>& values) { return {values.const
 
 }  // namespace
 
-TQuickChart::TQuickChart(QQuickItem* parent) : QQuickPaintedItem(parent) {
+TQuickChart::TQuickChart(QQuickItem* parent) : QQuickPaintedItem(parent), TChartProperties("zevo Chart") {
   setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton | Qt::BackButton | Qt::ForwardButton);
   setAcceptHoverEvents(true);  // the chart hears moves without a button held (crosshairs, cursors)
   setActiveFocusOnTab(false);
@@ -39,8 +39,7 @@ TQuickChart::TQuickChart(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(false);
   setSmooth(false);
   setOpaquePainting(true);
-  FChart.OnZoomPan = [this](TObject*) { ReportRanges(); };
-  FReported = {xMin(), xMax(), yMin(), yMax(), xLogarithmic(), yLogarithmic()};
+  StartReporting();
 }
 
 TQuickChart::~TQuickChart() {
@@ -58,106 +57,12 @@ void TQuickChart::Deliver(Action&& action) {
   ReportRanges();
 }
 
-void TQuickChart::ReportRanges() {
-  const TReported now{xMin(), xMax(), yMin(), yMax(), xLogarithmic(), yLogarithmic()};
-  const TReported before = FReported;
-  FReported = now;
-  if (now.XMin != before.XMin) emit xMinChanged();
-  if (now.XMax != before.XMax) emit xMaxChanged();
-  if (now.YMin != before.YMin) emit yMinChanged();
-  if (now.YMax != before.YMax) emit yMaxChanged();
-  if (now.XLog != before.XLog) emit xLogarithmicChanged();
-  if (now.YLog != before.YLog) emit yLogarithmicChanged();
-}
-
 double TQuickChart::WindowRatio() const { return window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0; }
 
 // ---- Properties ----------------------------------------------------------------------------------
 
-QString TQuickChart::caption() const { return QString::fromStdString(FChart.Caption()); }
-
-void TQuickChart::setCaption(const QString& caption) {
-  if (caption == this->caption()) return;
-  try {
-    FChart.SetCaption(caption.toStdString());
-  } catch (const std::exception& failure) {
-    qWarning("zevo Chart: caption: %s", failure.what());
-    return;
-  }
-  emit captionChanged();
-}
-
-TQuickChart::Quality TQuickChart::quality() const {
-  return FChart.RenderQuality() == TRenderQuality::rqSmooth ? Smooth : Exact;
-}
-
-void TQuickChart::setQuality(Quality quality) {
-  if (quality == this->quality()) return;
-  FChart.SetRenderQuality(quality == Smooth ? TRenderQuality::rqSmooth : TRenderQuality::rqExact);
-  emit qualityChanged();
-}
-
-QString TQuickChart::mouseAction() const {
-  const auto& names = TEnumInfo<TMouseActMode>::Names;
-  const auto index = static_cast<std::size_t>(FChart.MouseAction());
-  return index < names.size() ? QString::fromLatin1(names[index].data(), static_cast<qsizetype>(names[index].size()))
-                              : QString();
-}
-
-void TQuickChart::setMouseAction(const QString& name) {
-  const auto& names = TEnumInfo<TMouseActMode>::Names;
-  const std::string wanted = name.toStdString();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] != wanted) continue;
-    const auto mode = static_cast<TMouseActMode>(i);
-    if (mode == FChart.MouseAction()) return;
-    FChart.SetMouseAction(mode);
-    emit mouseActionChanged();
-    return;
-  }
-  qWarning("zevo Chart: unknown mouseAction '%s'", qPrintable(name));
-}
-
-void TQuickChart::setWheelZoom(bool on) {
-  if (on == FChart.WheelZoom()) return;
-  FChart.SetWheelZoom(on);
-  emit wheelZoomChanged();
-}
-
-void TQuickChart::SetLayer1Range(double xLow, double xHigh, double yLow, double yHigh) {
-  setRange(1, xLow, xHigh, yLow, yHigh);
-}
-
-void TQuickChart::setXMin(double value) { SetLayer1Range(value, xMax(), yMin(), yMax()); }
-void TQuickChart::setXMax(double value) { SetLayer1Range(xMin(), value, yMin(), yMax()); }
-void TQuickChart::setYMin(double value) { SetLayer1Range(xMin(), xMax(), value, yMax()); }
-void TQuickChart::setYMax(double value) { SetLayer1Range(xMin(), xMax(), yMin(), value); }
-
-void TQuickChart::setXLogarithmic(bool on) {
-  try {
-    FChart.Scale1X().SetLogarithmic(on);
-  } catch (const std::exception& failure) {
-    qWarning("zevo Chart: xLogarithmic: %s", failure.what());
-  }
-  ReportRanges();
-}
-
-void TQuickChart::setYLogarithmic(bool on) {
-  try {
-    FChart.Scale1Y().SetLogarithmic(on);
-  } catch (const std::exception& failure) {
-    qWarning("zevo Chart: yLogarithmic: %s", failure.what());
-  }
-  ReportRanges();
-}
-
 void TQuickChart::setRange(int layer, double xLow, double xHigh, double yLow, double yHigh) {
-  try {
-    FChart.SetLayerRange(layer, xLow, xHigh, yLow, yHigh);
-  } catch (const std::exception& failure) {
-    qWarning("zevo Chart: setRange: %s", failure.what());
-  }
-  ReportRanges();
+  SetLayerRange(layer, xLow, xHigh, yLow, yHigh);
 }
 
 // ---- Series --------------------------------------------------------------------------------------

@@ -15,28 +15,20 @@
 #include "zevo/chart/SeriesHandle.h"
 #include "zevo/host/Control.h"
 #include "zevo/interaction/Vexplot.h"
+#include "zevo/qt/detail/ChartProperties.h"
 
 namespace zevo {
 
-class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlHost {
+class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem,
+                                      public IControlHost,
+                                      public detail::TChartProperties<TQuickChart> {
   Q_OBJECT
   QML_NAMED_ELEMENT(Chart)
-  Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
-  Q_PROPERTY(Quality quality READ quality WRITE setQuality NOTIFY qualityChanged)
-  Q_PROPERTY(QString mouseAction READ mouseAction WRITE setMouseAction NOTIFY mouseActionChanged)
-  Q_PROPERTY(bool wheelZoom READ wheelZoom WRITE setWheelZoom NOTIFY wheelZoomChanged)
-  Q_PROPERTY(double xMin READ xMin WRITE setXMin NOTIFY xMinChanged)
-  Q_PROPERTY(double xMax READ xMax WRITE setXMax NOTIFY xMaxChanged)
-  Q_PROPERTY(double yMin READ yMin WRITE setYMin NOTIFY yMinChanged)
-  Q_PROPERTY(double yMax READ yMax WRITE setYMax NOTIFY yMaxChanged)
-  Q_PROPERTY(bool xLogarithmic READ xLogarithmic WRITE setXLogarithmic NOTIFY xLogarithmicChanged)
-  Q_PROPERTY(bool yLogarithmic READ yLogarithmic WRITE setYLogarithmic NOTIFY yLogarithmicChanged)
+  // caption, quality (Chart.Exact, Chart.Smooth), mouseAction, wheelZoom and layer 1's xMin, xMax,
+  // yMin, yMax, xLogarithmic and yLogarithmic, with their change signals (detail/ChartProperties.h).
+  ZEVO_CHART_PROPERTIES
 
  public:
-  // How the chart draws: the exact raster (the default) or smoothly.
-  enum Quality { Exact, Smooth };
-  Q_ENUM(Quality)
-
   explicit TQuickChart(QQuickItem* parent = nullptr);
   ~TQuickChart() override;
 
@@ -45,30 +37,6 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   // still gets the range signals after every mouse event.
   TVexplot& chart() { return FChart; }
   const TVexplot& chart() const { return FChart; }
-
-  QString caption() const;
-  void setCaption(const QString& caption);
-  Quality quality() const;
-  void setQuality(Quality quality);
-  // The chart's mouse mode by its name ("maNone", "maPan", "maZoomDrag", ...); other names are refused
-  // with a warning.
-  QString mouseAction() const;
-  void setMouseAction(const QString& name);
-  bool wheelZoom() const { return FChart.WheelZoom(); }
-  void setWheelZoom(bool on);
-  // Layer 1's ranges and axis kinds.
-  double xMin() const { return FChart.LayerXSettings(1).RangeLow(); }
-  double xMax() const { return FChart.LayerXSettings(1).RangeHigh(); }
-  double yMin() const { return FChart.LayerYSettings(1).RangeLow(); }
-  double yMax() const { return FChart.LayerYSettings(1).RangeHigh(); }
-  void setXMin(double value);
-  void setXMax(double value);
-  void setYMin(double value);
-  void setYMax(double value);
-  bool xLogarithmic() const { return FChart.LayerXSettings(1).Logarithmic(); }
-  bool yLogarithmic() const { return FChart.LayerYSettings(1).Logarithmic(); }
-  void setXLogarithmic(bool on);
-  void setYLogarithmic(bool on);
 
   // New ranges for a layer (1..16) and the layers joined to it; ranges the chart refuses (a logarithmic
   // axis over values not above 0) leave a warning.
@@ -94,18 +62,6 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   // The chart's Visible shows and hides the item, as in the Widgets host.
   void VisibleChanged(TCustomControl& control, bool visible) override;
 
- signals:
-  void captionChanged();
-  void qualityChanged();
-  void mouseActionChanged();
-  void wheelZoomChanged();
-  void xMinChanged();
-  void xMaxChanged();
-  void yMinChanged();
-  void yMaxChanged();
-  void xLogarithmicChanged();
-  void yLogarithmicChanged();
-
  protected:
   void updatePolish() override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -126,9 +82,6 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   // warning.  Afterwards the range properties report what the call changed.
   template <class Action>
   void Deliver(Action&& action);
-  // Emits the change signals of the range properties that differ from what they last reported.
-  void ReportRanges();
-  void SetLayer1Range(double xLow, double xHigh, double yLow, double yHigh);
   // The window's pixel ratio, which a smooth chart draws at.
   double WindowRatio() const;
 
@@ -137,10 +90,6 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   // The chart asked for a Paint that has not run yet.
   bool FPaintPending = true;
   bool FInPolish = false;
-  struct TReported {
-    double XMin, XMax, YMin, YMax;
-    bool XLog, YLog;
-  } FReported{};
   std::map<int, TSeriesHandle> FSeries;
   int FNextSeriesId = 1;
 };
