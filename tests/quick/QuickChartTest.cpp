@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "RangeProperties.h"
 #include "quick/QuickTestSupport.h"
 #include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
@@ -265,17 +266,7 @@ TEST(QuickChart, RangePropertiesSetLayerOneAndSignalOnlyWhatChanged) {
   TQmlWindow window(ChartQml("", "  property string shown: chart.xMin.toFixed(2) + \"..\" + chart.xMax.toFixed(2)"));
   TQuickChart* chart = window.Chart();
   ASSERT_NE(chart, nullptr);
-  const char* names[] = {"xMin", "xMax", "yMin", "yMax"};
-  const double values[] = {-5, 20, -3, 9};
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(names[i]);
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (const char* name : names)
-      spies.push_back(std::make_unique<QSignalSpy>(chart, (std::string("2") + name + "Changed()").c_str()));
-    ASSERT_TRUE(chart->setProperty(names[i], values[i]));
-    EXPECT_EQ(chart->property(names[i]).toDouble(), values[i]);
-    for (int j = 0; j < 4; ++j) EXPECT_EQ(spies[static_cast<std::size_t>(j)]->count(), i == j ? 1 : 0) << names[j];
-  }
+  testing::ExpectRangePropertiesSignalAlone(*chart, {-5, 20, -3, 9});
   const TVexplot& c = chart->chart();
   EXPECT_EQ(c.LayerXSettings(1).RangeLow(), -5);
   EXPECT_EQ(c.LayerXSettings(1).RangeHigh(), 20);

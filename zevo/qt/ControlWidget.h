@@ -3,6 +3,7 @@
 // mouse, enter/leave and wheel input to it (and the keys of TVirtualKey to a control that takes the
 // keyboard, which it then gets when clicked), shows its cursor and hint, and keeps its geometry and the
 // control's bounds in step.
+#include <QRect>
 #include <QRegion>
 #include <QWidget>
 
@@ -24,7 +25,8 @@ class ZEVO_QT_EXPORT TControlWidget : public QWidget, public IControlHost {
 
   // The hosted control, or nullptr once it has gone.
   TCustomControl* Control() const { return FControl; }
-  // Takes over the control's bounds if they changed since the widget last looked.
+  // Takes over the control's bounds if they changed since the widget last looked (a geometry set on
+  // the widget meanwhile stands otherwise).
   void FollowControlBounds();
 
   void Present(const TCustomControl& control, const TRect& rect) override;
@@ -67,6 +69,7 @@ class ZEVO_QT_EXPORT TControlWidget : public QWidget, public IControlHost {
 
  private:
   void ControlFollowsWidget();
+  QRect ControlBounds() const;
   // Delivers a key; false when the control did not use it (or has gone).
   bool DeliverKey(TVirtualKey key, TShiftState shift);
   // Runs one delivery to the control, guarded (GuardedCall.h); nothing once the control has gone.
@@ -74,6 +77,8 @@ class ZEVO_QT_EXPORT TControlWidget : public QWidget, public IControlHost {
   void Deliver(Action&& action);
 
   TCustomControl* FControl;
+  // The control's bounds when the widget last looked.
+  QRect FSeenBounds;
   // The control asked for a Paint that has not run yet (a new window has never been painted).
   bool FPaintPending = true;
   bool FInPaint = false;

@@ -15,39 +15,21 @@
 #include "zevo/chart/SeriesHandle.h"
 #include "zevo/host/Control.h"
 #include "zevo/interaction/Vexplot.h"
+#include "zevo/qt/detail/ChartProperties.h"
 
 namespace zevo {
 
-// The QML type Chart: a chart that QML places and sizes like any item.  Its QML properties are caption,
-// quality, mouseAction, wheelZoom, xMin, xMax, yMin, yMax, xLogarithmic and yLogarithmic, each with a
-// change signal; C++ reaches the whole chart through chart().
-class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlHost {
+class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem,
+                                      public IControlHost,
+                                      public detail::TChartProperties<TQuickChart> {
   Q_OBJECT
   QML_NAMED_ELEMENT(Chart)
-  Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
-  Q_PROPERTY(Quality quality READ quality WRITE setQuality NOTIFY qualityChanged)
-  Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)
-  Q_PROPERTY(QString mouseAction READ mouseAction WRITE setMouseAction NOTIFY mouseActionChanged)
-  Q_PROPERTY(bool wheelZoom READ wheelZoom WRITE setWheelZoom NOTIFY wheelZoomChanged)
-  Q_PROPERTY(double xMin READ xMin WRITE setXMin NOTIFY xMinChanged)
-  Q_PROPERTY(double xMax READ xMax WRITE setXMax NOTIFY xMaxChanged)
-  Q_PROPERTY(double yMin READ yMin WRITE setYMin NOTIFY yMinChanged)
-  Q_PROPERTY(double yMax READ yMax WRITE setYMax NOTIFY yMaxChanged)
-  Q_PROPERTY(bool xLogarithmic READ xLogarithmic WRITE setXLogarithmic NOTIFY xLogarithmicChanged)
-  Q_PROPERTY(bool yLogarithmic READ yLogarithmic WRITE setYLogarithmic NOTIFY yLogarithmicChanged)
+  // caption, quality (Chart.Exact, Chart.Smooth), style (Chart.Classic, Chart.Modern), mouseAction,
+  // wheelZoom and layer 1's xMin, xMax, yMin, yMax, xLogarithmic and yLogarithmic, with their change
+  // signals (detail/ChartProperties.h).
+  ZEVO_CHART_PROPERTIES
 
  public:
-  // How the chart draws: the exact raster (the default) or smoothly.
-  // Exact: the exact raster's pixels, enlarged on screens with more pixels; Smooth: antialiased, at
-  // the window's pixel ratio.
-  enum Quality { Exact, Smooth };
-  Q_ENUM(Quality)
-  // The look last given (TVexplot::ApplyStyle); Classic, a new chart's, at first.
-  enum Style { Classic, Modern };
-  Q_ENUM(Style)
-
-  // A chart with the defaults of TVexplot; the item becomes its host, and painting starts, once the
-  // item has a size.
   explicit TQuickChart(QQuickItem* parent = nullptr);
   ~TQuickChart() override;
 
@@ -57,54 +39,6 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   TVexplot& chart() { return FChart; }
   // The hosted chart, read-only.
   const TVexplot& chart() const { return FChart; }
-
-  // The chart's caption (TCustomVexplot::Caption), empty by default.
-  QString caption() const;
-  // Emits captionChanged when the text differs; a text longer than MaxTextLength bytes is refused with
-  // a warning.
-  void setCaption(const QString& caption);
-  // Exact by default (TCustomControl::RenderQuality).
-  Quality quality() const;
-  // Redraws the chart and emits qualityChanged when the quality differs.
-  void setQuality(Quality quality);
-  Style style() const { return FStyle; }
-  // Applies the look (the modern one also draws smoothly, which quality reports).
-  void setStyle(Style style);
-  // The chart's mouse mode by its name ("maNone", "maPan", "maZoomDrag", ...); other names are refused
-  // with a warning.
-  QString mouseAction() const;
-  // Emits mouseActionChanged when the mode differs; "maNone" is the default.
-  void setMouseAction(const QString& name);
-  // Whether the wheel zooms about the mouse (TVexplot::WheelZoom); off by default.
-  bool wheelZoom() const { return FChart.WheelZoom(); }
-  // Emits wheelZoomChanged when the setting differs.
-  void setWheelZoom(bool on);
-  // Layer 1's ranges and axis kinds.  The ranges are in world units and follow the mouse's zooms and
-  // pans; changes made in C++ through chart() are reported after the next mouse event.  This one is
-  // the low end of the x range.
-  double xMin() const { return FChart.LayerXSettings(1).RangeLow(); }
-  // The high end of layer 1's x range.
-  double xMax() const { return FChart.LayerXSettings(1).RangeHigh(); }
-  // The low end of layer 1's y range.
-  double yMin() const { return FChart.LayerYSettings(1).RangeLow(); }
-  // The high end of layer 1's y range.
-  double yMax() const { return FChart.LayerYSettings(1).RangeHigh(); }
-  // Each setter goes through setRange on layer 1, keeping the other three ends.
-  void setXMin(double value);
-  // Through setRange, as setXMin.
-  void setXMax(double value);
-  // Through setRange, as setXMin.
-  void setYMin(double value);
-  // Through setRange, as setXMin.
-  void setYMax(double value);
-  // Whether layer 1's x axis is logarithmic; false by default.
-  bool xLogarithmic() const { return FChart.LayerXSettings(1).Logarithmic(); }
-  // Whether layer 1's y axis is logarithmic; false by default.
-  bool yLogarithmic() const { return FChart.LayerYSettings(1).Logarithmic(); }
-  // Switching on is refused silently while the range is not entirely above 0 or the axis shows dates.
-  void setXLogarithmic(bool on);
-  // Switching on is refused silently while the range is not entirely above 0 or the axis shows dates.
-  void setYLogarithmic(bool on);
 
   // New ranges for a layer (1..16) and the layers joined to it; ranges the chart refuses (a logarithmic
   // axis over values not above 0) leave a warning.
@@ -138,19 +72,6 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   void ControlDetached(TCustomControl& control) override;
   // The chart's Visible shows and hides the item, as in the Widgets host.
   void VisibleChanged(TCustomControl& control, bool visible) override;
-
- signals:
-  void captionChanged();       // caption was set to another text
-  void qualityChanged();       // quality was set to the other value, or a style changed it
-  void styleChanged();         // style was set to the other look
-  void mouseActionChanged();   // mouseAction was set to another mode
-  void wheelZoomChanged();     // wheelZoom was switched
-  void xMinChanged();          // xMin changed: set, by setRange, or by the mouse
-  void xMaxChanged();          // xMax changed: set, by setRange, or by the mouse
-  void yMinChanged();          // yMin changed: set, by setRange, or by the mouse
-  void yMaxChanged();          // yMax changed: set, by setRange, or by the mouse
-  void xLogarithmicChanged();  // xLogarithmic changed: set, or the chart switched it
-  void yLogarithmicChanged();  // yLogarithmic changed: set, or the chart switched it
 
  protected:
   // Runs a Paint the chart asked for, on the GUI thread before the scene graph synchronises, at the
@@ -189,22 +110,14 @@ class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem, public IControlH
   // warning.  Afterwards the range properties report what the call changed.
   template <class Action>
   void Deliver(Action&& action);
-  // Emits the change signals of the range properties that differ from what they last reported.
-  void ReportRanges();
-  void SetLayer1Range(double xLow, double xHigh, double yLow, double yHigh);
   // The window's pixel ratio, which a smooth chart draws at.
   double WindowRatio() const;
 
   TVexplot FChart;
-  Style FStyle = Classic;
   bool FAttached = false;
   // The chart asked for a Paint that has not run yet.
   bool FPaintPending = true;
   bool FInPolish = false;
-  struct TReported {
-    double XMin, XMax, YMin, YMax;
-    bool XLog, YLog;
-  } FReported{};
   std::map<int, TSeriesHandle> FSeries;
   int FNextSeriesId = 1;
 };
