@@ -299,16 +299,18 @@ TEST(ScaleProps, EverySetterNotifiesOnce) {
   }
 }
 
-// The classic settings end with the location; the turned caption, ours, follows them.
+// The classic settings end with the location; the turned caption and label angle, ours, follow them.
 TEST(ScaleProps, PublishedTablesEndWithTheLocationAndThenTheTurnedCaption) {
   const TScalePropsHoriz x;
   const TScalePropsVert y;
   for (const std::span<const TPropertyInfo> table : {x.PublishedProperties(), y.PublishedProperties()}) {
-    ASSERT_GE(table.size(), 3u);
+    ASSERT_GE(table.size(), 4u);
     EXPECT_EQ(table.front().Name, "Caption");
-    EXPECT_EQ(table[table.size() - 2].Name, "ScaleLocation");
-    EXPECT_EQ(table.back().Name, "CaptionRotated");
-    EXPECT_EQ(table.back().Default, "False");
+    EXPECT_EQ(table[table.size() - 3].Name, "ScaleLocation");
+    EXPECT_EQ(table[table.size() - 2].Name, "CaptionRotated");
+    EXPECT_EQ(table[table.size() - 2].Default, "False");
+    EXPECT_EQ(table.back().Name, "LabelAngle");
+    EXPECT_EQ(table.back().Default, "0");
   }
   TScalePropsVert written;
   const TPropertyInfo* location = FindProperty(written.PublishedProperties(), "ScaleLocation");

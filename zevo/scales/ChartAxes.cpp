@@ -90,6 +90,7 @@ void TChartAxes::ApplyAxisSettings(TScale& scale, const TScaleProps& settings, c
   scale.SetCaptionAlignment(settings.CaptionAlignment());
   scale.SetCaptionAnchor(settings.CaptionAnchor());
   scale.SetCaptionRotated(settings.CaptionRotated());
+  scale.SetLabelAngle(settings.LabelAngle());
   scale.SetColorScale(settings.ColorScale());
   scale.SetDecPlaces(settings.DecPlaces());
   scale.SetLogarithmic(settings.Logarithmic());

@@ -68,6 +68,7 @@ void TScale::ResetDefaults() {
   FCaptionPosY = 4;
   FCaptionAlignment = TAlignment::taCenter;
   FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
+  FLabelAngle = 0;
   OnZoomPan = nullptr;
   OnScaleTickDrawn = nullptr;
   OnBeforeTickLabel = nullptr;
@@ -136,6 +137,7 @@ void TScale::Assign(const TPersistent& source) {
   FCaptionAnchor = other->FCaptionAnchor;
   FCaptionAlignment = other->FCaptionAlignment;
   FCaptionRotated = other->FCaptionRotated;
+  FLabelAngle = other->FLabelAngle;
   FShiftX = other->FShiftX;
   FShiftY = other->FShiftY;
   FScaleType = other->FScaleType;
@@ -192,6 +194,7 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       // Ours, stored after the classic properties.
       Property<&TCustomControl::RenderQuality, &TCustomControl::SetRenderQuality>("RenderQuality"),
       Property<&TScale::CaptionRotated, &TScale::SetCaptionRotated>("CaptionRotated"),
+      Property<&TScale::LabelAngle, &TScale::SetLabelAngle>("LabelAngle"),
   });
   static const auto events = std::to_array<TPropertyInfo>({
       EventField<TScale, TZoomPanEvent, &TScale::OnZoomPan>("OnZoomPan", "TZoomPanEvent"),
@@ -238,6 +241,11 @@ void TScale::SetCaptionAnchor(TScaleUnitAnchor value) {
 
 void TScale::SetCaptionRotated(bool value) {
   FCaptionRotated = value;
+  RefreshScale();
+}
+
+void TScale::SetLabelAngle(int value) {
+  FLabelAngle = std::clamp(value, -90, 90);
   RefreshScale();
 }
 

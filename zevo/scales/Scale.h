@@ -66,6 +66,12 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // puts the turned one beside the labels.  Horizontal scales ignore it.
   bool CaptionRotated() const { return FCaptionRotated; }
   void SetCaptionRotated(bool value);
+  // Tick labels turned this many degrees counter-clockwise, held within -90..90; 0 writes them
+  // upright.  A turned label keeps its end nearest the axis at its tick: beside the tick, centred
+  // on it across the label, and as far from the axis line as an upright label starts.  Horizontal
+  // scales keep it inside the control's edges, as upright labels.
+  int LabelAngle() const { return FLabelAngle; }
+  void SetLabelAngle(int value);
   TColor ColorBackGnd() const { return FColorBackGnd; }
   void SetColorBackGnd(TColor value);
   TColor ColorScale() const { return FColorScale; }
@@ -206,6 +212,8 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void DrawTickAt(TCanvas& canvas, int line, int pixel, int length);
   void FireTickDrawnAt(TCanvas& canvas, int line, double value, int pixel);
   void DrawTickLabelAt(TCanvas& canvas, int line, int pixel, std::string_view text, int verticalHeight);
+  // A label at LabelAngle (not 0), placed as LabelAngle says.
+  void DrawTurnedTickLabel(TCanvas& canvas, int line, long long pixel, std::string_view text);
 
   // Numeric ticks (ScaleTicks.cpp).
   void DrawLinearTicks(TCanvas& canvas, int line);
@@ -251,6 +259,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   TAlignment FCaptionAlignment = TAlignment::taCenter;
   TScaleUnitAnchor FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
   bool FCaptionRotated = false;
+  int FLabelAngle = 0;
   TColor FColorBackGnd = clBtnFace;
   TColor FColorScale = clBlack;
   TColorScheme FColorScheme = TColorScheme::csBWG;
