@@ -219,6 +219,33 @@ TEST(LabelAngle, ATurnedCaptionKeepsBeyondTheTurnedLabels) {
   }
 }
 
+TEST(LabelAngle, AnXCaptionAcrossTurnedLabelsMovesBeyondThem) {
+  for (const int angle : {0, 45}) {
+    SCOPED_TRACE(angle);
+    TLabelledScale drawn(TScaleType::sctXT, angle);
+    drawn.Scale.SetCaption("Time");
+    drawn.Scale.SetCaptionPosX(150);  // right of the labelled tick
+    drawn.Scale.SetCaptionPosY(10);   // across the labels' band below the line (40)
+    drawn.Labelled.reset();
+    drawn.Bitmap.Canvas().Brush().Color = clWhite;
+    drawn.Bitmap.Canvas().FillRect({0, 0, 240, 160});
+    drawn.Scale.DrawNow();
+    const TTextExtent extent = drawn.Extent();
+    const TRect caption = InkIn(drawn.Bitmap, {150, 47, 240, 160});  // below the ticks, right of the label
+    ASSERT_FALSE(Empty(caption));
+    if (angle == 0) {
+      // Upright labels: the caption stays where it was put.
+      EXPECT_GE(caption.Top, 50);
+      EXPECT_LT(caption.Top, 50 + extent.Height / 2);
+    } else {
+      // 4 pixels beyond the turned labels' reach (7 + their box's height).
+      const int beyond = 40 + 7 + TurnText(extent.Width, extent.Height, angle).BoxHeight + 4;
+      EXPECT_GE(caption.Top, beyond);
+      EXPECT_LT(caption.Top, beyond + extent.Height / 2);
+    }
+  }
+}
+
 TEST(LabelAngle, SmoothLabelsLieWhereTheExactOnesLie) {
   for (const double scale : {1.0, 2.0}) {
     SCOPED_TRACE(scale);
