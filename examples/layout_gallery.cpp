@@ -108,8 +108,36 @@ bool Isometric(const fs::path& dir) {
   return Save(*chart, dir, "isometric");
 }
 
+// Monthly dates turned 45 degrees under the data area, and margins that make room for whatever the
+// labels and captions need (AutoMargins): no margin is set by hand.
+bool SlantedLabels(const fs::path& dir) {
+  auto chart = std::make_unique<TVexplot>();
+  chart->SetBounds(0, 0, 420, 280);
+  chart->SetCaption("Monthly deliveries, 2024");
+  TScalePropsHoriz& x = chart->LayerXSettings(1);
+  x.SetLabelType(TFigType::ftDateTime);
+  x.DateFormat().SetDateOrder(TDateOrder::doYYMMDD);
+  x.SetLabelAngle(45);
+  x.SetCaption("delivery date");
+  TScalePropsVert& y = chart->LayerYSettings(1);
+  y.SetCaption("tonnes");
+  y.SetCaptionRotated(true);
+  y.SetCaptionAnchor(TScaleUnitAnchor::uaSclCenter);
+  y.SetCaptionAlignment(TAlignment::taCenter);
+  y.SetCaptionPosY(0);
+  const double start = EncodeDate(2024, 1, 1).value_or(0);
+  const double end = EncodeDate(2025, 1, 1).value_or(0);
+  chart->SetLayerRange(1, start, end, 0, 125000);
+  chart->SetAutoMargins(true);
+  chart->SetDataColor(clNavy);
+  chart->MoveTo(start, 40000);
+  for (int day = 0; day <= 366; day += 7)
+    chart->LineTo(start + day, 60000 + 40000 * std::sin(day * 2 * std::numbers::pi / 366) + 10000 * std::sin(day / 9.0));
+  return Save(*chart, dir, "slanted_labels");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  return gallery::RunGallery(argc, argv, "gallery", {Layouts, AxesOnAllSides, JoinedLayers, Isometric});
+  return gallery::RunGallery(argc, argv, "gallery", {Layouts, AxesOnAllSides, JoinedLayers, Isometric, SlantedLabels});
 }

@@ -359,5 +359,22 @@ TEST(ChartDescription, AStandAloneScaleRoundTrips) {
   EXPECT_TRUE(read.CaptionRotated());
 }
 
+// An axis's label angle is stored with its settings and reaches the scale that draws the axis.
+TEST(ChartDescription, AxisLabelAnglesRoundTripAndReachTheInternalScales) {
+  TVexplot chart;
+  chart.SetName("Chart1");
+  WritePropertyText(chart, "Scale1X.LabelAngle", "45");
+  WritePropertyText(chart, "Scale2Y.LabelAngle", "-90");
+  EXPECT_EQ(chart.XScale(1).LabelAngle(), 45);
+  const std::string text = WriteFormDescription(chart);
+  EXPECT_NE(text.find("  Scale1X.LabelAngle = 45\n"), std::string::npos) << text;
+  TVexplot read;
+  ReadFormDescription(read, text);
+  EXPECT_EQ(WriteFormDescription(read), text);
+  EXPECT_EQ(read.Scale1X().LabelAngle(), 45);
+  EXPECT_EQ(read.Scale2Y().LabelAngle(), -90);
+  EXPECT_EQ(read.XScale(1).LabelAngle(), 45);
+}
+
 }  // namespace
 }  // namespace zevo

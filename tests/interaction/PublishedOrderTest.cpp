@@ -33,12 +33,13 @@ const TNames AxisSettings = {"Caption",      "CaptionPosX", "CaptionPosY",   "Ca
                              "RangeHigh",    "ShortTicks",  "ScaleInscript", "ScalePos",         "UserTickText",
                              "Visible"};
 
-// Turning the caption and trimming the labels' zeros are ours and are stored after the classic
-// properties.
+// Turning the caption, trimming the labels' zeros and turning the labels are ours and are stored after
+// the classic properties.
 TNames WithTail(TNames names, bool location) {
   if (location) names.push_back("ScaleLocation");
   names.push_back("CaptionRotated");
   names.push_back("TrimZeros");
+  names.push_back("LabelAngle");
   return names;
 }
 
@@ -76,7 +77,7 @@ TEST(PublishedOrder, TheScaleListsItsPropertiesInStorageOrder) {
                          "ShowHint",     "ScaleInscript", "ScaleType",  "Transparent",  "UserTickText",
                          "Visible",
                          // ours come after the classic properties
-                         "RenderQuality", "CaptionRotated", "TrimZeros"};
+                         "RenderQuality", "CaptionRotated", "TrimZeros", "LabelAngle"};
   const TScale scale;
   // Events follow the properties; their order is not stored.
   TNames published;

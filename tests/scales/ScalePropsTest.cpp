@@ -302,19 +302,21 @@ TEST(ScaleProps, EverySetterNotifiesOnce) {
   }
 }
 
-// The classic settings end with the location; the turned caption and the trimmed zeros, ours, follow
-// them.
+// The classic settings end with the location; the turned caption, the trimmed zeros and the label
+// angle, ours, follow them.
 TEST(ScaleProps, PublishedTablesEndWithTheLocationAndThenOurs) {
   const TScalePropsHoriz x;
   const TScalePropsVert y;
   for (const std::span<const TPropertyInfo> table : {x.PublishedProperties(), y.PublishedProperties()}) {
     ASSERT_GE(table.size(), 4u);
     EXPECT_EQ(table.front().Name, "Caption");
-    EXPECT_EQ(table[table.size() - 3].Name, "ScaleLocation");
-    EXPECT_EQ(table[table.size() - 2].Name, "CaptionRotated");
+    EXPECT_EQ(table[table.size() - 4].Name, "ScaleLocation");
+    EXPECT_EQ(table[table.size() - 3].Name, "CaptionRotated");
+    EXPECT_EQ(table[table.size() - 3].Default, "False");
+    EXPECT_EQ(table[table.size() - 2].Name, "TrimZeros");
     EXPECT_EQ(table[table.size() - 2].Default, "False");
-    EXPECT_EQ(table.back().Name, "TrimZeros");
-    EXPECT_EQ(table.back().Default, "False");
+    EXPECT_EQ(table.back().Name, "LabelAngle");
+    EXPECT_EQ(table.back().Default, "0");
   }
   TScalePropsVert written;
   const TPropertyInfo* location = FindProperty(written.PublishedProperties(), "ScaleLocation");

@@ -58,6 +58,7 @@ void TCustomVexplot::ResetDefaults() {
   ++FStampVersion;
   FSeriesPalette = TSeriesPalette::spNone;
 
+  FAutoMargins = false;
   FCaption.clear();
   FCaptionTrim = 100;
   FCaptionPosX = 0;
@@ -345,6 +346,7 @@ std::span<const TPropertyInfo> TCustomVexplot::PublishedProperties() const {
   using C = TCustomVexplot;
   static const std::array own = {
       Property<&C::AllocSize, &C::SetAllocSize>("AllocSize"),
+      Property<&C::AutoMargins, &C::SetAutoMargins>("AutoMargins", "False"),
       Property<&C::AutoRedraw, &C::SetAutoRedraw>("AutoRedraw"),
       Property<&C::AvoidDuplicateMarks, &C::SetAvoidDuplicateMarks>("AvoidDuplicateMarks"),
       ObjectProperty<C, TBakGndImg, &C::BackGroundImg>("BackGroundImg", "TBakGndImg"),

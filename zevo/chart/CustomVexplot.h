@@ -439,6 +439,17 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // 0..32, clamped.
   int ShadowWidth() const { return FShadowWidth; }
   void SetShadowWidth(int value);
+  // Off by default.  On, every drawing of the chart first sets each margin to the room that the
+  // visible axes' ticks, labels (at their angle) and captions and the chart's caption need beyond the
+  // data area, plus AutoMarginGap pixels, as their texts measure (nothing is drawn for it, but
+  // OnBeforeTickLabel is asked for the texts).  A second measurement checks the new margins, and
+  // whatever it gives stays: the margins never chase their own effect.  The chart's caption counts
+  // when anchored to the control's top or bottom (the data area keeps below or above it), or to the
+  // data area's top or bottom where it lies outside the data area; its width is not fitted.
+  // Switching it off keeps the margins it last set.
+  bool AutoMargins() const { return FAutoMargins; }
+  void SetAutoMargins(bool value);
+  static constexpr int AutoMarginGap = 4;
   // Keeps equal world units per pixel on x and y by fitting each layer's y range about its centre to
   // its x range.  Switching it off changes no range.  Reading a description restores the ranges it
   // stored and fits nothing; the next change of the data area fits them.
@@ -789,6 +800,16 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   void FillChartBackground(TCanvas& canvas);
   void DrawShadow(TCanvas& canvas);
   void DrawCaption(TCanvas& canvas);
+  // The chart caption's text (trimmed) and the top-left corner of its cell.
+  struct TCaptionPlace {
+    std::string Text;
+    long long X = 0;
+    long long Y = 0;
+  };
+  TCaptionPlace PlaceCaption(TCanvas& canvas);
+  // With AutoMargins on: the margins the labels and captions need (see AutoMargins), set without a
+  // repaint of their own.
+  void FitMarginsToLabels();
   // Which kinds of a list one pass draws: everything, everything but texts, or texts only.
   enum class TListPass { lpAll, lpNoTexts, lpTextsOnly };
   // Draws a list with the visibility tables and the item event.  The list is looked up again after
@@ -898,6 +919,8 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   int FMarginBottom = 32;
   TvxLayout FStandardLayout = TvxLayout::vxl_X1Bottom_Y1Left;
   bool FIsometric = false;
+  bool FAutoMargins = false;
+  bool FFittingMargins = false;
   // The screen's pixel ratio, read at reset.
   int FPixelRatioX = 1;
   int FPixelRatioY = 1;

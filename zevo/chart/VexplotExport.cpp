@@ -53,6 +53,7 @@ void TCustomVexplot::RenderingChanged() {
 }
 
 void TCustomVexplot::PaintTo(TCanvas& canvas) {
+  FitMarginsToLabels();
   DrawChartFrame(canvas);
   // A paint draws the data area on a canvas of its own, whose pen, brush and font carry over from the
   // last paint, and the crosshairs on the frame's: the one canvas here takes each state in its turn.
@@ -84,6 +85,7 @@ TImageResult TCustomVexplot::SavePngFile(const std::string& fileName) {
   // The chart bitmap is the file's picture only where its pixels may be copied as they are.
   if (!FChartBitmap.Canvas().PixelsReusable()) return SavePngFile(fileName, 1);
   return Guarded(fileName, [&] {
+    FitMarginsToLabels();
     RenderChart();
     FOverlays.Draw(TOverlayPlace::opOverChart, FChartBitmap.Canvas(), {0, 0});
     return zevo::SavePngFile(FChartBitmap, fileName);
@@ -95,6 +97,7 @@ TImageResult TCustomVexplot::SavePngFile(const std::string& fileName, double sca
   return Guarded(fileName, [&] {
     TBitmap image;
     if (FChartBitmap.Canvas().PixelsReusable()) {
+      FitMarginsToLabels();
       RenderChart();
       FOverlays.Draw(TOverlayPlace::opOverChart, FChartBitmap.Canvas(), {0, 0});
       image.SetSize(std::max(1, static_cast<int>(std::lround(Width() * scale))),

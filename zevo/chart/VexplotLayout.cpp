@@ -93,6 +93,79 @@ void TCustomVexplot::SetBounds(int left, int top, int width, int height) {
   FPaintSuppressed = suppressed;
 }
 
+// ---- Automatic margins ------------------------------------------------------------------------------
+
+void TCustomVexplot::SetAutoMargins(bool value) {
+  FAutoMargins = value;
+  if (value) RepaintIfAutomatic();
+}
+
+void TCustomVexplot::FitMarginsToLabels() {
+  if (!FAutoMargins || IsLoading() || FFittingMargins) return;
+  FFittingMargins = true;
+  const bool suppressed = FPaintSuppressed;
+  FPaintSuppressed = true;
+  struct TRestore {
+    TCustomVexplot& Chart;
+    bool Suppressed;
+    ~TRestore() {
+      Chart.FPaintSuppressed = Suppressed;
+      Chart.FFittingMargins = false;
+    }
+  } restore{*this, suppressed};
+  TCanvas& canvas = FChartBitmap.Canvas();
+  // Ticks and labels move with the edge of the data area they stand on, so the room they need does
+  // not depend on the margins; a second measurement only settles what the new margins change (an
+  // isometric range, say) and is the last.
+  for (int pass = 0; pass < 2; ++pass) {
+    const TRect data = DataArea();
+    long long left = 0, top = 0, right = 0, bottom = 0;
+    FAxes.SetDrawTarget(canvas);
+    const TRect axes = FAxes.Measure(Geometry());
+    if (!axes.IsEmpty()) {
+      left = std::max(0LL, 0LL + data.Left - axes.Left);
+      top = std::max(0LL, 0LL + data.Top - axes.Top);
+      right = std::max(0LL, 0LL + axes.Right - data.Right);
+      bottom = std::max(0LL, 0LL + axes.Bottom - data.Bottom);
+    }
+    // The chart's caption: one anchored to the control's top or bottom keeps its place, and the data
+    // area's edge moves past it; one anchored to the data area's top or bottom moves with that edge
+    // and counts where it lies outside the data area.
+    const TCanvas::TDrawingState state = canvas.DrawingState();
+    canvas.Font() = Font();
+    const TCaptionPlace caption = PlaceCaption(canvas);
+    const long long height = caption.Text.empty() ? 0 : canvas.TextHeight(caption.Text);
+    canvas.SetDrawingState(state);
+    if (height > 0) {
+      switch (FCaptionAnchorVert) {
+        case TCaptionAnchorVert::cavControlTop:
+          top = std::max(top, caption.Y + height);
+          break;
+        case TCaptionAnchorVert::cavControlBottom:
+          bottom = std::max(bottom, 0LL + Height() - FShadowWidth - caption.Y);
+          break;
+        case TCaptionAnchorVert::cavChartTop:
+        case TCaptionAnchorVert::cavChartBottom:
+          if (caption.Y < data.Top) top = std::max(top, data.Top - caption.Y);
+          if (caption.Y + height > data.Bottom) bottom = std::max(bottom, caption.Y + height - data.Bottom);
+          break;
+        case TCaptionAnchorVert::cavChartCenter:
+          break;
+      }
+    }
+    const auto margin = [](long long room) {
+      return static_cast<int>(std::min<long long>(room + AutoMarginGap, MaxControlSide));
+    };
+    if (margin(left) == FMarginLeft && margin(top) == FMarginTop && margin(right) == FMarginRight &&
+        margin(bottom) == FMarginBottom)
+      break;
+    SetMarginLeft(margin(left));
+    SetMarginTop(margin(top));
+    SetMarginRight(margin(right));
+    SetMarginBottom(margin(bottom));
+  }
+}
+
 // ---- Isometric scaling ------------------------------------------------------------------------------
 
 void TCustomVexplot::SetIsometric(bool value) {
@@ -203,6 +276,7 @@ void TCustomVexplot::Assign(const TPersistent& source) {
   FPixelRatioX = o.FPixelRatioX;
   FPixelRatioY = o.FPixelRatioY;
   FIsometric = o.FIsometric;
+  FAutoMargins = o.FAutoMargins;
 
   // Both lists get room for whole growth steps past their count, whatever the source's capacity.
   FData->CopyFrom(*o.FData, FAllocSize);

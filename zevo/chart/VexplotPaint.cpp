@@ -60,6 +60,7 @@ const TBitmap& TCustomVexplot::DataBitmap() const {
 void TCustomVexplot::Paint() {
   PictureChanged();
   if ((!Visible() && !IsDesigning()) || IsLoading() || FPaintSuppressed) return;
+  FitMarginsToLabels();
   if (PaintsOnSurface()) {
     PaintOnSurface();
     return;
@@ -214,6 +215,11 @@ void TCustomVexplot::DrawShadow(TCanvas& canvas) {
 }
 
 void TCustomVexplot::DrawCaption(TCanvas& canvas) {
+  const TCaptionPlace place = PlaceCaption(canvas);
+  canvas.TextOut(ClampedPixel(place.X), ClampedPixel(place.Y), place.Text);
+}
+
+TCustomVexplot::TCaptionPlace TCustomVexplot::PlaceCaption(TCanvas& canvas) {
   const int sw = FShadowWidth;
   std::string text = FCaption;
   int textWidth = canvas.TextWidth(text);
@@ -253,7 +259,7 @@ void TCustomVexplot::DrawCaption(TCanvas& canvas) {
     case TAlignment::taRightJustify: x -= textWidth; break;
     case TAlignment::taCenter: x -= textWidth / 2; break;
   }
-  canvas.TextOut(ClampedPixel(x), ClampedPixel(y), text);
+  return {std::move(text), x, y};
 }
 
 // ---- Data area --------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "zevo/graphics/Bitmap.h"
 #include "zevo/graphics/CairoFonts.h"
+#include "zevo/graphics/TextTurn.h"
 #include "zevo/graphics/detail/RasterLine.h"
 
 namespace zevo {
@@ -642,6 +643,16 @@ void TCairoDevice::Text(TTextPlacement at, const TFont& font, std::string_view t
   // The glyphs keep their unhinted, fractional places, spread over the width the exact device gives
   // the text, so that both qualities lay text out alike.
   const double width = zevo::MeasureText(font, text).Width;
+  if (!at.Turned && at.Angle != 0) {
+    // Upright text in a space turned about where the cell's top-left corner lands in the box.
+    const TTextTurn turn = TurnText(zevo::MeasureText(font, text).Width, face.Cell.Cell, at.Angle);
+    cairo_save(cr);
+    cairo_translate(cr, at.X + turn.OriginX, at.Y + turn.OriginY);
+    cairo_rotate(cr, -at.Angle * std::numbers::pi / 180);
+    Text({}, font, text, clip);
+    cairo_restore(cr);
+    return;
+  }
   if (at.Turned) {
     // Upright text in a space turned a quarter about the turned box's bottom-left corner.
     cairo_save(cr);

@@ -1,6 +1,7 @@
 #include "zevo/graphics/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "zevo/graphics/Bitmap.h"
@@ -117,6 +118,17 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
 }
 
 void TCanvas::TextOutTurned(int x, int y, std::string_view text) { PlaceText({x, y, true}, text); }
+
+void TCanvas::TextOutRotated(int x, int y, std::string_view text, double degrees) {
+  if (!std::isfinite(degrees) || text.empty()) return;
+  const TRect clip = ClipRect();
+  if (clip.IsEmpty()) return;
+  // Whole turns are dropped so that the devices see a small angle; an upright text stays upright.
+  degrees = std::remainder(degrees, 360.0);
+  const TFont& font = DeviceFont();
+  Changing();
+  FDevice->Text({x, y, false, degrees}, font, text, clip);
+}
 
 TTextExtent TCanvas::PlaceText(TTextPlacement at, std::string_view text) {
   const TFont& font = DeviceFont();

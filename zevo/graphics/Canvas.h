@@ -162,6 +162,11 @@ class ZEVO_EXPORT TCanvas {
   // The text turned to read upwards, filling the box from (x, y) that is TextHeight wide and
   // TextWidth high; the pen stays where it is.
   void TextOutTurned(int x, int y, std::string_view text);
+  // The text turned `degrees` counter-clockwise about its cell's top-left corner, with the box around
+  // the turned cell at (x, y): its glyphs only (a box filled behind them would cover the neighbours of
+  // a slanted label) and the pen stays where it is.  At 90 degrees the glyphs are TextOutTurned's.
+  // Non-finite angles draw nothing.
+  void TextOutRotated(int x, int y, std::string_view text, double degrees);
   // Width and height of the text in the font as this canvas draws it (at the canvas's resolution, if
   // it has one): one measurement for both.
   TTextExtent TextExtent(std::string_view text);

@@ -49,11 +49,14 @@ struct ZEVO_EXPORT TPaint {
 
 // Where a text goes: the top-left corner of its cell, or, turned, of the box the cell fills when
 // turned a quarter counter-clockwise to read upwards (captions along a vertical axis): the upright
-// cell's pixel (u, v) then lands on (X + v, Y + width - 1 - u).
+// cell's pixel (u, v) then lands on (X + v, Y + width - 1 - u).  A text at an Angle (degrees,
+// counter-clockwise, not Turned) is turned about its cell's top-left corner and placed with the box
+// around the turned cell at (X, Y); each pixel of that box takes the upright pixel under its centre.
 struct ZEVO_EXPORT TTextPlacement {
   int X = 0;            // left edge of the cell or turned box, canvas units
   int Y = 0;            // top edge of the cell or turned box, canvas units
   bool Turned = false;  // true: the text reads upwards, as described above
+  double Angle = 0;     // degrees counter-clockwise of text drawn at any angle (TextOutRotated)
 };
 
 // The interface a canvas draws through, one primitive at a time (see above).  TCanvas makes every call,

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "zevo/graphics/Bitmap.h"
+#include "zevo/graphics/CoverageBlend.h"
 #include "zevo/graphics/RasterMath.h"
 #include "zevo/graphics/RasterPolygon.h"
 #include "zevo/graphics/RasterShapes.h"
 #include "zevo/graphics/SolidPathWriter.h"
+#include "zevo/graphics/TextTurn.h"
 
 namespace zevo {
 
@@ -87,7 +89,49 @@ void TRasterDevice::FillRect(const TRect& r, TColor color, const TRect& clip) {
   spans.AddRows(r.Top, r.Bottom, r.Left, r.Right, TInk::Brush);
 }
 
+namespace {
+
+// A text at an angle: its glyphs rendered upright, black on white, give their coverage (the blend is
+// linear, so white minus a channel is the coverage); each pixel of the turned box then takes the
+// coverage under its centre (nearest neighbour) and blends the font's colour onto the target.  The
+// upright glyphs come from the glyph cache, so a slanted label costs one small bitmap; the same
+// pixel-centre rule maps a quarter turn's pixels as the turned caption does.
+void AngledText(TBitmap& target, TTextPlacement at, const TFont& font, std::string_view text, const TRect& clip) {
+  const TTextExtent extent = zevo::MeasureText(font, text);
+  if (extent.Width <= 0 || extent.Height <= 0) return;
+  const TTextTurn turn = TurnText(extent.Width, extent.Height, at.Angle);
+  const std::int64_t left = std::max<std::int64_t>({at.X, clip.Left, 0});
+  const std::int64_t top = std::max<std::int64_t>({at.Y, clip.Top, 0});
+  const std::int64_t right =
+      std::min<std::int64_t>({std::int64_t{at.X} + turn.BoxWidth, clip.Right, target.PixelWidth()});
+  const std::int64_t bottom =
+      std::min<std::int64_t>({std::int64_t{at.Y} + turn.BoxHeight, clip.Bottom, target.PixelHeight()});
+  if (left >= right || top >= bottom) return;
+  TBitmap upright(extent.Width, extent.Height);
+  RenderText(upright, {0, 0, extent.Width, extent.Height}, 0, 0, font, 0x000000, text);
+  const TCoverageBlender blend(ColorToRGB(font.Color()));
+  for (std::int64_t y = top; y < bottom; ++y) {
+    std::uint32_t* line = target.ScanLine(static_cast<int>(y));
+    const double boxY = static_cast<double>(y - at.Y) + 0.5;
+    for (std::int64_t x = left; x < right; ++x) {
+      const double boxX = static_cast<double>(x - at.X) + 0.5;
+      const double u = std::floor(turn.U(boxX, boxY));
+      const double v = std::floor(turn.V(boxX, boxY));
+      if (u < 0 || v < 0 || u >= extent.Width || v >= extent.Height) continue;
+      const unsigned coverage = 255 - (upright.ScanLine(static_cast<int>(v))[static_cast<int>(u)] & 0xFF);
+      if (coverage != 0) line[x] = blend(line[x], coverage);
+    }
+  }
+}
+
+}  // namespace
+
 void TRasterDevice::Text(TTextPlacement at, const TFont& font, std::string_view text, const TRect& clip) {
+  // A quarter turn is the turned caption's drawing, which blends glyphs that overlap one after the
+  // other over the background, as upright text does; the coverage path would round those pixels
+  // differently.
+  if (!at.Turned && at.Angle == 90) at.Turned = true;
+  if (!at.Turned && at.Angle != 0) return AngledText(FTarget, at, font, text, clip);
   if (!at.Turned) return RenderText(FTarget, clip, at.X, at.Y, font, ColorToRGB(font.Color()), text);
   const TTextExtent extent = zevo::MeasureText(font, text);
   if (extent.Width <= 0 || extent.Height <= 0) return;

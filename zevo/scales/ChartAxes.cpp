@@ -1,5 +1,6 @@
 #include "zevo/scales/ChartAxes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -90,6 +91,7 @@ void TChartAxes::ApplyAxisSettings(TScale& scale, const TScaleProps& settings, c
   scale.SetCaptionAlignment(settings.CaptionAlignment());
   scale.SetCaptionAnchor(settings.CaptionAnchor());
   scale.SetCaptionRotated(settings.CaptionRotated());
+  scale.SetLabelAngle(settings.LabelAngle());
   scale.SetColorScale(settings.ColorScale());
   scale.SetDecPlaces(settings.DecPlaces());
   scale.SetLogarithmic(settings.Logarithmic());
@@ -183,6 +185,22 @@ void TChartAxes::Draw(const TChartGeometry& frame) {
     ApplyAxisSettings(FYScales[i], FY[i], frame);
     FYScales[i].DrawNow();
   }
+}
+
+TRect TChartAxes::Measure(const TChartGeometry& frame) {
+  TRect all;
+  const auto join = [&](TScale& scale, const TScaleProps& settings) {
+    if (!settings.Visible() || FTarget == nullptr) return;
+    ApplyAxisSettings(scale, settings, frame);
+    const TRect r = scale.MeasureDrawing(*FTarget);
+    if (r.IsEmpty()) return;
+    all = all.IsEmpty() ? r
+                        : TRect{std::min(all.Left, r.Left), std::min(all.Top, r.Top), std::max(all.Right, r.Right),
+                                std::max(all.Bottom, r.Bottom)};
+  };
+  for (std::size_t i = 0; i < LayerCount; ++i) join(FXScales[i], FX[i]);
+  for (std::size_t i = 0; i < LayerCount; ++i) join(FYScales[i], FY[i]);
+  return all;
 }
 
 void TChartAxes::StoreLayerRange(int layer, double xLow, double xHigh, double yLow, double yHigh,

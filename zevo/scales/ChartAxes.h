@@ -80,6 +80,9 @@ class ZEVO_EXPORT TChartAxes {
   void SetDrawTarget(TCanvas& target);
   // Draws the visible axes onto the draw target: the 16 x axes, then the 16 y axes.
   void Draw(const TChartGeometry& frame);
+  // What Draw would cover on the draw target (TScale::MeasureDrawing of each visible axis, joined);
+  // empty when no axis is visible.
+  TRect Measure(const TChartGeometry& frame);
 
   // Writes new ranges into the settings of a layer (fields only, no notification) and applies them.
   // An axis is left alone when the new width is below 0.99 x MinRange; a logarithmic axis takes each

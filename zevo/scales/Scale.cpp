@@ -69,6 +69,7 @@ void TScale::ResetDefaults() {
   FCaptionPosY = 4;
   FCaptionAlignment = TAlignment::taCenter;
   FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
+  FLabelAngle = 0;
   OnZoomPan = nullptr;
   OnScaleTickDrawn = nullptr;
   OnBeforeTickLabel = nullptr;
@@ -138,6 +139,7 @@ void TScale::Assign(const TPersistent& source) {
   FCaptionAnchor = other->FCaptionAnchor;
   FCaptionAlignment = other->FCaptionAlignment;
   FCaptionRotated = other->FCaptionRotated;
+  FLabelAngle = other->FLabelAngle;
   FShiftX = other->FShiftX;
   FShiftY = other->FShiftY;
   FScaleType = other->FScaleType;
@@ -195,6 +197,7 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       Property<&TCustomControl::RenderQuality, &TCustomControl::SetRenderQuality>("RenderQuality"),
       Property<&TScale::CaptionRotated, &TScale::SetCaptionRotated>("CaptionRotated"),
       Property<&TScale::TrimZeros, &TScale::SetTrimZeros>("TrimZeros"),
+      Property<&TScale::LabelAngle, &TScale::SetLabelAngle>("LabelAngle"),
   });
   static const auto events = std::to_array<TPropertyInfo>({
       EventField<TScale, TZoomPanEvent, &TScale::OnZoomPan>("OnZoomPan", "TZoomPanEvent"),
@@ -241,6 +244,11 @@ void TScale::SetCaptionAnchor(TScaleUnitAnchor value) {
 
 void TScale::SetCaptionRotated(bool value) {
   FCaptionRotated = value;
+  RefreshScale();
+}
+
+void TScale::SetLabelAngle(int value) {
+  FLabelAngle = std::clamp(value, -90, 90);
   RefreshScale();
 }
 
@@ -567,6 +575,7 @@ void TScale::DrawScale(TCanvas& canvas, int line) {
   canvas.Brush().Style = FTransparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid;
   FNumTicks = 0;
   FLabelReach = LongTickLength();
+  FDrawn = {};
   bool numeric = true;
   if (FLabelType == TFigType::ftDateTime) {
     DrawDateTimeTicks(canvas, line);
@@ -588,6 +597,16 @@ void TScale::DrawCaption(TCanvas& canvas, int line, bool horizontal) {
   long long y = 0;
   if (horizontal) {
     y = 0LL + line + FCaptionPosY;
+    // Turned labels reach further from the line than upright ones: a caption across their band moves
+    // beyond them.
+    if (FLabelAngle != 0) {
+      constexpr long long GapToLabels = 4;
+      const long long h = canvas.TextHeight(FCaption);
+      const long long near = FScaleType == TScaleType::sctXT ? line : line - FLabelReach;
+      const long long far = FScaleType == TScaleType::sctXT ? line + FLabelReach : line;
+      if (y < far + GapToLabels && y + h > near - GapToLabels)
+        y = FScaleType == TScaleType::sctXT ? far + GapToLabels : near - GapToLabels - h;
+    }
     switch (FCaptionAnchor) {
       case TScaleUnitAnchor::uaSclTopLft:
         x = 0LL + FMarginLeft + FCaptionPosX;
@@ -618,6 +637,7 @@ void TScale::DrawCaption(TCanvas& canvas, int line, bool horizontal) {
     x -= w;
   else if (FCaptionAlignment == TAlignment::taCenter)
     x -= w / 2;
+  NoteDrawn(x, y, x + w, y + canvas.TextHeight(FCaption));
   canvas.TextOut(ClampedPixel(x), ClampedPixel(y), FCaption);
 }
 
@@ -636,6 +656,8 @@ void TScale::DrawRotatedCaption(TCanvas& canvas, int line, long long x, long lon
     x = std::min(x, line - FLabelReach - GapToLabels - thickness);
   else
     x = std::max(x, line + FLabelReach + GapToLabels);
+  // Measured where it goes before being kept inside the control: that place moves with the axis.
+  NoteDrawn(x, bottom - length, x + thickness, bottom);
   // Inside the control; a caption longer than the control is high keeps its beginning (its foot).
   const long long controlLeft = 0LL + line - AxisLine(0, 0);
   x = std::max(controlLeft, std::min(x, controlLeft + Width() - thickness));
@@ -644,6 +666,41 @@ void TScale::DrawRotatedCaption(TCanvas& canvas, int line, long long x, long lon
 }
 
 void TScale::NoteLabelReach(long long distance) { FLabelReach = std::max(FLabelReach, distance); }
+
+void TScale::NoteDrawn(long long left, long long top, long long right, long long bottom) {
+  if (!FMeasuring || left >= right || top >= bottom) return;
+  const TRect box{ClampedPixel(left), ClampedPixel(top), ClampedPixel(right), ClampedPixel(bottom)};
+  if (FDrawn.IsEmpty()) {
+    FDrawn = box;
+    return;
+  }
+  FDrawn = {std::min(FDrawn.Left, box.Left), std::min(FDrawn.Top, box.Top), std::max(FDrawn.Right, box.Right),
+            std::max(FDrawn.Bottom, box.Bottom)};
+}
+
+TRect TScale::MeasureDrawing(TCanvas& canvas) {
+  if (!Visible()) return {};
+  // Laid out as Paint lays it out onto the draw target, on a clip that lies off the canvas, so that
+  // every step measures and none paints.
+  const TCanvas::TDrawingState state = canvas.DrawingState();
+  const TRect clip = canvas.ClipSetting();
+  const bool ownSurface = FDrawTarget == nullptr;
+  canvas.Font().Assign(Font());
+  canvas.SetClipRect({-2, -2, -1, -1});
+  FMeasuring = true;
+  try {
+    DrawOnto(canvas, ownSurface ? 0 : FShiftX, ownSurface ? 0 : FShiftY);
+  } catch (...) {
+    FMeasuring = false;
+    canvas.SetDrawingState(state);
+    canvas.SetClipRect(clip);
+    throw;
+  }
+  FMeasuring = false;
+  canvas.SetDrawingState(state);
+  canvas.SetClipRect(clip);
+  return FDrawn;
+}
 
 // --- mouse ---
 

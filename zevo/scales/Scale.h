@@ -77,6 +77,13 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // puts the turned one beside the labels.  Horizontal scales ignore it.
   bool CaptionRotated() const { return FCaptionRotated; }
   void SetCaptionRotated(bool value);
+  // Tick labels turned this many degrees counter-clockwise, held within -90..90; 0 writes them
+  // upright.  A turned label keeps its end nearest the axis at its tick: beside the tick, centred
+  // on it across the label, and as far from the axis line as an upright label starts.  Horizontal
+  // scales keep it inside the control's edges, as upright labels, and move a caption that would
+  // cross the turned labels beyond them (4 pixels off).
+  int LabelAngle() const { return FLabelAngle; }
+  void SetLabelAngle(int value);
   // The background of an opaque scale, and of a transparent one drawn on its own surface; default
   // clBtnFace.
   TColor ColorBackGnd() const { return FColorBackGnd; }
@@ -212,6 +219,14 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // inside the control as if it were moved across so that its own axis line lies there.
   void DrawVertScale(TCanvas& canvas, int line);
   void DrawHorizScale(TCanvas& canvas, int line);  // The same for horizontal scales.
+  // The box that the ticks, labels and caption of this scale cover when drawn onto `canvas`
+  // (the draw target's coordinates, as DrawNow would place them), found by laying them out without
+  // drawing: the text is measured, nothing is painted and OnScaleTickDrawn does not fire, but
+  // OnBeforeTickLabel does, so that the texts it gives are measured.  A horizontal label counts where
+  // it would lie before being kept inside the control, a turned caption likewise.  The message a
+  // calendar scale writes in place of ticks it cannot show is not counted.  Empty for an invisible
+  // scale.
+  TRect MeasureDrawing(TCanvas& canvas);
   // The recorded tick number `index` (1-based), 0 outside 1..NumTicks.
   double TickValue(int index) const;
   // Pixel coordinate along the scale (x for horizontal, y for vertical scales).
@@ -264,6 +279,8 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void FireTickDrawnAt(TCanvas& canvas, int line, double value, int pixel);  // FireTickDrawn at `pixel`.
   // DrawTickLabel at `pixel`.
   void DrawTickLabelAt(TCanvas& canvas, int line, int pixel, std::string_view text, int verticalHeight);
+  // A label at LabelAngle (not 0), placed as LabelAngle says.
+  void DrawTurnedTickLabel(TCanvas& canvas, int line, long long pixel, std::string_view text);
 
   // Numeric ticks (ScaleTicks.cpp).
   void DrawLinearTicks(TCanvas& canvas, int line);
@@ -281,6 +298,8 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void DrawRotatedCaption(TCanvas& canvas, int line, long long x, long long y);
   // Notes that a label or message reaches `distance` pixels from the axis line of a vertical scale.
   void NoteLabelReach(long long distance);
+  // Adds a box to what the drawing covers (MeasureDrawing).
+  void NoteDrawn(long long left, long long top, long long right, long long bottom);
   void DrawOnto(TCanvas& canvas, int shiftX, int shiftY);
   void DrawBaseLine(TCanvas& canvas, int line);
   int AxisLine(int shiftX, int shiftY) const;
@@ -300,9 +319,13 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // Where opaque scales draw before they are copied to their target; empty until the first paint.
   TBitmap FBuffer;
   int FNumTicks = 0;
-  // How far from the axis line the ticks, labels and messages of the last drawing of a vertical scale
-  // reach: a turned caption keeps beyond them.
+  // How far from the axis line the ticks, labels and messages of the last drawing reach: the turned
+  // caption of a vertical scale keeps beyond them, and so does the caption of a horizontal scale with
+  // turned labels.
   long long FLabelReach = 0;
+  // What the ticks, labels and caption of the current drawing cover, and whether it only measures.
+  TRect FDrawn;
+  bool FMeasuring = false;
 
   std::string FCaption;
   int FCaptionPosX = 4;
@@ -310,6 +333,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   TAlignment FCaptionAlignment = TAlignment::taCenter;
   TScaleUnitAnchor FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
   bool FCaptionRotated = false;
+  int FLabelAngle = 0;
   TColor FColorBackGnd = clBtnFace;
   TColor FColorScale = clBlack;
   TColorScheme FColorScheme = TColorScheme::csBWG;

@@ -30,6 +30,7 @@ void TScaleProps::SetCaptionPosY(int value) { StoreAndNotify(FCaptionPosY, value
 void TScaleProps::SetCaptionAlignment(TAlignment value) { StoreAndNotify(FCaptionAlignment, value); }
 void TScaleProps::SetCaptionAnchor(TScaleUnitAnchor value) { StoreAndNotify(FCaptionAnchor, value); }
 void TScaleProps::SetCaptionRotated(bool value) { StoreAndNotify(FCaptionRotated, value); }
+void TScaleProps::SetLabelAngle(int value) { StoreAndNotify(FLabelAngle, std::clamp(value, -90, 90)); }
 void TScaleProps::SetColorScale(TColor value) { StoreAndNotify(FColorScale, value); }
 void TScaleProps::SetDecPlaces(int value) { StoreAndNotify(FDecPlaces, std::clamp(value, -3, 12)); }
 void TScaleProps::SetMinTicks(int value) { StoreAndNotify(FMinTicks, value); }
@@ -160,6 +161,7 @@ void TScaleProps::Assign(const TPersistent& source) {
   FUserTickText = other->FUserTickText;
   FVisible = other->FVisible;
   FCaptionRotated = other->FCaptionRotated;
+  FLabelAngle = other->FLabelAngle;
 }
 
 namespace {
@@ -199,14 +201,15 @@ constexpr std::size_t CommonCount = std::tuple_size_v<decltype(CommonProperties(
 // The common table, then the orientation's ScaleLocation where there is one (the classic tables end
 // with it), then ours.
 template <std::size_t Locations>
-constexpr std::array<TPropertyInfo, CommonCount + Locations + 2> Table(std::array<TPropertyInfo, Locations> location) {
-  std::array<TPropertyInfo, CommonCount + Locations + 2> table{};
+constexpr std::array<TPropertyInfo, CommonCount + Locations + 3> Table(std::array<TPropertyInfo, Locations> location) {
+  std::array<TPropertyInfo, CommonCount + Locations + 3> table{};
   const auto common = CommonProperties();
   std::size_t i = 0;
   for (const TPropertyInfo& info : common) table[i++] = info;
   for (const TPropertyInfo& info : location) table[i++] = info;
   table[i++] = Property<&P::CaptionRotated, &P::SetCaptionRotated>("CaptionRotated", "False");
-  table[i] = Property<&P::TrimZeros, &P::SetTrimZeros>("TrimZeros", "False");
+  table[i++] = Property<&P::TrimZeros, &P::SetTrimZeros>("TrimZeros", "False");
+  table[i] = Property<&P::LabelAngle, &P::SetLabelAngle>("LabelAngle", "0");
   return table;
 }
 

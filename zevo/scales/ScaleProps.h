@@ -50,6 +50,10 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   // A y axis draws its caption turned along the axis (see TScale::CaptionRotated); x axes ignore it.
   bool CaptionRotated() const { return FCaptionRotated; }
   void SetCaptionRotated(bool value);
+  // Degrees by which the tick labels turn counter-clockwise (see TScale::LabelAngle), clamped to
+  // -90..90.
+  int LabelAngle() const { return FLabelAngle; }
+  void SetLabelAngle(int value);
   // Colour of the axis line and ticks (labels and caption take the font's colour).  Black for a new
   // object; a chart's reset gives each layer its DefaultScaleColors entry.
   TColor ColorScale() const { return FColorScale; }
@@ -183,6 +187,7 @@ class ZEVO_EXPORT TScaleProps : public TSettingsObject {
   TAlignment FCaptionAlignment = TAlignment::taCenter;
   TScaleUnitAnchor FCaptionAnchor = TScaleUnitAnchor::uaSclTopLft;
   bool FCaptionRotated = false;
+  int FLabelAngle = 0;
   TColor FColorScale = clBlack;
   TDTLabel FDateFormat;
   int FDecPlaces = -2;

@@ -2,8 +2,10 @@
 // The horizontal and vertical scales differ in small, deliberate ways (tick lengths, the order of
 // label and tick event, which ticks are recorded); each difference is marked where it happens.
 #include <algorithm>
+#include <cmath>
 
 #include "zevo/graphics/FontEngine.h"
+#include "zevo/graphics/TextTurn.h"
 #include "zevo/scales/Scale.h"
 #include "zevo/scales/TickEngine.h"
 
@@ -16,6 +18,19 @@ void TScale::RecordTick(double value) {
 }
 
 void TScale::DrawTickAt(TCanvas& canvas, int line, int p, int length) {
+  if (FMeasuring) {
+    const long long from = line;
+    switch (FScaleType) {
+      case TScaleType::sctXB:
+        return NoteDrawn(p, from - length + 1, p + 1LL, from + 1);
+      case TScaleType::sctXT:
+        return NoteDrawn(p, from, p + 1LL, from + length);
+      case TScaleType::sctYL:
+        return NoteDrawn(from, p, from + length, p + 1LL);
+      case TScaleType::sctYR:
+        return NoteDrawn(from - length + 1, p, from + 1, p + 1LL);
+    }
+  }
   switch (FScaleType) {
     case TScaleType::sctXB:
       canvas.MoveTo(p, line);
@@ -37,6 +52,7 @@ void TScale::DrawTickAt(TCanvas& canvas, int line, int p, int length) {
 }
 
 void TScale::FireTickDrawnAt(TCanvas& canvas, int line, double value, int p) {
+  if (FMeasuring) return;
   const int x = IsHorizontal() ? p : line;
   const int y = IsHorizontal() ? line : p;
   if (OnScaleTickDrawn) OnScaleTickDrawn(this, canvas, FScaleType, value, x, y);
@@ -51,6 +67,7 @@ std::string TScale::FireBeforeTickLabel(double value, std::string text) {
 
 void TScale::DrawTickLabelAt(TCanvas& canvas, int line, int pixel, std::string_view text, int verticalHeight) {
   const long long p = pixel;
+  if (FLabelAngle != 0) return DrawTurnedTickLabel(canvas, line, p, text);
   // Measured as the canvas draws it: a printed page converts the printer's font to its own resolution.
   const TTextExtent extent = canvas.TextExtent(text);
   const long long w = extent.Width;
@@ -59,6 +76,7 @@ void TScale::DrawTickLabelAt(TCanvas& canvas, int line, int pixel, std::string_v
     const long long left = FScaleType == TScaleType::sctYR ? line - 6LL - w - 2 : line + 6LL + 2;
     canvas.TextOut(ClampedPixel(left), ClampedPixel(top), text);
     NoteLabelReach(6LL + 2 + w);
+    NoteDrawn(left, top, left + w, top + extent.Height);
     return;
   }
   const long long w2 = w / 2;
@@ -66,7 +84,50 @@ void TScale::DrawTickLabelAt(TCanvas& canvas, int line, int pixel, std::string_v
   // Centred under the tick, pushed inside the right edge and kept 2 pixels off the left edge.
   const long long left = p + w2 >= Width() - 2LL ? Width() - 2 * w2 - 2 : p - std::min(w2, p - 2);
   const long long top = FScaleType == TScaleType::sctXT ? line + 7LL : line - 7LL - h;
+  NoteDrawn(p - w2, top, p - w2 + w, top + h);
   canvas.TextOut(ClampedPixel(left), ClampedPixel(top), text);
+}
+
+void TScale::DrawTurnedTickLabel(TCanvas& canvas, int line, long long p, std::string_view text) {
+  const TTextExtent extent = canvas.TextExtent(text);
+  const TTextTurn turn = TurnText(extent.Width, extent.Height, FLabelAngle);
+  // The end nearest the axis: a label rising to the right (positive angles) has its end highest, so
+  // below an x axis that end, above it the start; beside a y axis the end facing it.
+  bool end = true;
+  switch (FScaleType) {
+    case TScaleType::sctXT:
+      end = FLabelAngle > 0;
+      break;
+    case TScaleType::sctXB:
+      end = FLabelAngle < 0;
+      break;
+    case TScaleType::sctYR:
+      end = true;
+      break;
+    case TScaleType::sctYL:
+      end = false;
+      break;
+  }
+  // The middle of that end goes to the tick's centre along the axis.
+  const double u = end ? extent.Width : 0;
+  const double v = extent.Height / 2.0;
+  const double centre = static_cast<double>(p) + 0.5;
+  long long left = 0;
+  long long top = 0;
+  if (IsHorizontal()) {
+    left = std::llround(centre - turn.X(u, v));
+    top = FScaleType == TScaleType::sctXT ? line + 7LL : line - 7LL - turn.BoxHeight;
+    NoteDrawn(left, top, left + turn.BoxWidth, top + turn.BoxHeight);
+    // Inside the control's edges where the label fits, the left edge first, as upright labels.
+    left = std::max(std::min(left, Width() - 2LL - turn.BoxWidth), 2LL);
+    NoteLabelReach(7LL + turn.BoxHeight);
+  } else {
+    top = std::llround(centre - turn.Y(u, v));
+    left = FScaleType == TScaleType::sctYR ? line - 8LL - turn.BoxWidth : line + 8LL;
+    NoteLabelReach(8LL + turn.BoxWidth);
+    NoteDrawn(left, top, left + turn.BoxWidth, top + turn.BoxHeight);
+  }
+  canvas.TextOutRotated(ClampedPixel(left), ClampedPixel(top), text, FLabelAngle);
 }
 
 void TScale::DrawLinearTicks(TCanvas& canvas, int line) {
