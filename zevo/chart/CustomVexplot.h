@@ -144,7 +144,17 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // Points at x0, x0 + dx, ...
   TSeriesHandle AddSeries(std::span<const double> y, double x0, double dx, const TSeriesStyle& style = {});
   const TSeriesList& Series() const { return FSeries; }
+  // Removes the bands too.
   void RemoveAllSeries() { FSeries.Clear(); }
+  // Fills the area between the lines of two series of this chart (a confidence band) in `color` at
+  // `opacity` (0..255, 255 opaque): the upper line forward and the lower one backward, see TBand.
+  // Bands are drawn after the data list and under every series, in the order added, while the layers
+  // of both series are visible; removing either series ends what the band draws.  A handle that is
+  // not of a series of this chart raises EZevoVexplotError and adds nothing.
+  TBandHandle AddBand(const TSeriesHandle& upper, const TSeriesHandle& lower, TColor color,
+                      std::uint8_t opacity = 255) {
+    return FSeries.AddBand(upper, lower, color, opacity);
+  }
 
   // Fits both axes of `layer` to the world values of its data-list items and series (on a logarithmic
   // axis to the values above 0 only), widened on each side by `margin` times the span (in decades on a
