@@ -101,6 +101,35 @@ TEST_F(SeriesFillTest, AnOpaqueAreaFillsWhatPolygonFillsDownToTheBaseline) {
   }
 }
 
+// A line whose x never decreases is drawn only around the visible range, and so is its area.  The
+// reference is the same series with one more point that has no value and makes its x descend, so that
+// it is drawn whole.
+TEST_F(SeriesFillTest, AZoomedAreaFillsWhatTheWholeAreaFills) {
+  Values x, y;
+  // Points far apart (13 pixels), so that the segments across the ends of the visible range show: x
+  // runs -50, -37, -24, -11, 2, ... and the range from 0 to 80.
+  for (int i = 0; i < 16; ++i) {
+    x.push_back(i * 13 - 50);
+    y.push_back(i % 7 == 5 ? NaN : 10 + 8 * std::sin(i * 0.9));
+  }
+  Values xWhole = x, yWhole = y;
+  xWhole.push_back(-1e9);
+  yWhole.push_back(NaN);
+  for (const TLineShape shape : {TLineShape::lsStraight, TLineShape::lsStepLeft, TLineShape::lsStepCenter}) {
+    for (const std::uint8_t opacity : {std::uint8_t{255}, std::uint8_t{100}}) {
+      SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(shape) << " opacity " << int{opacity});
+      const TSeriesStyle style{.Color = clBlue, .LineWidth = 2, .Shape = shape, .Baseline = 1,
+                               .Fill = TAreaFill::afToBaseline, .AreaColor = clRed, .AreaOpacity = opacity};
+      filled.RemoveAllSeries();
+      ASSERT_TRUE(filled.AddSeries(x, y, style).Get()->XAscending());
+      empty.RemoveAllSeries();
+      empty.AddSeries(xWhole, yWhole, style);
+      empty.SavePngFile("/dev/null");
+      EXPECT_EQ(Filled().Pixels(), empty.ChartBitmap().Pixels());
+    }
+  }
+}
+
 TEST_F(SeriesFillTest, TheLineIsDrawnOverItsAreaAndTheAreaBlendsAtItsOpacity) {
   ASSERT_EQ(Filled().PixelColor(40, 25), clWhite);  // the data area's background where the area goes
   TSeriesStyle style{.Color = clBlue, .Baseline = 3, .Fill = TAreaFill::afToBaseline, .AreaColor = clRed,
@@ -149,6 +178,18 @@ TEST_F(SeriesFillTest, ABandFillsTheUpperLineForwardAndTheLowerBackward) {
   EXPECT_EQ(Filled().Pixels(), Reference({}, clRed));
   EXPECT_TRUE(band.Remove());
   EXPECT_FALSE(band.Valid());
+}
+
+TEST_F(SeriesFillTest, ABandOfLinesGivenRightToLeftIsTheSameBand) {
+  const TSeriesStyle clear{.PenStyle = TPenStyle::psClear};
+  const Values x{5, 25, 40, 65}, high{15, 17, 12, 16}, low{5, 9, 4, 6};
+  empty.AddBand(empty.AddSeries(x, high, clear), empty.AddSeries(x, low, clear), clRed);
+  const Values xBack(x.rbegin(), x.rend()), highBack(high.rbegin(), high.rend()), lowBack(low.rbegin(), low.rend());
+  filled.AddBand(filled.AddSeries(xBack, highBack, clear), filled.AddSeries(xBack, lowBack, clear), clRed);
+  empty.SavePngFile("/dev/null");
+  EXPECT_EQ(Filled().Pixels(), empty.ChartBitmap().Pixels());
+  const TPoint inside = filled.WorldToPixel(1, 30, 10);
+  EXPECT_EQ(Filled().PixelColor(inside.X, inside.Y), clRed);
 }
 
 TEST_F(SeriesFillTest, BandsLieUnderEverySeriesAndNeedSeriesOfTheirOwnChart) {

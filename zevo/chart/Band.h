@@ -16,23 +16,29 @@ class TItemRenderer;
 
 class ZEVO_EXPORT TBand {
  public:
+  // A band between `upper` and `lower` in `color` at `opacity` (0..255, 255 opaque).
   TBand(std::weak_ptr<const TSeries> upper, std::weak_ptr<const TSeries> lower, TColor color, std::uint8_t opacity)
       : FUpper(std::move(upper)), FLower(std::move(lower)), FColor(color), FOpacity(opacity) {}
 
+  // The colour the band is filled with.
   TColor Color() const { return FColor; }
+  // How much the band covers what lies beneath it: 0 (not at all) to 255 (opaque).
   std::uint8_t Opacity() const { return FOpacity; }
+  // Sets colour and opacity together.
   void SetColor(TColor color, std::uint8_t opacity) {
     FColor = color;
     FOpacity = opacity;
   }
-  // The series it lies between; nullptr once removed.
+  // The series whose line is the band's first edge; nullptr once removed.
   const TSeries* Upper() const { return FUpper.lock().get(); }
+  // The series whose line, run backwards, is the band's second edge; nullptr once removed.
   const TSeries* Lower() const { return FLower.lock().get(); }
 
-  // The outline of the band: the upper series' line forward, then the lower one's backward, each
-  // through its points with values in the order they were given (steps included), mapped on its own
-  // layer; the polygon closes from the lower line's first point to the upper's first.  Filled by the
-  // alternate rule, so it suits lines whose x runs one way; where the lines cross, both lobes fill.
+  // Fills the band's outline: the upper series' line forward, then the lower one's backward, each
+  // through its points with values in the order they were given (steps included) and mapped on its own
+  // layer, closed back to the upper line's first point.  Any x order works, even x that turns back, as
+  // long as both lines are given the same way round (opposite ways, the outline crosses itself).
+  // Filled by the alternate rule: where the lines cross, both lobes fill.
   void Render(TCanvas& canvas, TItemRenderer& renderer) const;
 
  private:

@@ -18,8 +18,11 @@ class ZEVO_EXPORT TBandHandle {
   // Refers to no band.
   TBandHandle() = default;
 
+  // Whether the band is still in its chart.
   bool Valid() const { return !FBand.expired(); }
+  // The band, nullptr once removed.
   const TBand* Get() const { return FBand.lock().get(); }
+  // As TBand::SetColor.
   bool SetColor(TColor color, std::uint8_t opacity);
   // Takes the band out of its chart; its series stay.
   bool Remove();

@@ -213,7 +213,7 @@ std::vector<TSeriesVertex> TSeries::Outline() const {
   return outline;
 }
 
-void TSeries::RenderArea(TCanvas& canvas, TItemRenderer& renderer) const {
+void TSeries::RenderArea(TCanvas& canvas, TItemRenderer& renderer, std::size_t first, std::size_t last) const {
   // One polygon per run of points with values: down to the baseline at the run's first x, along the
   // line, down again at its last x; closing runs back along the baseline.
   std::vector<TPoint> outline;
@@ -225,7 +225,7 @@ void TSeries::RenderArea(TCanvas& canvas, TItemRenderer& renderer) const {
     renderer.FillArea(canvas, outline, FStyle.AreaColor, FStyle.AreaOpacity);
     outline.clear();
   };
-  WalkLine(0, Count(), [&](double x, double y, bool starts) {
+  WalkLine(first, last, [&](double x, double y, bool starts) {
     if (starts) {
       fill();
       outline.push_back(renderer.WorldToOutput(layer, x, FStyle.Baseline));
@@ -276,16 +276,24 @@ void TSeries::Render(TCanvas& canvas, TItemRenderer& renderer, int index, const 
                      const TValueSpan* keepX) const {
   const std::span<const double> xs = X();
   const std::span<const double> ys = Y();
-  // Where a path is cut changes only the dashes of styled pens, so only solid lines are cut.  Steps and
-  // stems stay between the x of the points they join, so they are cut like straight lines.
-  if (FStyle.FillsArea()) RenderArea(canvas, renderer);
-  const bool cut = keepX != nullptr && !keepX->Empty && FXAscending && FStyle.Kind == TSeriesKind::skLine &&
-                   FStyle.PenStyle == TPenStyle::psSolid;
-  if (cut) {
+  // A line whose x never decreases reaches the output only through the points from the last one before
+  // keepX to the first one after it.
+  const bool ordered = keepX != nullptr && !keepX->Empty && FXAscending;
+  std::size_t first = 0, last = xs.size();
+  if (ordered) {
     const auto begin = std::lower_bound(xs.begin(), xs.end(), keepX->Low);
     const auto end = std::upper_bound(begin, xs.end(), keepX->High);
-    const std::size_t first = static_cast<std::size_t>(begin - xs.begin());
-    const std::size_t last = static_cast<std::size_t>(end - xs.begin());
+    first = static_cast<std::size_t>(begin - xs.begin());
+    last = static_cast<std::size_t>(end - xs.begin());
+  }
+  // An area cut there fills what the whole one fills within keepX: between those points both are the
+  // region between line and baseline, and the cut's own edges lie outside.
+  if (FStyle.FillsArea())
+    RenderArea(canvas, renderer, ordered && first > 0 ? first - 1 : 0, ordered ? std::min(last + 1, xs.size()) : last);
+  // Where a path is cut changes only the dashes of styled pens, so only solid lines are cut.  Steps and
+  // stems stay between the x of the points they join, so they are cut like straight lines.
+  const bool cut = ordered && FStyle.Kind == TSeriesKind::skLine && FStyle.PenStyle == TPenStyle::psSolid;
+  if (cut) {
     RenderLine(canvas, renderer, index, texts, first > 0 ? first - 1 : 0, std::min(last + 1, xs.size()));
     // The pen ends on the last point with a value, as after the whole line.
     if (last + 1 < xs.size()) {

@@ -28,7 +28,10 @@ enum class TSeriesKind : std::uint8_t { skLine, skScatter, skLineAndMarks };
 enum class TLineShape : std::uint8_t { lsStraight, lsStepLeft, lsStepRight, lsStepCenter, lsStems };
 
 // What a series fills under its line: nothing, or the area between the line and its Baseline.
-enum class TAreaFill : std::uint8_t { afNone, afToBaseline };
+enum class TAreaFill : std::uint8_t {
+  afNone,        // no area (the default)
+  afToBaseline,  // the area between the line and the series' Baseline
+};
 
 struct TSeriesStyle {
   TSeriesKind Kind = TSeriesKind::skLine;
@@ -45,7 +48,7 @@ struct TSeriesStyle {
   // it; a point without a value ends one area and the next point starts another.  Scatters and stems,
   // which join no points, fill nothing.
   TAreaFill Fill = TAreaFill::afNone;
-  TColor AreaColor = clSilver;
+  TColor AreaColor = clSilver;  // colour of the area
   // How much the area covers what lies beneath it: 0 (not at all) to 255 (opaque).
   std::uint8_t AreaOpacity = 255;
   // Whether these settings fill an area that can show: a line that joins its points, a fill and an
@@ -59,8 +62,9 @@ struct TSeriesStyle {
 
 // A vertex of a series' line in world coordinates of its layer.
 struct ZEVO_EXPORT TSeriesVertex {
-  double X = 0;
-  double Y = 0;
+  double X = 0;  // world x
+  double Y = 0;  // world y
+  // Equal when both coordinates are.
   friend bool operator==(const TSeriesVertex&, const TSeriesVertex&) = default;
 };
 
@@ -126,7 +130,8 @@ class ZEVO_EXPORT TSeries {
   // and all, not stems): `starts` is true where a run begins after a point without a value.
   template <class Visit>
   void WalkLine(std::size_t first, std::size_t last, Visit&& vertex) const;
-  void RenderArea(TCanvas& canvas, TItemRenderer& renderer) const;
+  // Fills the area of the line through the points first..last-1 (Render's cut, or all of them).
+  void RenderArea(TCanvas& canvas, TItemRenderer& renderer, std::size_t first, std::size_t last) const;
   void AppendSequence(std::span<const double> y);
   void Changed();
 

@@ -35,6 +35,7 @@ class ZEVO_EXPORT TSeriesList {
   TBandHandle AddBand(const TSeriesHandle& upper, const TSeriesHandle& lower, TColor color, std::uint8_t opacity);
   // False when the band is not in this list.
   bool RemoveBand(const TBand* band);
+  // Number of bands, whether their series are there or not.
   int BandCount() const { return static_cast<int>(FBands.size()); }
   // Bands 0..BandCount-1; callers check the index.
   const TBand& Band(int index) const { return *FBands[static_cast<std::size_t>(index)]; }
