@@ -1,7 +1,8 @@
 # What `cmake --install` puts under the prefix: the libraries, the public headers under include/zevo/,
 # the CMake package (find_package(zevo), targets zevo::zevo, zevo::qt and zevo::quick), pkg-config files
 # for the core (zevo.pc) and, when it is built, the Qt host (zevo-qt.pc), the QML module Zevo of the Qt
-# Quick host under <libdir>/qml/Zevo, the licence and the change log.
+# Quick host under <libdir>/qml/Zevo, the Qt Designer plugin under Qt's plugin folder (designer/), the
+# licence and the change log.
 include(CMakePackageConfigHelpers)
 
 set(ZEVO_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/zevo")
@@ -38,6 +39,11 @@ if(TARGET zevo_quick)
   if(TARGET zevo_quickplugin)
     install(TARGETS zevo_quickplugin LIBRARY DESTINATION "${ZEVO_QML_IMPORT_DIR}/Zevo")
   endif()
+endif()
+
+# The Qt Designer plugin, where Designer looks for plugins (ZEVO_DESIGNER_PLUGIN_DIR).
+if(TARGET zevo_designerplugin)
+  install(TARGETS zevo_designerplugin LIBRARY DESTINATION "${ZEVO_DESIGNER_PLUGIN_DIR}")
 endif()
 
 configure_package_config_file(cmake/zevoConfig.cmake.in "${PROJECT_BINARY_DIR}/zevoConfig.cmake"

@@ -41,6 +41,7 @@ function(zevo_layer folder)
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/zevo/${folder}/*.cpp")
 
   add_library(${name}_objects OBJECT ${sources})
+  set_property(GLOBAL APPEND PROPERTY ZEVO_LAYER_OBJECTS ${name}_objects)
   target_include_directories(${name}_objects PUBLIC "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}/include")
   target_compile_features(${name}_objects PUBLIC cxx_std_20)
   target_link_libraries(${name}_objects PUBLIC ${ARG_LIBS})

@@ -4,8 +4,9 @@
 # files, and the examples built from it through FetchContent (with shared libraries); a small program
 # built through pkg-config, and the Qt quick start through pkg-config zevo-qt.  Where the Qt Quick host
 # was built: its QML module installed, the QML quick start built against the prefix, and a program
-# that links nothing of zevo loading the module's plugin from the shared build's import folder.  Each headless example
-# must write its PNG file.
+# that links nothing of zevo loading the module's plugin from the shared build's import folder.  Where
+# the Qt Designer plugin was built: installed into Qt's plugin folder's designer/ below the prefix and
+# loaded from there by a program that links Qt alone.  Each headless example must write its PNG file.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
@@ -137,4 +138,40 @@ EOF
   QT_QPA_PLATFORM=offscreen "$work/qmlimport/check" "$imports"
 else
   echo "No Qt Quick host in this build: the QML module not checked"
+fi
+
+if [ -d "$root/build/default/plugins/designer" ]; then
+  echo "The Qt Designer plugin under the prefix, loaded from there by a program that links Qt alone"
+  plugin="$(find "$work/prefix" -path '*/plugins/designer/*zevo_designerplugin*.so')"
+  [ -n "$plugin" ] || {
+    echo "the installed package has no Designer plugin in a plugins/designer folder" >&2
+    exit 1
+  }
+  mkdir -p "$work/designer"
+  cat >"$work/designer/main.cpp" <<'EOF'
+// Loads a Designer plugin as Designer does and makes its widget.
+#include <QApplication>
+#include <QPluginLoader>
+#include <QWidget>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+#include <cstdio>
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QPluginLoader loader(QString::fromLocal8Bit(argv[1]));
+  auto* plugin = qobject_cast<QDesignerCustomWidgetInterface*>(loader.instance());
+  if (plugin == nullptr) {
+    std::fprintf(stderr, "%s\n", qPrintable(loader.errorString()));
+    return 1;
+  }
+  QWidget form;
+  QWidget* chart = plugin->createWidget(&form);
+  std::printf("%s makes %s\n", qPrintable(plugin->name()), chart->metaObject()->className());
+  return plugin->group() == "Zevo" && chart->setProperty("caption", "installed") ? 0 : 1;
+}
+EOF
+  # shellcheck disable=SC2046 # the flags are words
+  c++ -std=c++20 -fPIC -O1 "$work/designer/main.cpp" -o "$work/designer/check" $(pkg-config --cflags --libs Qt6Widgets)
+  QT_QPA_PLATFORM=offscreen "$work/designer/check" "$plugin"
+else
+  echo "No Qt Designer plugin in this build: not checked"
 fi

@@ -200,7 +200,11 @@ TEST_F(SeriesFillTest, BandsLieUnderEverySeriesAndNeedSeriesOfTheirOwnChart) {
   const TPoint inside = filled.WorldToPixel(1, 30, 10);
   EXPECT_EQ(Filled().PixelColor(onUpper.X, onUpper.Y), clBlue);
   EXPECT_EQ(Filled().PixelColor(inside.X, inside.Y), clRed);
-  // Hidden with a layer of either series.
+  // Hidden with either series or its layer.
+  TSeriesHandle(lower).SetVisible(false);
+  EXPECT_EQ(Filled().PixelColor(inside.X, inside.Y), clWhite);
+  TSeriesHandle(lower).SetVisible(true);
+  EXPECT_EQ(Filled().PixelColor(inside.X, inside.Y), clRed);
   filled.SetLayerVisible(1, false);
   EXPECT_EQ(Filled().PixelColor(inside.X, inside.Y), clWhite);
 

@@ -105,6 +105,7 @@ const TSetting ManySettings[] = {
     {"Scale3X.DecPlaces", "5"},
     {"Scale3X.MinTicks", "6"},
     {"Scale3X.ShortTicks", "False"},
+    {"Scale3X.TrimZeros", "True"},
     {"Scale4Y.DateFormat.TimeFormat", "tfAMPM"},
     {"Scale4Y.DateFormat.MonthName", "False"},
     {"ShadowBakColor", "clSilver"},

@@ -33,10 +33,12 @@ const TNames AxisSettings = {"Caption",      "CaptionPosX", "CaptionPosY",   "Ca
                              "RangeHigh",    "ShortTicks",  "ScaleInscript", "ScalePos",         "UserTickText",
                              "Visible"};
 
-// Turning the caption is ours and is stored after the classic properties.
+// Turning the caption and trimming the labels' zeros are ours and are stored after the classic
+// properties.
 TNames WithTail(TNames names, bool location) {
   if (location) names.push_back("ScaleLocation");
   names.push_back("CaptionRotated");
+  names.push_back("TrimZeros");
   return names;
 }
 
@@ -74,7 +76,7 @@ TEST(PublishedOrder, TheScaleListsItsPropertiesInStorageOrder) {
                          "ShowHint",     "ScaleInscript", "ScaleType",  "Transparent",  "UserTickText",
                          "Visible",
                          // ours come after the classic properties
-                         "RenderQuality", "CaptionRotated"};
+                         "RenderQuality", "CaptionRotated", "TrimZeros"};
   const TScale scale;
   // Events follow the properties; their order is not stored.
   TNames published;

@@ -355,6 +355,26 @@ TEST_F(ControlWidgetTest, GeometryAndBoundsStayInStep) {
   ExpectShowsSurface(widget);
 }
 
+// Qt holds a hidden widget's resize back until it is shown; a repaint the control asks for meanwhile
+// must not put the old bounds back (a form sets a geometry, then the chart's properties).
+TEST_F(ControlWidgetTest, AGeometryGivenToAHiddenWidgetStandsWhileTheControlRepaints) {
+  control.SetBounds(0, 0, 20, 10);
+  QWidget parent;
+  TControlWidget widget(control, &parent);
+  widget.setGeometry(3, 4, 30, 12);
+  control.Invalidate();
+  EXPECT_EQ(widget.geometry(), QRect(3, 4, 30, 12));
+  parent.show();
+  Flush();
+  EXPECT_EQ(control.Left(), 3);
+  EXPECT_EQ(control.Width(), 30);
+  EXPECT_EQ(control.Height(), 12);
+  ExpectShowsSurface(widget);
+  // The control's own new bounds still move the widget.
+  control.SetBounds(1, 1, 8, 6);
+  EXPECT_EQ(widget.geometry(), QRect(1, 1, 8, 6));
+}
+
 TEST_F(ControlWidgetTest, HidingTheControlHidesTheWidget) {
   QWidget parent;
   TControlWidget widget(control, &parent);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "RangeProperties.h"
 #include "quick/QuickTestSupport.h"
 #include "zevo/host/HeadlessHost.h"
 #include "zevo/interaction/Vexplot.h"
@@ -234,22 +235,38 @@ TEST(QuickChart, PropertiesReachTheChartAndSignalTheirChanges) {
   EXPECT_EQ(wheel.count(), 1);
 }
 
+// The style property applies the chart's look: the modern one is white around the data area (the
+// classic one has the button face there) and draws smoothly, which quality reports.
+TEST(QuickChart, StyleAppliesTheLook) {
+  TQmlWindow modern(ChartQml("style: Chart.Modern"));
+  TQmlWindow classic(ChartQml(""));
+  ASSERT_NE(modern.Chart(), nullptr);
+  ASSERT_NE(classic.Chart(), nullptr);
+  EXPECT_EQ(modern.Chart()->style(), TQuickChart::Modern);
+  EXPECT_EQ(modern.Chart()->quality(), TQuickChart::Smooth);
+  EXPECT_EQ(classic.Chart()->style(), TQuickChart::Classic);
+  const double ratio = modern.Window().effectiveDevicePixelRatio();
+  EXPECT_EQ(ShownAt(modern.Grab(), ratio, 2, 2), 0xFFFFFFu);
+  EXPECT_NE(ShownAt(classic.Grab(), classic.Window().effectiveDevicePixelRatio(), 2, 2), 0xFFFFFFu);
+
+  TQuickChart* chart = modern.Chart();
+  QSignalSpy style(chart, &TQuickChart::styleChanged);
+  QSignalSpy quality(chart, &TQuickChart::qualityChanged);
+  chart->setProperty("style", TQuickChart::Modern);  // already: nothing happens
+  EXPECT_EQ(style.count(), 0);
+  chart->setProperty("style", TQuickChart::Classic);
+  EXPECT_EQ(style.count(), 1);
+  EXPECT_EQ(quality.count(), 1);
+  EXPECT_EQ(chart->quality(), TQuickChart::Exact);
+  EXPECT_EQ(chart->chart().WindColor(), clBtnFace);
+}
+
 // Range properties: each setter moves its end of layer 1 and signals that end alone.
 TEST(QuickChart, RangePropertiesSetLayerOneAndSignalOnlyWhatChanged) {
   TQmlWindow window(ChartQml("", "  property string shown: chart.xMin.toFixed(2) + \"..\" + chart.xMax.toFixed(2)"));
   TQuickChart* chart = window.Chart();
   ASSERT_NE(chart, nullptr);
-  const char* names[] = {"xMin", "xMax", "yMin", "yMax"};
-  const double values[] = {-5, 20, -3, 9};
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(names[i]);
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (const char* name : names)
-      spies.push_back(std::make_unique<QSignalSpy>(chart, (std::string("2") + name + "Changed()").c_str()));
-    ASSERT_TRUE(chart->setProperty(names[i], values[i]));
-    EXPECT_EQ(chart->property(names[i]).toDouble(), values[i]);
-    for (int j = 0; j < 4; ++j) EXPECT_EQ(spies[static_cast<std::size_t>(j)]->count(), i == j ? 1 : 0) << names[j];
-  }
+  testing::ExpectRangePropertiesSignalAlone(*chart, {-5, 20, -3, 9});
   const TVexplot& c = chart->chart();
   EXPECT_EQ(c.LayerXSettings(1).RangeLow(), -5);
   EXPECT_EQ(c.LayerXSettings(1).RangeHigh(), 20);

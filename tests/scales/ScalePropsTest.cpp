@@ -227,6 +227,7 @@ TEST(ScaleProps, AssignCopiesEverySettingButMouseActionAndLocation) {
   source.SetDecPlaces(7);
   source.SetMinTicks(5);
   source.SetShortTicks(false);
+  source.SetTrimZeros(true);
   source.SetScaleInscript("[$] V");
   source.SetUserTickText("a|b");
   source.SetScaleLocation(TScaleLocationHoriz::slTop);
@@ -248,6 +249,7 @@ TEST(ScaleProps, AssignCopiesEverySettingButMouseActionAndLocation) {
   EXPECT_EQ(copy.DecPlaces(), 7);
   EXPECT_EQ(copy.MinTicks(), 5);
   EXPECT_FALSE(copy.ShortTicks());
+  EXPECT_TRUE(copy.TrimZeros());
   EXPECT_EQ(copy.ScaleInscript(), "[$] V");
   EXPECT_EQ(copy.UserTickText(), "a|b");
   EXPECT_EQ(copy.DateFormat().DateOrder(), TDateOrder::doYYMMDD);
@@ -286,6 +288,7 @@ TEST(ScaleProps, EverySetterNotifiesOnce) {
       {"ColorScale", [](auto& p) { p.SetColorScale(clBlue); }},
       {"Font", [](auto& p) { p.SetFont(TFont{}); }},
       {"ShortTicks", [](auto& p) { p.SetShortTicks(false); }},
+      {"TrimZeros", [](auto& p) { p.SetTrimZeros(true); }},
       {"ScaleInscript", [](auto& p) { p.SetScaleInscript("$"); }},
       {"ScalePos", [](auto& p) { p.SetScalePos(4); }},
       {"UserTickText", [](auto& p) { p.SetUserTickText("a"); }},
@@ -299,15 +302,18 @@ TEST(ScaleProps, EverySetterNotifiesOnce) {
   }
 }
 
-// The classic settings end with the location; the turned caption, ours, follows them.
-TEST(ScaleProps, PublishedTablesEndWithTheLocationAndThenTheTurnedCaption) {
+// The classic settings end with the location; the turned caption and the trimmed zeros, ours, follow
+// them.
+TEST(ScaleProps, PublishedTablesEndWithTheLocationAndThenOurs) {
   const TScalePropsHoriz x;
   const TScalePropsVert y;
   for (const std::span<const TPropertyInfo> table : {x.PublishedProperties(), y.PublishedProperties()}) {
-    ASSERT_GE(table.size(), 3u);
+    ASSERT_GE(table.size(), 4u);
     EXPECT_EQ(table.front().Name, "Caption");
-    EXPECT_EQ(table[table.size() - 2].Name, "ScaleLocation");
-    EXPECT_EQ(table.back().Name, "CaptionRotated");
+    EXPECT_EQ(table[table.size() - 3].Name, "ScaleLocation");
+    EXPECT_EQ(table[table.size() - 2].Name, "CaptionRotated");
+    EXPECT_EQ(table[table.size() - 2].Default, "False");
+    EXPECT_EQ(table.back().Name, "TrimZeros");
     EXPECT_EQ(table.back().Default, "False");
   }
   TScalePropsVert written;

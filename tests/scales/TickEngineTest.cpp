@@ -299,6 +299,41 @@ TEST(LinearTickLabel, TextsOfLongTicks) {
   }
 }
 
+// TrimZeros drops the zeros after the last significant decimal of fixed-point labels only: scientific
+// labels, integers and labels cut to length keep their form otherwise.
+TEST(LinearTickLabel, TrimZerosDropsTrailingZerosOfFixedPointLabels) {
+  const auto trimmed = [](double lo, double hi, int decPlaces = -2) {
+    TLabelSettings s = Settings(lo, hi, decPlaces);
+    s.TrimZeros = true;
+    return s;
+  };
+  TLabelSettings kg = trimmed(0, 2);
+  kg.ScaleInscript = "& kg";
+  const LabelCase cases[] = {
+      {trimmed(0, 2), 0, 0, "0"},
+      {trimmed(0, 2), 0.5L, 1, "0.5"},
+      {trimmed(0, 2), 1, 2, "1"},
+      {trimmed(0, 2), 1.5L, 3, "1.5"},
+      {trimmed(0, 2), 1.25L, 3, "1.25"},                 // significant decimals stay
+      {trimmed(-2, 0), -0.5L, 1, "-0.5"},
+      {trimmed(0, 100), 20, 1, "20"},                    // integers: no point, nothing to take
+      {trimmed(0, 100, 3), 20, 1, "20"},                 // fixed decimals are trimmed too
+      {trimmed(0, 100, 3), 20.125L, 1, "20.125"},
+      {trimmed(0, 1000, 1), 100, 1, "100"},              // zeros before the point stay
+      {trimmed(0, 2000000), 500000, 1, " 5.0E+05"},      // scientific: untouched
+      {trimmed(0, 2000000), 0, 0, "0"},                  // the short zero of a wide scale, trimmed
+      {trimmed(0, 1e15, 4), 1234567890123.5L, 1, "1234567890123"},  // cut to 14, then the bare point goes
+      {kg, 0.5L, 1, "0.5 kg"},                           // trimmed before the inscript
+      {Settings(0, 2), 0.5L, 1, "0.50"},                 // off: as before
+  };
+  for (const LabelCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "value " << static_cast<double>(c.value) << " decimals "
+                                      << c.settings.DecPlaces);
+    const int d = AutoDecPlaces(c.settings.DecPlaces, c.settings.RangeHigh, c.settings.RangeLow);
+    EXPECT_EQ(LinearTickLabel(c.settings, d, c.value, c.index).Text, c.text);
+  }
+}
+
 TEST(LinearTickLabel, ValueNearZeroIsHandedOnAsZero) {
   EXPECT_EQ(LinearTickLabel(Settings(0, 10), 1, 1e-17L, 0).Value, 0.0);
   EXPECT_EQ(LinearTickLabel(Settings(0, 10), 1, 2, 0).Value, 2.0);
@@ -319,6 +354,14 @@ TEST(LogTickLabel, TextsOfLabelledLogarithmicTicks) {
     const int d = AutoLogDecPlaces(c.decPlaces, 100, 0.01);
     EXPECT_EQ(LogTickLabel(s, d, c.tick, 1), c.text) << c.decPlaces << " " << static_cast<double>(c.tick.Value);
   }
+}
+
+TEST(LogTickLabel, TrimZerosAlsoTrimsFixedDecimals) {
+  TLabelSettings s = Settings(0.01, 100, 3);
+  s.TrimZeros = true;
+  EXPECT_EQ(LogTickLabel(s, 3, TLogTick{1, 1, 0}, 1), "1");
+  EXPECT_EQ(LogTickLabel(s, 3, TLogTick{0.01L, 1, -2}, 1), "0.01");
+  EXPECT_EQ(LogTickLabel(s, -1, TLogTick{100, 1, 2}, 1), " 1.0E+02");
 }
 
 TEST(LogTickLabel, UserTextsCountLabelledTicks) {

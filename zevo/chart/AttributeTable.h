@@ -10,6 +10,8 @@
 
 namespace zevo {
 
+// Numbers the distinct attribute sets of one display list (TVxItemContainer): each set is stored once
+// and found again by value.
 class ZEVO_EXPORT TAttributeTable {
  public:
   // The number of `attributes`, adding them if they are new.
@@ -18,11 +20,15 @@ class ZEVO_EXPORT TAttributeTable {
     FLast = Find(attributes);
     return FLast;
   }
+  // The set Intern numbered `number`; callers check the number.
   const TItemAttributes& operator[](std::uint32_t number) const { return FSets[number]; }
+  // Number of distinct sets held.
   std::size_t Size() const { return FSets.size(); }
+  // Heap memory held by the table, in bytes.
   std::size_t AllocatedBytes() const {
     return FSets.capacity() * sizeof(TItemAttributes) + FSlots.capacity() * sizeof(std::uint32_t);
   }
+  // Drops every set and frees the storage: numbers given out before mean nothing any more.
   void Clear();
 
  private:

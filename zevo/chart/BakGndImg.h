@@ -20,14 +20,16 @@ class TBitmap;
 
 // What the chart tells the background about itself at each fill.
 struct ZEVO_EXPORT TBackgroundFill {
-  TColor ChartColor = clWhite;
-  TColor ChartFrameColor = clBlack;
+  TColor ChartColor = clWhite;       // the plain colour of the data area (TCustomVexplot::ChartColor)
+  TColor ChartFrameColor = clBlack;  // the outline of the plain fill (TCustomVexplot::ChartFrameColor)
   int Layer = 1;  // the chart's current drawing layer: maps the area bounds
   // The control pixel that the fill rectangle's top-left corner stands for.
   int MarginLeft = 0;
-  int MarginTop = 0;
+  int MarginTop = 0;  // the y of that pixel (MarginLeft is its x)
 };
 
+// The settings of the data area's background (TCustomVexplot::BackGroundImg): an image file, or the
+// plain chart colour with an area between world bounds painted over it.
 // Every property change is reported through OnChange.
 class ZEVO_EXPORT TBakGndImg : public TSettingsObject {
  public:
@@ -38,30 +40,49 @@ class ZEVO_EXPORT TBakGndImg : public TSettingsObject {
 
   std::string_view ClassName() const override { return "TBakGndImg"; }
 
+  // The Windows bitmap file shown over the whole data area; empty (the default) for none.  A name
+  // without a directory is looked up in the current directory.  A file that cannot be read is
+  // dropped at the next fill (see Fill).
   const std::string& Name() const { return FName; }
   // Keeps only the file-name part unless IncludePath is set (or a description is being read).
   void SetName(const std::string& name);
+  // Whether Name keeps the file's directory (default false: the file name alone).
   bool IncludePath() const { return FIncludePath; }
   // Turning it off also cuts Name down to its file-name part.
   void SetIncludePath(bool value);
+  // How the image covers the data area: at its own size at the top-left corner over the plain colour
+  // (bfSimple), stretched over all of it (bfStretch, the default) or repeated from the top-left
+  // corner (bfTile).
   TBkgFill FillMode() const { return FFillMode; }
   void SetFillMode(TBkgFill value);
+  // Which part of the data area is painted in AreaColor when no image is shown: none (the default);
+  // from an edge to the bound on that side (bamLeft: from the left edge to AreaLeft, and so on); the
+  // stripe between AreaLeft and AreaRight (bamVStripe) or AreaTop and AreaBottom (bamHStripe); the
+  // rectangle the four bounds enclose (bamRect); or what lies outside these (the Inv modes).
   TBGAreaMode AreaMode() const { return FAreaMode; }
   void SetAreaMode(TBGAreaMode value);
+  // The colour of the area (default 0xDDDDDD, a light grey).
   TColor AreaColor() const { return FAreaColor; }
   void SetAreaColor(TColor value);
+  // The area's left bound, a world x of the chart's current layer (default -1).  The four bounds
+  // refuse NaN and infinities (EConvertError).
   double AreaLeft() const { return FAreaLeft; }
   void SetAreaLeft(double value);
+  // The area's right bound, a world x (default 1).
   double AreaRight() const { return FAreaRight; }
   void SetAreaRight(double value);
+  // The area's top bound, a world y (default 1).
   double AreaTop() const { return FAreaTop; }
   void SetAreaTop(double value);
+  // The area's bottom bound, a world y (default -1).
   double AreaBottom() const { return FAreaBottom; }
   void SetAreaBottom(double value);
 
   // Copies the settings of another TBakGndImg without notifying (the change notification stays this
   // object's own); any other class raises the framework's assignment error.
   void Assign(const TPersistent& source) override;
+  // Copies this object's settings into `dest`, which must be a TBakGndImg (else the framework's
+  // assignment error is raised).
   void AssignTo(TPersistent& dest) const;
 
   std::span<const TPropertyInfo> PublishedProperties() const override;
@@ -69,6 +90,7 @@ class ZEVO_EXPORT TBakGndImg : public TSettingsObject {
   // While the owning chart reads a description, Name is stored whole whatever IncludePath is then,
   // since IncludePath is stored after it; at the end a name without IncludePath is cut down.
   void BeginReading() { FReading = true; }
+  // Ends reading: a Name read without IncludePath is cut down to its file-name part.
   void EndReading();
 
   // Fills `area` of the canvas, which stands for the data area.  A missing or unreadable image gives
@@ -78,6 +100,8 @@ class ZEVO_EXPORT TBakGndImg : public TSettingsObject {
   // or time changed) and tells whether a fill would draw the image it drew when the count was `reads`:
   // callers that keep what a fill drew know from it that the image is the same.
   std::uint64_t ImageReads() const { return FImageReads; }
+  // Whether a fill now would draw the image that the fill at ImageReads() == `reads` drew; false
+  // while no image can be shown.
   bool SameImage(std::uint64_t reads) { return !FName.empty() && LoadImage() != nullptr && FImageReads == reads; }
 
  private:

@@ -13,6 +13,7 @@
 
 namespace zevo {
 
+// Where in the repaint an overlay is drawn (TCustomVexplot::AddOverlay).
 enum class TOverlayPlace : std::uint8_t {
   opOverItems,  // in the data area over the items, before the data frame; part of every redraw of it
   opTrace,      // in the data area over everything else, in full repaints only (not in ShowItems)
@@ -22,6 +23,8 @@ enum class TOverlayPlace : std::uint8_t {
                 // drawn with the XOR pen stays exactly once on every pixel
 };
 
+// Something a program draws over the chart in every picture of it: derive from it, implement Draw and
+// DrawsNow, and add it with TCustomVexplot::AddOverlay.
 class ZEVO_EXPORT TChartOverlay {
  public:
   virtual ~TChartOverlay() = default;
@@ -36,8 +39,12 @@ class ZEVO_EXPORT TChartOverlay {
 // top).  It refers to overlays it does not own: whoever adds one removes it before destroying it.
 class ZEVO_EXPORT TOverlayList {
  public:
+  // Adds `overlay` at `place`, over those added there before; added twice, it is drawn twice.
   void Add(TOverlayPlace place, TChartOverlay& overlay);
+  // Takes `overlay` out of every place, as often as it was added; one not in the list is ignored.
   void Remove(const TChartOverlay& overlay);
+  // Draws the overlays of `place` in the order they were added; `origin` is the control pixel that
+  // the canvas's pixel (0, 0) stands for.
   void Draw(TOverlayPlace place, TCanvas& canvas, TPoint origin) const;
   // Whether any overlay drawn with the items, over the chart or on the screen would draw now.
   bool DrawOverData() const;

@@ -56,6 +56,7 @@ void TCustomVexplot::ResetDefaults() {
   FGridColor = clBlack;
   FLineWidth = 1;
   ++FStampVersion;
+  FSeriesPalette = TSeriesPalette::spNone;
 
   FCaption.clear();
   FCaptionTrim = 100;
@@ -386,6 +387,7 @@ std::span<const TPropertyInfo> TCustomVexplot::PublishedProperties() const {
       ObjectProperty<C, TScalePropsVert, &C::Scale2Y>("Scale2Y", "TScalePropsVert"),
       ObjectProperty<C, TScalePropsVert, &C::Scale3Y>("Scale3Y", "TScalePropsVert"),
       ObjectProperty<C, TScalePropsVert, &C::Scale4Y>("Scale4Y", "TScalePropsVert"),
+      Property<&C::SeriesPalette, &C::SetSeriesPalette>("SeriesPalette", "spNone"),
       ColorProperty<&C::ShadowBakColor, &C::SetShadowBakColor>("ShadowBakColor"),
       ColorProperty<&C::ShadowColor, &C::SetShadowColor>("ShadowColor"),
       Property<&C::ShadowStyle, &C::SetShadowStyle>("ShadowStyle"),

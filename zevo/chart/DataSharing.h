@@ -11,23 +11,37 @@ namespace zevo {
 
 class TCustomVexplot;
 
+// One chart's place in the sharing of data lists: whose data it uses and which charts use its own.
+// The chart keeps one for itself; programs share data through TCustomVexplot::SetUseDataOf.
 class ZEVO_EXPORT TDataSharing {
  public:
-  static constexpr int MaxUsers = 4;
+  static constexpr int MaxUsers = 4;  // the most charts that may use one chart's data
 
   // What setting UseDataOf to a chart does.
-  enum class TShareAction { saNothing, saLeave, saJoin, saRefuseSelf, saRefuseHasUsers, saRefuseFull };
+  enum class TShareAction {
+    saNothing,         // the chart already uses that data (or its own, when none is asked for)
+    saLeave,           // stop using the owner's data, keeping a copy of it
+    saJoin,            // use the data of Owner: the asked chart, or the owner whose data that chart uses
+    saRefuseSelf,      // refused: the chart asked for is this one
+    saRefuseHasUsers,  // refused: other charts use this chart's data
+    saRefuseFull,      // refused: the owner already has MaxUsers users
+  };
+  // What Decide found: the action and, for saJoin, the node to join.
   struct TShareDecision {
-    TShareAction Action = TShareAction::saNothing;
+    TShareAction Action = TShareAction::saNothing;  // what to do
     TDataSharing* Owner = nullptr;  // the chart to join for saJoin
   };
 
+  // The node of `chart`, using no other chart's data and lending none.
   explicit TDataSharing(TCustomVexplot& chart) : FChart(chart) {}
   TDataSharing(const TDataSharing&) = delete;
   TDataSharing& operator=(const TDataSharing&) = delete;
 
+  // The chart this node belongs to.
   TCustomVexplot& Chart() const { return FChart; }
+  // The node of the chart whose data this chart uses; nullptr while it uses its own.
   TDataSharing* Owner() const { return FOwner; }
+  // The nodes of the charts that use this chart's data, in the order they joined (at most MaxUsers).
   std::span<TDataSharing* const> Users() const { return {FUsers.data(), static_cast<std::size_t>(FUserCount)}; }
 
   // Neither using another chart's data nor lending its own.

@@ -19,26 +19,34 @@
 
 namespace zevo {
 
+// A display list of chart items: the chart's data list (TCustomVexplot::DataItems) or annotation list
+// (AnnotItems).  Programs read it; the chart's appends fill it.
 class ZEVO_EXPORT TVxItemContainer {
  public:
+  // How the list stores one item: its first point and the numbers of its attribute set and extra
+  // record (Record gives the item back).
   struct TEntry {
-    double X;
-    double Y;
-    std::uint32_t Attributes;
-    std::uint32_t Extra;  // NoExtra when X2, Y2 and the inline text are all empty
+    double X;                  // the first point (TvxChartItem::X)
+    double Y;                  // the first point (TvxChartItem::Y)
+    std::uint32_t Attributes;  // number of the item's attribute set in this list (AttributesOf)
+    std::uint32_t Extra;       // NoExtra when X2, Y2 and the inline text are all empty
   };
+  // The second point and inline text of an item that has any.
   struct TExtra {
-    double X2;
-    double Y2;
-    TShortText ShortText;
+    double X2;             // the second point (TvxChartItem::X2)
+    double Y2;             // the second point (TvxChartItem::Y2)
+    TShortText ShortText;  // the inline text (TvxChartItem::ShortText)
   };
-  static constexpr std::uint32_t NoExtra = 0xFFFFFFFFu;
+  static constexpr std::uint32_t NoExtra = 0xFFFFFFFFu;  // TEntry::Extra of an item without an extra record
 
+  // Number of items.
   int Count() const { return FEntries.Size(); }
   // Allocated slots as the list reports them: grows by whole steps and returns to 0 only when the list
   // is emptied.
   int Capacity() const { return FCapacity; }
+  // Items of `kind` in the list; `kind` must be below ItemKindCount.
   int KindCount(TvxItemKind kind) const { return FKindCount[static_cast<std::size_t>(kind)]; }
+  // The items of every kind, indexed by kind code.
   const std::array<int, ItemKindCount>& KindCounts() const { return FKindCount; }
   // Index of the last item when the list was last shown.
   int ShownPosition() const { return FShownPosition; }
@@ -46,6 +54,7 @@ class ZEVO_EXPORT TVxItemContainer {
   // Items 0..UnchangedCount-1 are still the items the list held when MarkUnchanged was last called:
   // appends leave earlier items alone, removals and copies lower the count.
   int UnchangedCount() const { return FUnchangedCount; }
+  // Takes the items held now as unchanged: UnchangedCount becomes Count.
   void MarkUnchanged() { FUnchangedCount = Count(); }
   // Heap memory held by the list.
   std::size_t AllocatedBytes() const {
@@ -54,6 +63,7 @@ class ZEVO_EXPORT TVxItemContainer {
 
   // Item 0..Count-1 as it was appended; callers check the index.
   TvxChartItem operator[](int index) const { return Record(FEntries[index]); }
+  // The item an entry of this list stands for, as it was appended.
   TvxChartItem Record(const TEntry& entry) const {
     TvxChartItem item = FAttributes[entry.Attributes].Record();
     item.X = entry.X;
@@ -66,6 +76,7 @@ class ZEVO_EXPORT TVxItemContainer {
     }
     return item;
   }
+  // The attribute set of an entry of this list.
   const TItemAttributes& AttributesOf(const TEntry& entry) const { return FAttributes[entry.Attributes]; }
   // The entries in order, chunk by chunk, for walks over the whole list.
   const TChunkedArray<TEntry>& Entries() const { return FEntries; }
@@ -80,10 +91,12 @@ class ZEVO_EXPORT TVxItemContainer {
   // The number of an attribute set in this list, for appends that give the number instead of the set.
   // Numbers stay valid while Epoch() stays the same.
   std::uint32_t Intern(const TItemAttributes& attributes) { return FAttributes.Intern(attributes); }
+  // Counts the times the attribute sets were dropped: the list emptied, or copied into by CopyFrom.
   std::uint32_t Epoch() const { return FEpoch; }
   // Raised by every append, removal and copy: what was computed from this list's items (the chart's
   // hit index) is current while it is unchanged.
   std::uint64_t Generation() const { return FGeneration; }
+  // AppendPoint with the number Intern gave for the attribute set.
   void AppendPoint(double x, double y, std::uint32_t attributes, int allocSize) {
     FEntries.Push({x, y, attributes, NoExtra}, allocSize);
     Appended(FAttributes[attributes].Kind, allocSize);

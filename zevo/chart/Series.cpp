@@ -1,6 +1,7 @@
 #include "zevo/chart/Series.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -36,6 +37,14 @@ std::atomic<std::uint64_t> GenerationCounter{0};
 
 }  // namespace
 
+TColor SeriesPaletteColor(TSeriesPalette palette, int index) {
+  // As TColor holds them: blue in the high byte, red in the low one.
+  static constexpr std::array<TColor, 10> Tab10 = {0xB4771F, 0x0E7FFF, 0x2CA02C, 0x2827D6, 0xBD6794,
+                                                   0x4B568C, 0xC277E3, 0x7F7F7F, 0x22BDBC, 0xCFBE17};
+  if (palette != TSeriesPalette::spTab10) return TSeriesStyle{}.Color;
+  return Tab10[static_cast<std::size_t>(std::max(index, 0)) % Tab10.size()];
+}
+
 void TSeries::Changed() { FGeneration = GenerationCounter.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 void TSeries::SetStyle(const TSeriesStyle& style) {
@@ -46,6 +55,13 @@ void TSeries::SetStyle(const TSeriesStyle& style) {
   if (style.Shape > TLineShape::lsStems) FStyle.Shape = TLineShape::lsStraight;
   if (!std::isfinite(style.Baseline)) FStyle.Baseline = 0;
   if (style.Fill > TAreaFill::afToBaseline) FStyle.Fill = TAreaFill::afNone;
+}
+
+// A new generation, so that the chart's hit index drops or takes up the series' points.
+void TSeries::SetVisible(bool value) {
+  if (value == FVisible) return;
+  Changed();
+  FVisible = value;
 }
 
 void TSeries::Clear() {

@@ -40,6 +40,15 @@ bool TSeriesHandle::SetName(std::string name) {
   return With([&](TSeries& s) { s.SetName(std::move(name)); });
 }
 
+bool TSeriesHandle::Visible() const {
+  const std::shared_ptr<TSeries> series = FSeries.lock();
+  return series && series->Visible();
+}
+
+bool TSeriesHandle::SetVisible(bool value) {
+  return With([&](TSeries& s) { s.SetVisible(value); });
+}
+
 bool TSeriesHandle::Remove() {
   const std::shared_ptr<TSeries> series = FSeries.lock();
   return series && FOwner->Remove(series.get());

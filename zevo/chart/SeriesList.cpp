@@ -38,7 +38,7 @@ bool TSeriesList::RemoveBand(const TBand* band) {
 TDataExtent TSeriesList::Extent(int layer, bool xLogarithmic, bool yLogarithmic) const {
   TDataExtent extent;
   for (const auto& series : FSeries)
-    if (series->Style().Layer == layer) extent.Include(series->Extent(xLogarithmic, yLogarithmic));
+    if (series->Visible() && series->Style().Layer == layer) extent.Include(series->Extent(xLogarithmic, yLogarithmic));
   return extent;
 }
 

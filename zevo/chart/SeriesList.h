@@ -13,17 +13,21 @@
 
 namespace zevo {
 
+// The series a chart owns (TCustomVexplot::Series()), each handed out as a handle that does not keep
+// it alive.
 class ZEVO_EXPORT TSeriesList {
  public:
+  // Takes `series` in as the last (topmost) one and gives the handle that changes and removes it.
   TSeriesHandle Add(TSeries series);
   // False when the series is not in this list.
   bool Remove(const TSeries* series);
-  // Removes the series and the bands.
+  // Removes every series and every band; their handles turn invalid.
   void Clear() {
     FSeries.clear();
     FBands.clear();
   }
 
+  // Number of series.
   int Count() const { return static_cast<int>(FSeries.size()); }
   // Series 0..Count-1; callers check the index.
   const TSeries& operator[](int index) const { return *FSeries[static_cast<std::size_t>(index)]; }
@@ -40,7 +44,7 @@ class ZEVO_EXPORT TSeriesList {
   // Bands 0..BandCount-1; callers check the index.
   const TBand& Band(int index) const { return *FBands[static_cast<std::size_t>(index)]; }
 
-  // The extent of the series on `layer`, with the positive values only on logarithmic axes.
+  // The extent of the shown series on `layer`, with the positive values only on logarithmic axes.
   TDataExtent Extent(int layer, bool xLogarithmic, bool yLogarithmic) const;
 
  private:

@@ -170,7 +170,7 @@ THitResult TCustomVexplot::NearestPointByScan(int x, int y, int radius) const {
   for (int s = 0; s < FSeries.Count(); ++s) {
     const TSeries& series = FSeries[s];
     const int layer = series.Style().Layer;
-    if (FLayerVisible[static_cast<std::size_t>(layer - 1)])
+    if (series.Visible() && FLayerVisible[static_cast<std::size_t>(layer - 1)])
       for (std::size_t j = 0; j < series.Count(); ++j) consider(layer, series.X()[j], series.Y()[j], first + j);
     first += series.Count();
   }
@@ -193,10 +193,12 @@ THitResult TCustomVexplot::NearestPoint(int x, int y, int radius) const {
   };
   const bool rasters = THitRaster::Fits(area);
   const auto visibleLayer = [&](int layer) { return FLayerVisible[static_cast<std::size_t>(layer - 1)]; };
+  // Hidden series keep their ranks (HitOf counts their points) but offer none.
+  const auto shown = [&](const TSeries& series) { return series.Visible() && visibleLayer(series.Style().Layer); };
   const auto sharedNeeded = [&] {
     if (FData->Count() > 0) return true;
     for (int s = 0; s < FSeries.Count(); ++s)
-      if (!FSeries[s].XAscending() && visibleLayer(FSeries[s].Style().Layer)) return true;
+      if (shown(FSeries[s]) && !FSeries[s].XAscending()) return true;
     return false;
   };
 
@@ -229,7 +231,7 @@ THitResult TCustomVexplot::NearestPoint(int x, int y, int radius) const {
     std::uint64_t first = static_cast<std::uint64_t>(items);
     for (int s = 0; s < FSeries.Count(); ++s) {
       const TSeries& series = FSeries[s];
-      if (!series.XAscending() && visibleLayer(series.Style().Layer)) eachPoint(series, first, put);
+      if (shown(series) && !series.XAscending()) eachPoint(series, first, put);
       first += series.Count();
     }
     index.Shared.SetBuilt();
@@ -247,7 +249,7 @@ THitResult TCustomVexplot::NearestPoint(int x, int y, int radius) const {
     const std::uint64_t seriesFirst = first;
     first += series.Count();
     const int layer = series.Style().Layer;
-    if (!visibleLayer(layer) || series.Count() == 0) continue;
+    if (!shown(series) || series.Count() == 0) continue;
     if (!series.XAscending()) {
       if (!rasters) eachPoint(series, seriesFirst, consider);
       continue;

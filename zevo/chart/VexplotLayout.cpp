@@ -179,6 +179,7 @@ void TCustomVexplot::Assign(const TPersistent& source) {
   FShadowBakColor = o.FShadowBakColor;
   FDataColor = o.FDataColor;
   FChartFrameColor = o.FChartFrameColor;
+  FSeriesPalette = o.FSeriesPalette;
   FFillColor = o.FFillColor;
   FChartColor = o.FChartColor;
   FPenStyle = o.FPenStyle;

@@ -62,6 +62,14 @@ TSeriesHandle TCustomVexplot::AddSeries(std::span<const double> y, double x0, do
   return FSeries.Add(std::move(series));
 }
 
+TSeriesHandle TCustomVexplot::AddSeries(std::span<const double> x, std::span<const double> y) {
+  return AddSeries(x, y, TSeriesStyle{.Color = NextSeriesColor()});
+}
+
+TSeriesHandle TCustomVexplot::AddSeries(std::span<const double> y, double x0, double dx) {
+  return AddSeries(y, x0, dx, TSeriesStyle{.Color = NextSeriesColor()});
+}
+
 void TCustomVexplot::DrawData(TCanvas& canvas) {
   DrawList(canvas, false, TListPass::lpAll);
   DrawSeries(canvas);
@@ -69,7 +77,7 @@ void TCustomVexplot::DrawData(TCanvas& canvas) {
 
 void TCustomVexplot::DrawSeries(TCanvas& canvas) {
   const auto shown = [&](const TSeries* series) {
-    return series != nullptr && FLayerVisible[static_cast<std::size_t>(series->Style().Layer - 1)];
+    return series != nullptr && series->Visible() && FLayerVisible[static_cast<std::size_t>(series->Style().Layer - 1)];
   };
   for (int i = 0; i < FSeries.BandCount(); ++i) {
     const TBand& band = FSeries.Band(i);
@@ -79,7 +87,7 @@ void TCustomVexplot::DrawSeries(TCanvas& canvas) {
   for (int i = 0; i < FSeries.Count(); ++i) {
     const TSeries& series = FSeries[i];
     const int layer = series.Style().Layer;
-    if (!FLayerVisible[static_cast<std::size_t>(layer - 1)]) continue;
+    if (!series.Visible() || !FLayerVisible[static_cast<std::size_t>(layer - 1)]) continue;
     // The world x of every pixel a line can reach: the data area widened by the pen on each side.
     const int reach = series.Style().LineWidth + 2;
     double left = 0, right = 0, y = 0;

@@ -43,6 +43,8 @@ namespace zevo {
 class TBitmap;
 class TRasterDevice;
 
+// Draws lines, shapes, text and bitmaps by the rules above with its pen, brush and font.  Every bitmap
+// has one (TBitmap::Canvas); vector documents and printed pages give one per page.
 class ZEVO_EXPORT TCanvas {
  public:
   // A bitmap's canvas, drawn by `device` (the bitmap switches devices with its quality).
@@ -52,22 +54,30 @@ class ZEVO_EXPORT TCanvas {
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
+  // The pen of lines and outlines; a change applies from the next drawing call.  Default: black, solid,
+  // one pixel, pmCopy.
   TPen& Pen() { return FPen; }
+  // The brush of fills, text cells and the gaps of styled pens.  Default: white, solid.
   TBrush& Brush() { return FBrush; }
+  // The font of TextOut and of the text measurements.
   TFont& Font() { return FFont; }
+  // The pen, read-only.
   const TPen& Pen() const { return FPen; }
+  // The brush, read-only.
   const TBrush& Brush() const { return FBrush; }
+  // The font, read-only.
   const TFont& Font() const { return FFont; }
 
   // What a drawing leaves on a canvas for the next one: pen, brush, font, the pen position and how far
   // into its dash pattern the pen is.
   struct TDrawingState {
-    TPen Pen;
-    TBrush Brush;
-    TFont Font;
-    TPoint PenPos;
-    std::int64_t DashPhase = 0;
+    TPen Pen;                    // the canvas's pen
+    TBrush Brush;                // the canvas's brush
+    TFont Font;                  // the canvas's font
+    TPoint PenPos;               // where the next LineTo starts
+    std::int64_t DashPhase = 0;  // pixels of the pen's dash pattern used since the last MoveTo
   };
+  // The state now, for SetDrawingState here or on another canvas.
   TDrawingState DrawingState() const { return {FPen, FBrush, FFont, FPenPos, FDashPhase}; }
   // Takes a state with its pen position moved by `shift`: a drawing that goes on at another place, or
   // on another canvas, continues exactly as it would have.
@@ -85,26 +95,34 @@ class ZEVO_EXPORT TCanvas {
   // bitmaps too copies it only when it is about to go.
   class IChangeWatcher {
    public:
+    // Called once before the change; the canvas forgets the watcher first, so it may draw on the canvas.
     virtual void BeforeChange() = 0;
 
    protected:
     ~IChangeWatcher() = default;
   };
+  // Sets the one watcher told before the next change, replacing any other; nullptr watches nothing.
   void WatchNextChange(IChangeWatcher* watcher) { FWatcher = watcher; }
+  // The watcher waiting for the next change, nullptr when none.
   IChangeWatcher* Watcher() const { return FWatcher; }
   // Tells the watcher, if any: for changes of the target that bypass the canvas (its size, its quality).
   void BeforeChange() {
     if (FWatcher != nullptr) [[unlikely]]
       TellWatcher();
   }
+  // Draws through `device` from now on (a bitmap calls it when its quality changes); the device must
+  // outlive its use here.
   void SetDevice(TCanvasDevice& device);
+  // The same for an exact device, which the canvas then calls directly rather than virtually.
   void SetDevice(TRasterDevice& device);
+  // How the device draws: rqExact by the rules above, rqSmooth antialiased.
   TRenderQuality Quality() const { return FDevice->Quality(); }
   // Device pixels per canvas unit.
   double Scale() const { return FDevice->Scale(); }
   // What the device allows besides drawing (CanvasDevice.h): keeping and copying its pixels, writing
   // them directly.
   bool PixelsReusable() const { return FDevice->PixelsReusable(); }
+  // True when the target's pixels may be written directly by the raster rules (CanvasDevice.h).
   bool PixelsWritable() const { return FDevice->PixelsWritable(); }
   // Canvas units per inch, 0 when not told: then every font draws in its own pixels, as on a bitmap;
   // once told, fonts of another resolution are converted to it (the pages of printed documents).
@@ -113,8 +131,11 @@ class ZEVO_EXPORT TCanvas {
 
   // Moving the pen restarts the dash pattern of styled pens; LineTo continues it.
   void MoveTo(int x, int y) { SetPenPos({x, y}); }
+  // A line with the pen from the pen position to (x, y), which it does not cover; the pen moves there.
   void LineTo(int x, int y);
+  // Where the next LineTo starts; TextOut moves it to the end of its text.
   TPoint PenPos() const { return FPenPos; }
+  // Moves the pen as MoveTo does, restarting the dash pattern.
   void SetPenPos(TPoint p) {
     FPenPos = p;
     FDashPhase = 0;
@@ -122,14 +143,19 @@ class ZEVO_EXPORT TCanvas {
 
   // Lines through the points in order; the last point is not covered.  The pen position is unchanged.
   void Polyline(std::span<const TPoint> points);
+  // The closed outline through the points with the pen, filled with the brush by the alternate rule.
   void Polygon(std::span<const TPoint> points);
   // Polygon's inside in the brush colour laid over the pixels at `opacity` of 255 (also while the
   // brush is clear, like FillRect, and whatever the pen mode), without outline.
   void FillPolygon(std::span<const TPoint> points, std::uint8_t opacity = 255);
+  // The box x1..x2-1 by y1..y2-1 (corners in any order), outlined with the pen, filled with the brush.
   void Rectangle(int x1, int y1, int x2, int y2);
+  // Rectangle of the rectangle's corners.
   void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
   // Fills Left..Right-1 x Top..Bottom-1 with the brush colour (also while the brush is clear), no outline.
   void FillRect(const TRect& r);
+  // The ellipse inscribed in the box x1..x2-1 by y1..y2-1 (corners in any order), outlined with the pen
+  // and filled with the brush.
   void Ellipse(int x1, int y1, int x2, int y2);
   // Counter-clockwise arc of the ellipse in the box, from the radial through (x3, y3) to the radial
   // through (x4, y4).
@@ -145,12 +171,15 @@ class ZEVO_EXPORT TCanvas {
   // Width and height of the text in the font as this canvas draws it (at the canvas's resolution, if
   // it has one): one measurement for both.
   TTextExtent TextExtent(std::string_view text);
+  // The advance width of the text, as TextExtent measures it.
   int TextWidth(std::string_view text) { return TextExtent(text).Width; }
+  // The font's cell height, as TextExtent measures it (the same for every text).
   int TextHeight(std::string_view text) { return TextExtent(text).Height; }
 
   // The pixel as a TColor (a smooth bitmap: the device pixel under its centre); clNone outside the
   // bitmap and on pages without pixels.
   TColor Pixel(int x, int y) const;
+  // Sets one pixel to `color` whatever the pen mode; nothing outside the clip rectangle.
   void SetPixel(int x, int y, TColor color);
 
   // Copies a bitmap with its top-left pixel at (x, y).

@@ -13,9 +13,10 @@
 //   device pixels per canvas unit;
 // - copying a bitmap onto a canvas (Draw, StretchDraw): the chart's data area into its whole picture
 //   and either onto the control's surface (chart/VexplotPaint.cpp) or back from it
-//   (chart/SurfacePicture.cpp), the stand-alone scale's buffer (scales/Scale.cpp, which gives it its target's quality), background
-//   images (chart/BakGndImg.cpp).  The chart's bitmaps and its surface share quality and scale
-//   (TCustomControl::SurfaceScale), so those copies are one device pixel per device pixel;
+//   (chart/SurfacePicture.cpp), the stand-alone scale's buffer (scales/Scale.cpp, which gives it its
+//   target's quality), background images (chart/BakGndImg.cpp).  The chart's bitmaps and its surface
+//   share quality and scale (TCustomControl::SurfaceScale), so those copies are one device pixel per
+//   device pixel;
 // - writing a bitmap as a PNG file (chart/VexplotExport.cpp), presenting a control's surface and
 //   printing on a real printer (qt/ControlWidget.cpp, qt/ChartPrinting.cpp).
 // Pens in XOR and NOT mode read what they change, so they are always drawn exactly: by the raster
@@ -41,20 +42,22 @@ class TBitmap;
 // The canvas state one primitive draws with.  `Clip` lies inside the device's Bounds; only Line is
 // called with an empty one, to carry the dash pattern on.
 struct ZEVO_EXPORT TPaint {
-  const TPen& Pen;
-  const TBrush& Brush;
-  const TRect& Clip;
+  const TPen& Pen;      // lines and outlines
+  const TBrush& Brush;  // fills, and the gaps of styled one-pixel pens
+  const TRect& Clip;    // the only pixels the primitive may change, in canvas units
 };
 
 // Where a text goes: the top-left corner of its cell, or, turned, of the box the cell fills when
 // turned a quarter counter-clockwise to read upwards (captions along a vertical axis): the upright
 // cell's pixel (u, v) then lands on (X + v, Y + width - 1 - u).
 struct ZEVO_EXPORT TTextPlacement {
-  int X = 0;
-  int Y = 0;
-  bool Turned = false;
+  int X = 0;            // left edge of the cell or turned box, canvas units
+  int Y = 0;            // top edge of the cell or turned box, canvas units
+  bool Turned = false;  // true: the text reads upwards, as described above
 };
 
+// The interface a canvas draws through, one primitive at a time (see above).  TCanvas makes every call,
+// with the clip rectangle worked out and boxes put in order; code that draws uses the canvas.
 class ZEVO_EXPORT TCanvasDevice {
  public:
   virtual ~TCanvasDevice() = default;
@@ -62,6 +65,7 @@ class ZEVO_EXPORT TCanvasDevice {
   // The extent of the target in canvas units; everything is clipped to it.  Kept here rather than asked
   // for, since every primitive needs it.
   const TRect& Bounds() const { return FBounds; }
+  // Which way this device draws: exact raster rules or smooth.
   virtual TRenderQuality Quality() const = 0;
   // Device pixels per canvas unit (vector pages: 1).
   virtual double Scale() const = 0;
@@ -87,6 +91,7 @@ class ZEVO_EXPORT TCanvasDevice {
   virtual void FillPolygon(std::span<const TPoint> points, TColor color, std::uint8_t opacity, const TRect& clip) = 0;
   // Figures in a box covering Left..Right-1 and Top..Bottom-1 (Left <= Right, Top <= Bottom).
   virtual void Rectangle(const TRect& box, const TPaint& paint) = 0;
+  // The ellipse inscribed in the box, outlined and filled as Rectangle is.
   virtual void Ellipse(const TRect& box, const TPaint& paint) = 0;
   // Counter-clockwise from the ray through `from` to the ray through `to`.
   virtual void Arc(const TRect& box, TPoint from, TPoint to, const TPaint& paint) = 0;
@@ -95,6 +100,8 @@ class ZEVO_EXPORT TCanvasDevice {
 
   // The glyphs of `text` (no background) in the font's colour.
   virtual void Text(TTextPlacement at, const TFont& font, std::string_view text, const TRect& clip) = 0;
+  // The extent of the text in canvas units.  Both devices measure as the exact one draws, so a layout
+  // does not depend on the device.
   virtual TTextExtent MeasureText(const TFont& font, std::string_view text) = 0;
 
   // The colour under the centre of the canvas pixel; clNone outside or where there are no pixels.
@@ -105,6 +112,7 @@ class ZEVO_EXPORT TCanvasDevice {
   virtual void StretchDraw(const TRect& dest, const TBitmap& source, const TRect& clip) = 0;
 
  protected:
+  // A device sets its Bounds whenever its target takes a new size.
   void SetBounds(const TRect& bounds) { FBounds = bounds; }
 
  private:

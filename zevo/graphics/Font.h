@@ -14,12 +14,19 @@
 
 namespace zevo {
 
-enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+// The style bits of a font, combined into a TFontStyles set.
+enum TFontStyle : std::uint8_t {
+  fsBold = 1,       // heavier glyphs
+  fsItalic = 2,     // slanted glyphs
+  fsUnderline = 4,  // a line under the text
+  fsStrikeOut = 8,  // a line through the text
+};
 using TFontStyles = std::uint8_t;  // bit set of TFontStyle
 
 // A style set as form descriptions write it: "[fsBold,fsItalic]", "[]".  Reading accepts spaces
 // around the names; an unknown name or a missing bracket raises EConvertError.
 ZEVO_EXPORT std::string FontStylesText(TFontStyles styles);
+// The set a text in that form names; raises EConvertError as said above.
 ZEVO_EXPORT TFontStyles ParseFontStyles(std::string_view text);
 
 // A published style set read through `Getter` and written through `Setter`.
@@ -48,6 +55,8 @@ class ZEVO_EXPORT TFont : public TSettingsObject {
   // Color, Height, Name, Size and Style, as form descriptions store a control's font.
   std::span<const TPropertyInfo> PublishedProperties() const override;
 
+  // The family looked up by name (classic names go to their substitutes; an unknown one draws with a
+  // sans-serif face).  Default "MS Sans Serif"; a name longer than MaxTextLength raises EConvertError.
   const std::string& Name() const { return FName; }
   void SetName(std::string name);
 
@@ -55,11 +64,15 @@ class ZEVO_EXPORT TFont : public TSettingsObject {
   // leading), Height > 0 the cell height.  Setting one recomputes the other.
   int Size() const;
   void SetSize(int points);
+  // Pixels: negative the character height, positive the cell height.  Default -11 (8 points at 96
+  // pixels per inch).
   int Height() const { return FHeight; }
   void SetHeight(int height);
 
+  // The colour of the glyphs, underline and strike-out.  Default clWindowText.
   TColor Color() const { return FColor; }
   void SetColor(TColor color);
+  // TFontStyle bits; default none.
   TFontStyles Style() const { return FStyle; }
   void SetStyle(TFontStyles style);
 
@@ -67,8 +80,10 @@ class ZEVO_EXPORT TFont : public TSettingsObject {
   int PixelsPerInch() const { return FPixelsPerInch; }
   void SetPixelsPerInch(int ppi);
 
+  // Takes name, height, colour, style and resolution without reporting a change.
   void Assign(const TFont& source) { *this = source; }  // the values; the owner link stays
   void Assign(const TPersistent& source) override;
+  // Equal name, height, colour, style and resolution; owners are not compared.
   friend bool operator==(const TFont& a, const TFont& b) {
     return a.FName == b.FName && a.FHeight == b.FHeight && a.FColor == b.FColor && a.FStyle == b.FStyle &&
            a.FPixelsPerInch == b.FPixelsPerInch;

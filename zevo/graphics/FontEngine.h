@@ -13,11 +13,14 @@ namespace zevo {
 
 class TBitmap;
 
+// The size of a text in pixels, as a text's cell: TextOut fills Width x Height.
 struct ZEVO_EXPORT TTextExtent {
   int Width = 0;   // advance width of the whole text
   int Height = 0;  // cell height: ascent + descent of the face at this size
 };
 
+// The extent of UTF-8 `text` in `font` at the font's own Height in pixels, as the exact device draws
+// it (TCanvas::TextExtent also converts to the canvas's resolution).
 ZEVO_EXPORT TTextExtent MeasureText(const TFont& font, std::string_view text);
 
 // The family of the installed face that draws `font` (classic names resolve to their substitutes),

@@ -10,8 +10,9 @@ namespace zevo {
 
 class TBitmap;
 
+// The outcome of reading or writing an image file: no exception is thrown for a bad file.
 struct ZEVO_EXPORT TImageResult {
-  bool Ok = false;
+  bool Ok = false;    // true when the image was read or written completely
   std::string Error;  // empty when Ok
 };
 
@@ -21,6 +22,8 @@ struct ZEVO_EXPORT TImageResult {
 // TBitmap::MaxPixels in all (64 Mi pixels), files of at most 256 MiB, and compressed data of at least
 // two bytes per row (BmpDecoder.h); nothing is allocated for the image before these checks pass.
 ZEVO_EXPORT TImageResult ReadBmp(std::span<const std::uint8_t> data, TBitmap& target);
+// Reads the file and decodes it as ReadBmp does; files beyond 256 MiB are refused unread.  An error
+// names the file.
 ZEVO_EXPORT TImageResult LoadBmpFile(const std::string& fileName, TBitmap& target);
 
 // Every device pixel: a smooth bitmap gives Scale() pixels per canvas unit.  The file is written beside

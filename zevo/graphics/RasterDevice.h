@@ -9,8 +9,10 @@
 
 namespace zevo {
 
+// The exact device of a bitmap (see above).  Every TBitmap makes its own and hands it to its canvas.
 class ZEVO_EXPORT TRasterDevice final : public TCanvasDevice {
  public:
+  // Draws onto the pixels of `target`, which must outlive the device.
   explicit TRasterDevice(TBitmap& target);
   TRasterDevice(const TRasterDevice&) = delete;
   TRasterDevice& operator=(const TRasterDevice&) = delete;

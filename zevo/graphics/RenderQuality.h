@@ -11,10 +11,16 @@
 
 namespace zevo {
 
-enum class TRenderQuality : std::uint8_t { rqExact, rqSmooth };
+// How a bitmap, a control's surface or an exported picture is drawn.
+enum class TRenderQuality : std::uint8_t {
+  rqExact,   // the raster device: the pixel rules of Canvas.h, one pixel per canvas unit
+  rqSmooth,  // the Cairo device: antialiased, at the target's device pixels per canvas unit
+};
+// Names of TRenderQuality in form descriptions.
 template <>
 struct TEnumInfo<TRenderQuality> {
-  static constexpr std::string_view TypeName = "TRenderQuality";
+  static constexpr std::string_view TypeName = "TRenderQuality";  // the type as descriptions name it
+  // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 2> Names = {"rqExact", "rqSmooth"};
 };
 

@@ -11,6 +11,7 @@
 
 namespace zevo {
 
+// Cursor images by id; the one list of the process is Cursors().
 class ZEVO_EXPORT TCursorList {
  public:
   // Positive ids only (the stock cursors are negative and crDefault is 0); others are ignored.
@@ -20,12 +21,14 @@ class ZEVO_EXPORT TCursorList {
   const TCursorImage* Find(TCursor id) const;
   // The id registered under `name`, or crDefault.
   TCursor IdOf(std::string_view name) const;
+  // Every registered cursor, by id in ascending order.
   const std::map<TCursor, TCursorImage>& Entries() const { return FImages; }
 
  private:
   std::map<TCursor, TCursorImage> FImages;
 };
 
+// The process's cursor list, empty until the program registers its cursors.
 ZEVO_EXPORT TCursorList& Cursors();
 
 }  // namespace zevo

@@ -14,6 +14,7 @@
 
 namespace zevo {
 
+// A host that shows nothing: attach controls to it to paint and drive them without a display.
 class ZEVO_EXPORT THeadlessHost : public IControlHost {
  public:
   THeadlessHost() = default;
@@ -24,7 +25,9 @@ class ZEVO_EXPORT THeadlessHost : public IControlHost {
 
   void Present(const TCustomControl& control, const TRect& rect) override;
   void Invalidate(TCustomControl& control) override;
+  // Ignored: there is no mouse pointer.
   void SetCursor(TCustomControl& control, TCursor cursor) override;
+  // Records the control holding the capture (CaptureControl).
   void SetMouseCapture(TCustomControl& control, bool capture) override;
   void ShowMessage(const std::string& text) override;
   void ControlAttached(TCustomControl& control) override;
@@ -35,6 +38,7 @@ class ZEVO_EXPORT THeadlessHost : public IControlHost {
   // Controls invalidated while this runs are painted in the same call, except one that invalidates
   // itself during its own paint: it stays pending for the next call.  Returns how many paints ran.
   int ProcessPaints();
+  // Whether the control has asked for a paint that ProcessPaints has not run yet.
   bool PaintPending(const TCustomControl& control) const;
 
   // The control holding the mouse capture, or nullptr.
@@ -47,6 +51,8 @@ class ZEVO_EXPORT THeadlessHost : public IControlHost {
   // Input as the platform delivers it.  A double click arrives as press, release, the double-click
   // message, a second press with ssDouble and a release.
   void Click(TCustomControl& control, int x, int y, TShiftState shift = 0);
+  // A double click of the left button at (x, y): press, release, WMDblClick, a second press marked
+  // ssDouble, release.
   void DoubleClick(TCustomControl& control, int x, int y, TShiftState shift = 0);
   // Left press at `from`, moves in `steps` equal steps to `to` with the left button held, release.
   void Drag(TCustomControl& control, TPoint from, TPoint to, int steps = 4, TShiftState shift = 0);

@@ -4,11 +4,13 @@
 #include "zevo/Export.h"
 namespace zevo {
 
+// The shape of a screen pixel as the ratio X : Y of its width to its height; 1 : 1 is square.
 struct ZEVO_EXPORT TPixelRatio {
-  int X = 1;
-  int Y = 1;
+  int X = 1;  // relative width (SetScreenPixelRatio takes only values above 0)
+  int Y = 1;  // relative height (likewise)
 };
 
+// The ratio of the screen's pixels, 1 : 1 unless SetScreenPixelRatio changed it.
 ZEVO_EXPORT TPixelRatio ScreenPixelRatio();
 // Non-positive parts are refused (the ratio stays as it was).
 ZEVO_EXPORT void SetScreenPixelRatio(TPixelRatio ratio);

@@ -21,6 +21,8 @@ class TVectorDocument;
 // print at their own size unless they would not fit the page.
 ZEVO_EXPORT double FitOnPageZoom(double width, double height, double roomWidth, double roomHeight);
 
+// Prints pictures into a PDF file or into page images for a host's printer; the one printer of the
+// process is Printer().
 class ZEVO_EXPORT TPrinter {
  public:
   TPrinter();
@@ -46,6 +48,7 @@ class ZEVO_EXPORT TPrinter {
   // unreduced, is beyond it): a larger one, or one the system has no memory for, gives an error and
   // opens nothing.
   TImageResult BeginImage(int width, int height, double zoom = 1);
+  // Whether a document is open (from BeginPdf or BeginImage until EndDoc or Abort).
   bool Printing() const { return FDocument != TDocument::dNone; }
   // Where later drawing goes on a PDF page: canvas (0, 0) at `origin`, enlarged by `zoom`; a reduced
   // picture reaches as far as the page does.
@@ -68,6 +71,7 @@ class ZEVO_EXPORT TPrinter {
 
 // The application's printer (one per process, as the framework has it).
 ZEVO_EXPORT TPrinter& Printer();
+// Whether drawing on `canvas` prints: it is the printer's current canvas.
 inline bool IsPrinterCanvas(const TCanvas& canvas) { return &canvas == &Printer().Canvas(); }
 
 // Resolution of the screen, in pixels per inch (96 unless told otherwise).

@@ -12,7 +12,11 @@ namespace zevo {
 class TVexplot;
 
 // Which axis of the linked layer the charts of a group share.
-enum class TLinkedAxes : std::uint8_t { laX, laY, laBoth };
+enum class TLinkedAxes : std::uint8_t {
+  laX,     // the x axes: charts stacked one above the other
+  laY,     // the y axes: charts side by side
+  laBoth,  // both axes
+};
 
 // Keeps a few charts in step: when the mouse zooms or pans one of them (or steps its zoom history),
 // the others take the linked axis' range of the linked layer at once, and the margins that face the
@@ -24,6 +28,7 @@ enum class TLinkedAxes : std::uint8_t { laX, laY, laBoth };
 // goes first gives its charts back their handlers.
 class ZEVO_EXPORT TChartGroup {
  public:
+  // An empty group linking `axes` of `layer` (clamped to 1..16).
   explicit TChartGroup(TLinkedAxes axes = TLinkedAxes::laX, int layer = 1);
   ~TChartGroup();
   TChartGroup(const TChartGroup&) = delete;
@@ -34,7 +39,9 @@ class ZEVO_EXPORT TChartGroup {
   void Add(TVexplot& chart);
   // Gives the chart back its own OnZoomPan handler; its ranges and margins stay as they are.
   void Remove(TVexplot& chart);
+  // The members in the order they joined.
   const std::vector<TVexplot*>& Charts() const { return FCharts; }
+  // The axes the members share.
   TLinkedAxes Axes() const { return FAxes; }
   // The layer whose axes are linked, 1..16 (others are clamped).
   int Layer() const { return FLayer; }

@@ -11,6 +11,7 @@ TVexplot::TVexplot() {
   ResetOverlays();
   AddOverlay(TOverlayPlace::opOverItems, FLabelOverlay);
   AddOverlay(TOverlayPlace::opTrace, FTraceOverlay);
+  AddOverlay(TOverlayPlace::opOverChart, FLegendOutsideOverlay);
   AddOverlay(TOverlayPlace::opOverChart, FCrossHairOverlay);
   AddOverlay(TOverlayPlace::opOverChart, FTracerOverlay);
   AddOverlay(TOverlayPlace::opOnScreen, FMouse.Band());
@@ -60,6 +61,7 @@ void TVexplot::ResetOverlays() {
   for (TCrossHair& c : FCrossHairs) c.SetOnChange(changed);
   for (TTextLabel& label : FTextLabels) label.SetOnChange(changed);
   FLegend.SetOnChange(changed);
+  FLegend.LinkSeries(&const_cast<TSeriesList&>(Series()));
 }
 
 void TVexplot::Assign(const TPersistent& source) {
@@ -82,6 +84,7 @@ void TVexplot::Assign(const TPersistent& source) {
     OnTextLabelMove = other->OnTextLabelMove;
     FLegend.Assign(other->FLegend);
     OnLegendMove = other->OnLegendMove;
+    OnLegendClick = other->OnLegendClick;
     AssignMouse(*other);
   }
   SetPaintSuppressed(suppressed);
@@ -113,8 +116,17 @@ void TVexplot::DrawLabels(TCanvas& canvas, TPoint origin) const {
     if (!label.Shown() || !LayerVisible(label.Layer())) continue;
     label.Draw(canvas, Mapping(), origin);
   }
+  if (FLegend.Outside()) return;
   const std::vector<TLegendEntry> rows = LegendRows();
   FLegend.Draw(canvas, rows, DataArea(), origin);
+}
+
+void TVexplot::DrawLegendOutside(TCanvas& canvas, TPoint origin) const {
+  if (!FLegend.Outside()) return;
+  const TCanvas::TDrawingState saved = canvas.DrawingState();
+  const std::vector<TLegendEntry> rows = LegendRows();
+  FLegend.Draw(canvas, rows, DataArea(), origin);
+  canvas.SetDrawingState(saved);
 }
 
 std::vector<TLegendEntry> TVexplot::LegendRows() const {
@@ -122,9 +134,23 @@ std::vector<TLegendEntry> TVexplot::LegendRows() const {
   if (!FLegend.Visible()) return rows;
   if (FLegend.ListSeries())
     for (int i = 0; i < Series().Count(); ++i)
-      if (!Series()[i].Name().empty()) rows.push_back({Series()[i].Name(), Series()[i].Style()});
+      if (const TSeries& series = Series()[i]; !series.Name().empty())
+        rows.push_back({series.Name(), series.Style(), !series.Visible()});
   rows.insert(rows.end(), FLegend.Entries().begin(), FLegend.Entries().end());
   return rows;
+}
+
+void TVexplot::StyleSettings(TChartStyle style) {
+  TCustomVexplot::StyleSettings(style);
+  const bool modern = style == TChartStyle::csModern;
+  const TLegend plain;
+  FLegend.SetVisible(modern);
+  FLegend.SetPlace(plain.Place());
+  FLegend.SetInset(plain.Inset());
+  FLegend.SetFramed(true);
+  FLegend.SetTransparent(false);
+  FLegend.SetColorBkg(clWhite);
+  FLegend.SetColorBorder(modern ? ChartFrameColor() : plain.ColorBorder());
 }
 
 void TVexplot::SetLegend(const TLegend& value) {
@@ -134,7 +160,25 @@ void TVexplot::SetLegend(const TLegend& value) {
 
 bool TVexplot::LabelsShown() const {
   const auto labelShown = [](const TTextLabel& label) { return label.Shown(); };
-  return FLegend.Visible() || std::ranges::any_of(FTextLabels, labelShown);
+  return (FLegend.Visible() && !FLegend.Outside()) || std::ranges::any_of(FTextLabels, labelShown);
+}
+
+TSeriesHandle TVexplot::LegendSeries(int row) {
+  if (!FLegend.Visible() || !FLegend.ListSeries() || row < 0) return {};
+  // The chart's own series: a handle to one is what AddSeries gave out.
+  auto& series = const_cast<TSeriesList&>(Series());
+  for (int i = 0; i < series.Count(); ++i)
+    if (!series[i].Name().empty() && row-- == 0) return series.Handle(i);
+  return {};
+}
+
+void TVexplot::LegendClicked(int row) {
+  TSeriesHandle series = LegendSeries(row);
+  if (FLegend.ClickToggles() && series.Valid()) {
+    series.SetVisible(!series.Visible());
+    if (!FPaintSuppressed) Paint();
+  }
+  if (OnLegendClick) OnLegendClick(this, row, series.Valid() ? &series : nullptr);
 }
 
 bool TVexplot::CrossHairsOn() const {

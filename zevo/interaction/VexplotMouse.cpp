@@ -41,6 +41,7 @@ std::span<const TPropertyInfo> TVexplot::PublishedProperties() const {
       EventField<C, TCrossHairMoveEvent, &C::OnCrossHairMove>("OnCrossHairMove", "TCrossHairMoveEvent"),
       EventField<C, TTextLabelMoveEvent, &C::OnTextLabelMove>("OnTextLabelMove", "TTextLabelMoveEvent"),
       EventField<C, TNotifyEvent, &C::OnLegendMove>("OnLegendMove", "TNotifyEvent"),
+      EventField<C, TLegendClickEvent, &C::OnLegendClick>("OnLegendClick", "TLegendClickEvent"),
   };
   static const std::vector<TPropertyInfo> table =
       JoinedTables({TCustomVexplot::PublishedProperties(), mouse, ControlMouseEvents()});
@@ -159,6 +160,7 @@ void TVexplot::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == TMouseButton::mbLeft) {
     FPressHit = OnPointClick && (shift & ssDouble) == 0 ? NearestPoint(x, y, FHitRadius) : THitResult{};
     FPressAt = {x, y};
+    FPressRow = (shift & ssDouble) == 0 ? LegendRowAt(x, y) : -1;
   }
   FMouse.Pressed(button, x, y);
 }
@@ -173,7 +175,10 @@ void TVexplot::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (FMouse.TakeSkippedButton()) return;
   FMouse.Released(button);
   TCustomVexplot::MouseUp(button, shift, x, y);
-  if (button != TMouseButton::mbLeft || !FPressHit.Found) return;
+  if (button != TMouseButton::mbLeft) return;
+  const bool still = std::abs(x - FPressAt.X) <= 2 && std::abs(y - FPressAt.Y) <= 2;
+  if (const int row = std::exchange(FPressRow, -1); row >= 0 && still && LegendRowAt(x, y) == row) LegendClicked(row);
+  if (!FPressHit.Found) return;
   const THitResult pressed = std::exchange(FPressHit, THitResult{});
   if (std::abs(x - FPressAt.X) > 2 || std::abs(y - FPressAt.Y) > 2 || !OnPointClick) return;
   if (const THitResult hit = NearestPoint(x, y, FHitRadius); SameHit(hit, pressed)) OnPointClick(this, hit);

@@ -10,7 +10,11 @@
 
 namespace zevo {
 
-enum class TBandShape { bsLine, bsRectangle };
+// What a band draws between its two corners.
+enum class TBandShape {
+  bsLine,       // a line from the start to the free end (the rubber band)
+  bsRectangle,  // the rectangle the two corners span (zoom windows and selections)
+};
 
 // Draws the band from `start` to `end` and returns the surface rectangle it may have touched (for
 // presenting).  The canvas' pen mode and colour and brush style are left as the chart leaves them
@@ -27,8 +31,11 @@ class ZEVO_EXPORT TXorBand final : public TChartOverlay {
   // Takes the band off `surface`; returns the rectangle to present.
   TRect Finish(TCanvas& surface);
 
+  // True from Begin to Finish.
   bool Active() const { return FActive; }
+  // The corner where the drag began.
   TPoint Start() const { return FStart; }
+  // The free end, where the last Follow put it (it stays after Finish).
   TPoint End() const { return FEnd; }
 
   void Draw(TCanvas& canvas, TPoint origin) override;

@@ -19,11 +19,14 @@ namespace zevo {
 
 // Every layer's x and y range at one moment (layer L at index L - 1).
 struct ZEVO_EXPORT TZoomRanges {
-  std::array<TAxisRange, LayerCount> X{};
-  std::array<TAxisRange, LayerCount> Y{};
+  std::array<TAxisRange, LayerCount> X{};  // the x axes' ranges
+  std::array<TAxisRange, LayerCount> Y{};  // the y axes' ranges
+  // Every range equal: both ends and whether the axis is logarithmic.
   friend bool operator==(const TZoomRanges&, const TZoomRanges&) = default;
 };
 
+// The entries and the current position (see above).  The chart keeps one (TVexplot::ZoomHistory);
+// programs read it and step through the chart's ZoomBack, ZoomForward and ResetZoom.
 class ZEVO_EXPORT TZoomHistory {
  public:
   // Entries kept after home.
@@ -34,18 +37,24 @@ class ZEVO_EXPORT TZoomHistory {
   // An action that changed nothing, or that ends on the current entry, records nothing.
   void Record(const TZoomRanges& before, const TZoomRanges& after);
 
+  // True when an entry lies before the current one.
   bool CanBack() const { return FPosition > 0; }
+  // True when an entry lies after the current one (after stepping back).
   bool CanForward() const { return FPosition + 1 < FEntries.size(); }
   // One entry back (forward): its ranges, or nothing at that end.
   std::optional<TZoomRanges> Back();
+  // One entry forward: its ranges, or nothing on the newest entry.
   std::optional<TZoomRanges> Forward();
   // Home, which becomes the current entry (the others stay, to step forward again); nothing while empty.
   std::optional<TZoomRanges> Home();
+  // Forgets every entry, home included: the next action records a new home.
   void Clear();
 
   // The entries, home first, and the index of the current one.
   int Count() const { return static_cast<int>(FEntries.size()); }
+  // The index of the current entry, 0 (home) when empty.
   int Position() const { return static_cast<int>(FPosition); }
+  // Entry 0..Count()-1; another index raises std::out_of_range.
   const TZoomRanges& Entry(int index) const { return FEntries.at(static_cast<std::size_t>(index)); }
 
  private:

@@ -15,9 +15,17 @@ namespace zevo {
 
 class TEventHandlers;
 
-enum TComponentStateFlag : std::uint8_t { csLoading = 1, csDesigning = 2, csDestroying = 4 };
+// The bits of a component's state (TComponentState).
+enum TComponentStateFlag : std::uint8_t {
+  csLoading = 1,     // between BeginLoading and EndLoading: a description is being applied
+  csDesigning = 2,   // edited in a form designer (SetDesigning)
+  csDestroying = 4,  // reserved: nothing sets it
+};
+// A component's state: TComponentStateFlag bits or-ed together, 0 when none is set.
 using TComponentState = std::uint8_t;
 
+// A named persistent object that form descriptions load and that may own other components.  Derive the
+// chart's and a form's classes from it.
 class ZEVO_EXPORT TComponent : public TPersistent {
  public:
   TComponent() = default;
@@ -27,14 +35,22 @@ class ZEVO_EXPORT TComponent : public TPersistent {
   TComponent& operator=(const TComponent&) = delete;
   std::string_view ClassName() const override { return "TComponent"; }
 
+  // The name under which form descriptions and FindComponent know it; empty by default; any text is taken.
   const std::string& Name() const { return FName; }
   void SetName(std::string name) { FName = std::move(name); }
+  // The TComponentStateFlag bits now set.
   TComponentState ComponentState() const { return FComponentState; }
+  // Whether a form description is being applied (between BeginLoading and EndLoading): setters then
+  // leave checks against other properties to Loaded.
   bool IsLoading() const { return (FComponentState & csLoading) != 0; }
+  // Whether a form designer edits the component: charts and scales then paint even while hidden, and
+  // charts repaint on changes as if AutoRedraw were on.  False by default.
   bool IsDesigning() const { return (FComponentState & csDesigning) != 0; }
+  // Enters (true) or leaves design mode; see IsDesigning.
   void SetDesigning(bool designing);
   // Loading a form description: properties are set between these two; EndLoading calls Loaded.
   void BeginLoading();
+  // Ends the loading state and calls Loaded.
   void EndLoading();
 
   // Owned components, in the order they were inserted (a form inserts its declared components in
@@ -46,8 +62,11 @@ class ZEVO_EXPORT TComponent : public TPersistent {
     component.SetName(std::move(name));
     InsertComponent(component);
   }
+  // Forgets an owned component; does nothing when this component does not own it.
   void RemoveComponent(TComponent& component);
+  // The owned components, in insertion order.
   std::span<TComponent* const> Components() const { return FComponents; }
+  // The component that owns this one, or null.
   TComponent* ComponentOwner() const { return FOwner; }
   // The owned component of that name (compared ignoring case, as names in descriptions are); null
   // when there is none or the name is empty.
@@ -64,6 +83,8 @@ class ZEVO_EXPORT TComponent : public TPersistent {
  protected:
   // Runs when loading begins, before any property is set.
   virtual void LoadingStarted() {}
+  // Runs when loading ends (EndLoading), after every property is set: puts right combinations that
+  // no setter could have left.
   virtual void Loaded() {}
 
  private:

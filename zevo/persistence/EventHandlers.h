@@ -16,10 +16,12 @@ namespace zevo {
 // What an event holds when it was bound by name: the handler and its name.
 template <class Signature>
 struct TNamedHandler;
+// The named handler of an event of type std::function<R(A...)>.
 template <class R, class... A>
 struct TNamedHandler<R(A...)> {
-  std::string Name;
-  std::function<R(A...)> Call;
+  std::string Name;             // the name it was registered under, written back into descriptions
+  std::function<R(A...)> Call;  // the handler itself
+  // Calls the handler with the event's arguments.
   R operator()(A... args) const { return Call(std::forward<A>(args)...); }
 };
 
@@ -34,10 +36,12 @@ std::string HandlerName(const std::function<R(A...)>& event) {
 // One registered handler, ready to be copied into events of its type.
 class ZEVO_EXPORT TEventHandler {
  public:
+  // `handler` under `name`; events it is copied into report that name (HandlerName).
   template <class R, class... A>
   TEventHandler(std::string name, std::function<R(A...)> handler)
       : FName(std::move(name)), FEvent(std::function<R(A...)>(TNamedHandler<R(A...)>{FName, std::move(handler)})) {}
 
+  // The name it was registered under, as given.
   const std::string& Name() const { return FName; }
   // The event value to assign, when the handler is of that event type; null otherwise.
   template <class Event>
@@ -50,6 +54,8 @@ class ZEVO_EXPORT TEventHandler {
   std::any FEvent;
 };
 
+// The handlers a component offers to form descriptions (TComponent::EventHandlers), by name: a form
+// registers its methods here.
 class ZEVO_EXPORT TEventHandlers {
  public:
   // Registers `handler` for events of type `Event` (TNotifyEvent, TMouseMoveEvent, ...) under `name`,

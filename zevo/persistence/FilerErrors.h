@@ -9,8 +9,9 @@ namespace zevo {
 
 // Where in a description's text something is: 1-based line and column (columns count characters).
 struct ZEVO_EXPORT TTextPosition {
-  int Line = 0;
-  int Column = 0;
+  int Line = 0;    // 1-based; 0 when no place is known
+  int Column = 0;  // 1-based, in characters
+  // Same line and column.
   friend bool operator==(const TTextPosition&, const TTextPosition&) = default;
 };
 
@@ -19,10 +20,12 @@ struct ZEVO_EXPORT TTextPosition {
 // that are not known.
 class ZEVO_EXPORT EReadError : public Exception {
  public:
+  // The fault `message` at `at` (line 0: no place) in the text of `source` (empty: unknown).
   EReadError(TTextPosition at, const std::string& message, const std::string& source = "")
       : Exception(Describe(at, message, source)), FAt(at), FMessage(message), FSource(source) {}
   // Line 0 when the error concerns no particular place (a file that cannot be opened).
   TTextPosition Position() const { return FAt; }
+  // The fault alone, without source and place.
   const std::string& Message() const { return FMessage; }
   // The file the text came from, if known.
   const std::string& Source() const { return FSource; }

@@ -38,14 +38,22 @@ inline constexpr std::size_t MaxDescriptionSize = 16 * 1024 * 1024;
 // The tree that writing `component` produces.
 ZEVO_EXPORT TDescriptionObject DescribeComponent(TComponent& component);
 
+// The form description of `component` and the components it owns, as text.
 ZEVO_EXPORT std::string WriteFormDescription(TComponent& component);
+// Reads `text` into `component` and the components it owns, all or nothing; raises EReadError for a
+// fault (a text of more than MaxDescriptionSize bytes among them) and then changes nothing.
 ZEVO_EXPORT void ReadFormDescription(TComponent& component, std::string_view text);
 
 // Streams and files; a file is written whole or not at all (EWriteError), and one that cannot be
 // read raises EReadError naming it.
 ZEVO_EXPORT void SaveFormDescription(TComponent& component, std::ostream& out);
+// Writes the file through a temporary beside it (`path` with ".new" appended) that replaces it, so a
+// failed write leaves the old file whole.
 ZEVO_EXPORT void SaveFormDescription(TComponent& component, const std::filesystem::path& path);
+// Reads the stream to its end, as ReadFormDescription reads a text; a stream longer than
+// MaxDescriptionSize bytes, or one that fails, raises EReadError.
 ZEVO_EXPORT void LoadFormDescription(TComponent& component, std::istream& in);
+// Reads a file as the stream overload does; errors name the file as their source.
 ZEVO_EXPORT void LoadFormDescription(TComponent& component, const std::filesystem::path& path);
 
 }  // namespace zevo

@@ -10,6 +10,7 @@
 
 namespace zevo {
 
+// The root of the class tree: anything that reports its class name and may be the sender of an event.
 class ZEVO_EXPORT TObject {
  public:
   virtual ~TObject() = default;
@@ -17,6 +18,7 @@ class ZEVO_EXPORT TObject {
   virtual std::string_view ClassName() const { return "TObject"; }
 };
 
+// A plain event handler: called with the object the event happened to; empty when none is installed.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // The framework's base exception class.
@@ -46,9 +48,10 @@ class ZEVO_EXPORT TPersistent : public TObject {
   std::string_view ClassName() const override { return "TPersistent"; }
   // Copies from another instance; the base raises the framework's assignment error.
   virtual void Assign(const TPersistent& source);
-  // Raises EConvertError "Cannot assign a <source class> to a <destination class>.".
   // The published properties of the class, for form descriptions (see persistence/Published.h).
   virtual std::span<const TPropertyInfo> PublishedProperties() const { return {}; }
+  // Raises EConvertError "Cannot assign a S to a D" with the class names of both (S is "nil" for a null
+  // source); Assign overrides call it for a source they cannot copy.
   [[noreturn]] static void AssignError(const TObject* source, const TObject& destination);
 };
 

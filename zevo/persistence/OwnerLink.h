@@ -9,17 +9,23 @@
 
 namespace zevo {
 
+// Holds what an owner gives an object it owns (a handler, a pointer to itself).  As a member of the
+// owned object it stays where it is when that object is copied or assigned.
 template <class Handler>
 class TOwnerLink {
  public:
   TOwnerLink() = default;
   // A copy starts unlinked; an assignment keeps the link the target has.
   TOwnerLink(const TOwnerLink&) noexcept {}
+  // Keeps this link as it is: the target's place does not change.
   TOwnerLink& operator=(const TOwnerLink&) noexcept { return *this; }
   ~TOwnerLink() = default;
 
+  // The handler installed, a default-constructed Handler until Set.
   const Handler& Get() const { return FHandler; }
+  // Installs the owner's handler, replacing the one before.
   void Set(Handler handler) { FHandler = std::move(handler); }
+  // Whether a handler is installed (the Handler converted to bool).
   explicit operator bool() const { return static_cast<bool>(FHandler); }
 
  private:

@@ -34,6 +34,7 @@ struct TEnumInfo;
 template <class E>
 concept PublishedEnum = std::is_enum_v<E> && requires { TEnumInfo<E>::Names; };
 
+// The name of `value`; empty for a value beyond the names.
 template <PublishedEnum E>
 std::string_view EnumToText(E value) {
   const auto index = static_cast<std::size_t>(value);
@@ -52,14 +53,20 @@ E EnumFromText(std::string_view text) {
 
 // Text forms of property values, as form descriptions write them.
 ZEVO_EXPORT std::string PropertyText(bool value);
-ZEVO_EXPORT std::string PropertyText(int value);
+ZEVO_EXPORT std::string PropertyText(int value);     // decimal, with '-' when negative
 ZEVO_EXPORT std::string PropertyText(double value);  // shortest form that reads back exactly
+// Quoted printable runs, a quote doubled inside them, and control characters as # and their code:
+// 'It''s'#13#10'next'.  The empty string is ''.
 ZEVO_EXPORT std::string PropertyText(const std::string& value);
+// True or False, in any case; any other text raises EConvertError.
 ZEVO_EXPORT bool ParseBool(std::string_view text);
+// A decimal integer that fits an int, the whole text; anything else raises EConvertError.
 ZEVO_EXPORT int ParseInt(std::string_view text);
+// A finite decimal number (1.5, -2E-10), the whole text; anything else raises EConvertError.
 ZEVO_EXPORT double ParseDouble(std::string_view text);
 // A colour by name ("clRed", "clBtnFace") or as a number (decimal or $hex).
 ZEVO_EXPORT TColor ParseColor(std::string_view text);
+// The colour's name where it has one ("clRed"), else a dollar sign and eight hexadecimal digits.
 ZEVO_EXPORT std::string ColorText(TColor color);
 
 // How a property's value is written in a form description.
@@ -76,9 +83,13 @@ enum class TValueSyntax : std::uint8_t {
   vsEvent,      // the name of a registered handler
 };
 
+// One published property of a class: its name, how its value is read and written as text, and the
+// hooks for settings objects, references and events.  Made by Property and its siblings below; a
+// class returns its table from PublishedProperties.
 struct ZEVO_EXPORT TPropertyInfo {
-  std::string_view Name;
-  std::string_view TypeName;
+  std::string_view Name;      // as form descriptions write it; looked up ignoring case
+  std::string_view TypeName;  // the value's type, named in error messages ("Integer", "TColor")
+  // The value as text, as form descriptions write it; null for a settings object.
   std::string (*Get)(const TPersistent& object) = nullptr;
   void (*Set)(TPersistent& object, std::string_view text) = nullptr;  // raises EConvertError on bad text
   std::optional<std::string_view> Default = std::nullopt;             // the declared stream default, if any
@@ -86,7 +97,7 @@ struct ZEVO_EXPORT TPropertyInfo {
   // reached through it by a dotted name, "Scale1X.RangeLow".  Get and Set are null for it.  The held
   // object reports a change made inside it to its owner itself (SettingsObject.h).
   TPersistent* (*Object)(TPersistent& owner) = nullptr;
-  TValueSyntax Syntax = TValueSyntax::vsNone;
+  TValueSyntax Syntax = TValueSyntax::vsNone;  // how the value is written
   // Raises EConvertError for a text that Set would refuse, without storing anything.
   void (*Check)(std::string_view text) = nullptr;
   // False while the value is not written into form descriptions (a value derived from others, a font
@@ -95,6 +106,7 @@ struct ZEVO_EXPORT TPropertyInfo {
   // Component references (their text is the component's name): whether a component is of a class
   // the property takes; writing one the property takes, or null for none.
   bool (*Accepts)(const TComponent& component) = nullptr;
+  // Sets the reference to `component`, which Accepts took, or to none for null.
   void (*SetReference)(TPersistent& object, TComponent* component) = nullptr;
   // The component a reference refers to now, or null for none.
   TComponent* (*Reference)(const TPersistent& object) = nullptr;
@@ -103,6 +115,7 @@ struct ZEVO_EXPORT TPropertyInfo {
   bool RefusesCycles = false;
   // Events: whether a registered handler has the event's type; assigning one that has.
   bool (*Fits)(const TEventHandler& handler) = nullptr;
+  // Assigns `handler`, which Fits, to the event.
   void (*Bind)(TPersistent& object, const TEventHandler& handler) = nullptr;
   // Float properties: the setter called with a number, as code calls it (non-finite numbers included,
   // which the setter refuses); null for the others.
@@ -117,36 +130,49 @@ ZEVO_EXPORT TComponent* FindComponentInTree(const TComponent& from, std::string_
 // The handler of that name registered with `from` or the nearest of its owners that knows the name.
 ZEVO_EXPORT const TEventHandler* FindEventHandler(const TComponent& from, std::string_view name);
 
+// The machinery of the property makers below; not meant to be used directly.
 namespace published_detail {
+// How Property turns a value of type V into text and back: its TypeName and Syntax (those of
+// TPropertyInfo), Text (value to text) and Parse (text to value, raising EConvertError).
 template <class V>
 struct Codec;
+// Booleans: True or False.
 template <>
 struct Codec<bool> {
-  static constexpr std::string_view TypeName = "Boolean";
-  static constexpr TValueSyntax Syntax = TValueSyntax::vsIdent;
+  static constexpr std::string_view TypeName = "Boolean";        // TPropertyInfo::TypeName
+  static constexpr TValueSyntax Syntax = TValueSyntax::vsIdent;  // TPropertyInfo::Syntax
+  // The value's text (PropertyText).
   static std::string Text(bool v) { return PropertyText(v); }
+  // The text's value (ParseBool).
   static bool Parse(std::string_view t) { return ParseBool(t); }
 };
+// Integers, in decimal.
 template <>
 struct Codec<int> {
-  static constexpr std::string_view TypeName = "Integer";
-  static constexpr TValueSyntax Syntax = TValueSyntax::vsInteger;
+  static constexpr std::string_view TypeName = "Integer";          // TPropertyInfo::TypeName
+  static constexpr TValueSyntax Syntax = TValueSyntax::vsInteger;  // TPropertyInfo::Syntax
+  // The value's text (PropertyText).
   static std::string Text(int v) { return PropertyText(v); }
+  // The text's value (ParseInt).
   static int Parse(std::string_view t) { return ParseInt(t); }
 };
+// Floats, in the shortest form that reads back exactly.
 template <>
 struct Codec<double> {
-  static constexpr std::string_view TypeName = "Double";
-  static constexpr TValueSyntax Syntax = TValueSyntax::vsFloat;
+  static constexpr std::string_view TypeName = "Double";         // TPropertyInfo::TypeName
+  static constexpr TValueSyntax Syntax = TValueSyntax::vsFloat;  // TPropertyInfo::Syntax
+  // The value's text (PropertyText).
   static std::string Text(double v) { return PropertyText(v); }
+  // The text's value (ParseDouble).
   static double Parse(std::string_view t) { return ParseDouble(t); }
 };
 // A Char is written as itself when printable, otherwise as # and its code (#0 for the null character);
 // a single character always reads as itself, so "#" alone is the hash sign.
 template <>
 struct Codec<char> {
-  static constexpr std::string_view TypeName = "Char";
-  static constexpr TValueSyntax Syntax = TValueSyntax::vsChar;
+  static constexpr std::string_view TypeName = "Char";          // TPropertyInfo::TypeName
+  static constexpr TValueSyntax Syntax = TValueSyntax::vsChar;  // TPropertyInfo::Syntax
+  // The character itself from '!' to '~', else # and its code.
   static std::string Text(char v) {
     const auto code = static_cast<unsigned char>(v);
     if (code > 32 && code < 127) return std::string(1, v);
@@ -154,6 +180,7 @@ struct Codec<char> {
     text += std::to_string(code);
     return text;
   }
+  // One character, or # and a code 0..255; anything else raises EConvertError.
   static char Parse(std::string_view t) {
     if (t.size() == 1) return t[0];
     if (t.size() > 1 && t[0] == '#') {
@@ -163,32 +190,42 @@ struct Codec<char> {
     throw EConvertError("'" + std::string(t) + "' is not a valid Char value");
   }
 };
+// Strings: the text is the string itself (the description's writer quotes it).
 template <>
 struct Codec<std::string> {
-  static constexpr std::string_view TypeName = "String";
-  static constexpr TValueSyntax Syntax = TValueSyntax::vsString;
+  static constexpr std::string_view TypeName = "String";          // TPropertyInfo::TypeName
+  static constexpr TValueSyntax Syntax = TValueSyntax::vsString;  // TPropertyInfo::Syntax
+  // The string unchanged.
   static std::string Text(const std::string& v) { return v; }
+  // The text unchanged.
   static std::string Parse(std::string_view t) { return std::string(t); }
 };
+// Published enumerations: the members' names from TEnumInfo.
 template <PublishedEnum E>
 struct Codec<E> {
-  static constexpr std::string_view TypeName = TEnumInfo<E>::TypeName;
-  static constexpr TValueSyntax Syntax = TValueSyntax::vsIdent;
+  static constexpr std::string_view TypeName = TEnumInfo<E>::TypeName;  // TPropertyInfo::TypeName
+  static constexpr TValueSyntax Syntax = TValueSyntax::vsIdent;         // TPropertyInfo::Syntax
+  // The member's name (EnumToText).
   static std::string Text(E v) { return std::string(EnumToText(v)); }
+  // The member of that exact name (EnumFromText).
   static E Parse(std::string_view t) { return EnumFromText<E>(t); }
 };
 
 // Refusals of reference and event texts; CheckName accepts any name an identifier may be.
 [[noreturn]] ZEVO_EXPORT void NoComponent(std::string_view name);
+// Raises EConvertError: no handler `name` is registered, or (`ofOtherType`) it does not fit the event.
 [[noreturn]] ZEVO_EXPORT void NoHandler(std::string_view name, bool ofOtherType);
+// Raises EConvertError unless `text` is a letter or '_' followed by letters, digits and '_'.
 ZEVO_EXPORT void CheckName(std::string_view text);
 
+// The class and the value type of a getter G.
 template <class G>
 struct GetterTraits;
+// A const member function of C returning R.
 template <class C, class R>
 struct GetterTraits<R (C::*)() const> {
-  using Class = C;
-  using Value = std::remove_cvref_t<R>;
+  using Class = C;                       // the class it belongs to
+  using Value = std::remove_cvref_t<R>;  // the type it returns, without const and reference
 };
 }  // namespace published_detail
 
@@ -297,14 +334,18 @@ namespace published_detail {
 // Reads and writes an event held in a public field of C.
 template <class C, class Event, Event C::*Field>
 struct TEventFieldAccess {
+  // The event the field holds.
   static const Event& Read(const C& holder) { return holder.*Field; }
+  // Stores `event` in the field.
   static void Write(C& holder, const Event& event) { holder.*Field = event; }
 };
 // Reads and writes an event through a getter and a setter of C.
 template <auto Getter, auto Setter>
 struct TEventMethodAccess {
-  using C = typename GetterTraits<decltype(Getter)>::Class;
+  using C = typename GetterTraits<decltype(Getter)>::Class;  // the class holding the event
+  // The event the getter returns.
   static const auto& Read(const C& holder) { return (holder.*Getter)(); }
+  // Passes `event` to the setter.
   template <class Event>
   static void Write(C& holder, const Event& event) {
     (holder.*Setter)(event);
@@ -321,6 +362,7 @@ const Event& HandlerFor(const TComponent& from, std::string_view name) {
   return *event;
 }
 
+// The entry of an event of component class C, reached through Access (one of the two above).
 template <class C, class Event, class Access>
 constexpr TPropertyInfo EventInfo(std::string_view name, std::string_view typeName) {
   static_assert(std::is_base_of_v<TComponent, C>);
@@ -366,14 +408,17 @@ ZEVO_EXPORT const TPropertyInfo* FindProperty(std::span<const TPropertyInfo> tab
 // Where a dotted name ("Scale1X.RangeLow", "Font.Style") leads from `root`: the object holding the
 // property and its entry; both null when some part of the name does not exist.
 struct ZEVO_EXPORT TPropertyPath {
-  TPersistent* Object = nullptr;
-  const TPropertyInfo* Info = nullptr;
+  TPersistent* Object = nullptr;        // the object whose table holds the last part of the name
+  const TPropertyInfo* Info = nullptr;  // that part's entry
 };
+// Follows `path` part by part from `root`, each part compared ignoring case; every part but the last
+// must name a settings object.
 ZEVO_EXPORT TPropertyPath FindPropertyPath(TPersistent& root, std::string_view path);
 
 // The text of the value property a dotted name leads to, and writing it through its setter.  A name
 // that leads nowhere, or to a settings object rather than a value, raises EConvertError.
 ZEVO_EXPORT std::string ReadPropertyText(TPersistent& root, std::string_view path);
+// Writes `text` through that property's setter; a text of the wrong form raises EConvertError too.
 ZEVO_EXPORT void WritePropertyText(TPersistent& root, std::string_view path, std::string_view text);
 
 }  // namespace zevo

@@ -16,18 +16,24 @@ namespace zevo {
 class TChangeCount {
  public:
   TChangeCount() = default;
+  // A copy starts at 0.
   TChangeCount(const TChangeCount&) noexcept {}
+  // Assigning counts as one change of the target; the source's count is not taken.
   TChangeCount& operator=(const TChangeCount&) noexcept {
     ++FCount;
     return *this;
   }
+  // Counts one change.
   void Bump() { ++FCount; }
+  // The changes counted so far.
   std::uint64_t Count() const { return FCount; }
 
  private:
   std::uint64_t FCount = 0;
 };
 
+// The base of settings objects that an owner (a chart, a scale) holds and repaints for: derive from it
+// and call Changed from every setter that changes a value.
 class ZEVO_EXPORT TSettingsObject : public TPersistent {
  public:
   std::string_view ClassName() const override { return "TSettingsObject"; }

@@ -9,17 +9,19 @@
 
 namespace zevo {
 
+// U+FFFD, the character that stands for a malformed sequence.
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 // The character starting at text[pos] and the position after it.  A malformed or truncated sequence,
 // an overlong form, a surrogate or a value above U+10FFFF gives U+FFFD and consumes the maximal valid
 // prefix (at least one byte), so decoding always advances.
 struct TDecodedChar {
-  char32_t Char;
-  std::size_t Next;
+  char32_t Char;     // the character, U+FFFD for a malformed sequence
+  std::size_t Next;  // the byte position after it (after the bytes consumed); at most the text's size
 };
 
 namespace utf8_detail {
+// The out-of-line part of DecodeUtf8At, for a lead byte of 0x80 or above; call DecodeUtf8At instead.
 ZEVO_EXPORT TDecodedChar DecodeSequenceAt(std::string_view text, std::size_t pos);
 }
 

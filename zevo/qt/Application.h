@@ -12,6 +12,8 @@ class QApplication;
 
 namespace zevo {
 
+// The application object of a program built from forms: make one first (it starts Qt), create the forms
+// through it and call Run.
 class ZEVO_QT_EXPORT TApplication {
  public:
   // Starts Qt unless a Qt application object exists already (tests make their own).
@@ -32,6 +34,7 @@ class ZEVO_QT_EXPORT TApplication {
     Adopt(std::move(form));
     return created;
   }
+  // The first form created, or nullptr before any; Run shows it and ends when it closes.
   TForm* MainForm() const { return FForms.empty() ? nullptr : FForms.front().get(); }
 
   // Shows the main form and runs the message loop until the main form closes; returns the exit code.

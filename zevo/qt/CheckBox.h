@@ -10,11 +10,15 @@
 
 namespace zevo {
 
+// A check box with its caption on a form; OnClick reports every change of state.
 class ZEVO_QT_EXPORT TCheckBox : public TWidgetControl {
  public:
+  // Puts an unchecked box on `owner`'s window.
   explicit TCheckBox(TForm& owner);
   std::string_view ClassName() const override { return "TCheckBox"; }
 
+  // Whether the box is ticked, by the user or by SetChecked; false at first.  Stored in form
+  // descriptions.
   bool Checked() const;
   // Fires OnClick when the state changes (not while loading).
   void SetChecked(bool checked);

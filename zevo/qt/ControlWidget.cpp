@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <cmath>
 
 #include "zevo/qt/Conversions.h"
 #include "zevo/qt/GuardedCall.h"
@@ -19,18 +18,14 @@ namespace {
 
 QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
 
-// Qt positions may be fractional (high-resolution devices); the control works in whole pixels.
-QPoint PixelOf(const QPointF& position) {
-  return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
-}
-
 }  // namespace
 
 TControlWidget::TControlWidget(TCustomControl& control, QWidget* parent) : QWidget(parent), FControl(&control) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // the control hears moves without a button held, as on the platform
   if (control.TakesKeyboard()) setFocusPolicy(Qt::ClickFocus);
-  setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+  FSeenBounds = ControlBounds();
+  setGeometry(FSeenBounds);
   if (!control.Visible()) setHidden(true);
   control.AttachHost(this);
 }
@@ -55,18 +50,25 @@ void TControlWidget::Deliver(Action&& action) {
   if (FControl != nullptr) GuardedCall(this, action);
 }
 
+QRect TControlWidget::ControlBounds() const {
+  return {FControl->Left(), FControl->Top(), FControl->Width(), FControl->Height()};
+}
+
+// A geometry given to a hidden widget reaches the control only when the widget is shown (Qt holds its
+// resize event back till then): until the control's bounds change, the widget's geometry stands.
 void TControlWidget::FollowControlBounds() {
   if (FControl == nullptr) return;
-  const QRect bounds(FControl->Left(), FControl->Top(), FControl->Width(), FControl->Height());
+  const QRect bounds = ControlBounds();
+  if (bounds == FSeenBounds) return;
+  FSeenBounds = bounds;
   if (geometry() != bounds) setGeometry(bounds);
 }
 
 void TControlWidget::ControlFollowsWidget() {
   if (FControl == nullptr) return;
   const QRect g = geometry();
-  if (g.x() != FControl->Left() || g.y() != FControl->Top() || g.width() != FControl->Width() ||
-      g.height() != FControl->Height())
-    Deliver([&] { FControl->SetBounds(g.x(), g.y(), g.width(), g.height()); });
+  if (g != ControlBounds()) Deliver([&] { FControl->SetBounds(g.x(), g.y(), g.width(), g.height()); });
+  if (FControl != nullptr) FSeenBounds = ControlBounds();
 }
 
 void TControlWidget::Present(const TCustomControl&, const TRect& rect) {
@@ -130,13 +132,9 @@ void TControlWidget::paintEvent(QPaintEvent* event) {
   QRegion uncovered(rect());
   if (FControl != nullptr && FControl->Surface().Width() > 0 && FControl->Surface().Height() > 0) {
     const TBitmap& surface = FControl->Surface();
-    // The surface rows are already 0xFFRRGGBB: Qt reads them in place.  A smooth surface has the screen's
-    // pixel ratio; an exact one has one pixel per control pixel and is enlarged without smoothing.
-    QImage image(reinterpret_cast<const uchar*>(surface.ScanLine(0)), surface.PixelWidth(), surface.PixelHeight(),
-                 static_cast<qsizetype>(surface.PixelWidth()) * 4, QImage::Format_RGB32);
-    image.setDevicePixelRatio(surface.Scale());
+    // A smooth surface has the screen's pixel ratio; an exact one is enlarged without smoothing.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(0, 0, surface.Width(), surface.Height()), image);
+    painter.drawImage(QRectF(0, 0, surface.Width(), surface.Height()), SurfaceImage(surface));
     uncovered -= QRegion(0, 0, surface.Width(), surface.Height());
   }
   // Beyond the surface (while sizes catch up, or with no control) the widget shows the window colour.

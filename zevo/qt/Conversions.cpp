@@ -35,41 +35,4 @@ QFont ToQFont(const TFont& font) {
   return result;
 }
 
-TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
-  TShiftState shift = 0;
-  if (modifiers & Qt::ShiftModifier) shift |= ssShift;
-  if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
-  if (modifiers & Qt::AltModifier) shift |= ssAlt;
-  if (buttons & Qt::LeftButton) shift |= ssLeft;
-  if (buttons & Qt::RightButton) shift |= ssRight;
-  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
-  return shift;
-}
-
-std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return TMouseButton::mbLeft;
-    case Qt::RightButton: return TMouseButton::mbRight;
-    case Qt::MiddleButton: return TMouseButton::mbMiddle;
-    default: return std::nullopt;
-  }
-}
-
-std::optional<TVirtualKey> ToVirtualKey(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Backspace: return TVirtualKey::vkBack;
-    case Qt::Key_Back: return TVirtualKey::vkBrowserBack;
-    case Qt::Key_Forward: return TVirtualKey::vkBrowserForward;
-    default: return std::nullopt;
-  }
-}
-
-std::optional<TVirtualKey> BrowserKeyOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::BackButton: return TVirtualKey::vkBrowserBack;
-    case Qt::ForwardButton: return TVirtualKey::vkBrowserForward;
-    default: return std::nullopt;
-  }
-}
-
 }  // namespace zevo

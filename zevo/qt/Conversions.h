@@ -1,18 +1,17 @@
 #pragma once
-// Translations between our platform types and Qt's: strings, colours, fonts, mouse buttons and shift
-// states.
-#include <optional>
+// Translations between our platform types and Qt's: strings, colours and fonts here; mouse buttons,
+// shift states, keys and cursors in detail/GuiConversions.h, which the Quick host shares.
 #include <string>
 #include <string_view>
 
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <Qt>
 
 #include "zevo/graphics/Font.h"
 #include "zevo/host/Control.h"
 #include "zevo/persistence/Color.h"
+#include "zevo/qt/detail/GuiConversions.h"
 
 namespace zevo {
 
@@ -28,16 +27,5 @@ QColor ToQColor(TColor color);
 // negative height is the character height, a positive one the cell height; Qt takes both as a pixel
 // size.
 QFont ToQFont(const TFont& font);
-
-// The keys and the buttons held, as the framework's shift state.
-TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
-
-// The framework knows three buttons; any other gives no value.
-std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button);
-
-// The keys controls may use (Backspace and the browser keys); any other gives no value.
-std::optional<TVirtualKey> ToVirtualKey(int qtKey);
-// The mouse's back and forward buttons as the browser keys; any other button gives no value.
-std::optional<TVirtualKey> BrowserKeyOf(Qt::MouseButton button);
 
 }  // namespace zevo

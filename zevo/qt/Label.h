@@ -9,8 +9,11 @@
 
 namespace zevo {
 
+// A line of text on a form: its caption, shown as written (never read as markup).  A form's
+// TForm::TextLines and its modal hook read the labels.
 class ZEVO_QT_EXPORT TLabel : public TWidgetControl {
  public:
+  // Puts an empty label on `owner`'s window.
   explicit TLabel(TForm& owner);
   std::string_view ClassName() const override { return "TLabel"; }
 

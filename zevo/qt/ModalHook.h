@@ -9,21 +9,27 @@
 
 namespace zevo {
 
+// How a modal run ended: mrNone, mrOk, mrCancel or any other value a button's ModalResult gives.
 using TModalResult = int;
-inline constexpr TModalResult mrNone = 0;
-inline constexpr TModalResult mrOk = 1;
-inline constexpr TModalResult mrCancel = 2;
+inline constexpr TModalResult mrNone = 0;    // no result yet: a modal run goes on
+inline constexpr TModalResult mrOk = 1;      // confirmed (an information box's OK)
+inline constexpr TModalResult mrCancel = 2;  // cancelled, also by closing the form without a result
 
+// What a modal dialog shows, as a modal hook receives it.
 struct ZEVO_QT_EXPORT TModalContent {
-  std::string Caption;
+  std::string Caption;  // the form's caption, or an information box's application title
+  // The text, one entry a line: a form's label captions top to bottom and left to right, or an
+  // information box's text split at its line breaks.
   std::vector<std::string> Lines;
 };
 
+// Answers a modal dialog in place of the user: the result is what the dialog returns.
 using TModalHandler = std::function<TModalResult(const TModalContent&)>;
 
 // Installs a handler for its own lifetime; the previous handler comes back when it ends.
 class ZEVO_QT_EXPORT TModalHook {
  public:
+  // Makes `handler` answer every modal dialog until the hook ends (an empty one lets the user answer).
   explicit TModalHook(TModalHandler handler);
   ~TModalHook();
   TModalHook(const TModalHook&) = delete;

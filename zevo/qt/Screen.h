@@ -11,6 +11,7 @@
 
 namespace zevo {
 
+// The application-wide cursor and the Qt cursors behind cursor ids; its one instance is Screen().
 class ZEVO_QT_EXPORT TScreen {
  public:
   // The application-wide cursor; crDefault lets every widget show its own again.
@@ -19,6 +20,8 @@ class ZEVO_QT_EXPORT TScreen {
 
   // Makes `cursor` available under `id` (the framework's Cursors[id] := ...).
   void RegisterCursor(TCursor id, const QCursor& cursor);
+  // Whether a Qt cursor was registered under `id` (the cursor list's images do not count).  Registered
+  // cursors are forgotten when the Qt application object goes.
   bool HasCursor(TCursor id) const;
   // The Qt cursor for an id: registered here, else drawn from the cursor list; unknown ids give the
   // arrow.

@@ -12,15 +12,19 @@ class QTimer;
 
 namespace zevo {
 
+// A component that runs OnTimer at a fixed interval while enabled.  Changing Interval, Enabled,
+// ClockDriven or OnTimer starts the interval anew.
 class ZEVO_QT_EXPORT TTimer : public TComponent {
  public:
   TTimer();
   ~TTimer() override;
   std::string_view ClassName() const override { return "TTimer"; }
 
-  // An interval of 0 stops the timer, as on the platform.
+  // Milliseconds between events, 1000 by default; a negative value counts as 0.  An interval of 0 stops
+  // the timer, as on the platform.
   int Interval() const { return FInterval; }
   void SetInterval(int milliseconds);
+  // Whether the timer runs, true by default; while false, Deliver does nothing either.
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool enabled);
 

@@ -1,6 +1,5 @@
 #include "zevo/quick/QuickChart.h"
 
-#include <QBitmap>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,85 +15,12 @@
 #include <optional>
 #include <span>
 
-#include "zevo/host/CursorList.h"
+#include "zevo/qt/detail/GuiConversions.h"
 #include "zevo/support/Enums.h"
 
 namespace zevo {
 
 namespace {
-
-// Qt positions may be fractional; the chart works in whole pixels.
-int Pixel(double position) { return static_cast<int>(std::floor(position)); }
-
-TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
-  TShiftState shift = 0;
-  if (modifiers & Qt::ShiftModifier) shift |= ssShift;
-  if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
-  if (modifiers & Qt::AltModifier) shift |= ssAlt;
-  if (buttons & Qt::LeftButton) shift |= ssLeft;
-  if (buttons & Qt::RightButton) shift |= ssRight;
-  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
-  return shift;
-}
-
-std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return TMouseButton::mbLeft;
-    case Qt::RightButton: return TMouseButton::mbRight;
-    case Qt::MiddleButton: return TMouseButton::mbMiddle;
-    default: return std::nullopt;
-  }
-}
-
-// The chart's keys (Backspace steps back through the zoom history) and the mouse's back and forward
-// buttons, which the chart takes as the browser keys.
-std::optional<TVirtualKey> KeyOf(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Backspace: return TVirtualKey::vkBack;
-    case Qt::Key_Back: return TVirtualKey::vkBrowserBack;
-    case Qt::Key_Forward: return TVirtualKey::vkBrowserForward;
-    default: return std::nullopt;
-  }
-}
-
-std::optional<TVirtualKey> BrowserKeyOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::BackButton: return TVirtualKey::vkBrowserBack;
-    case Qt::ForwardButton: return TVirtualKey::vkBrowserForward;
-    default: return std::nullopt;
-  }
-}
-
-// Stock cursors map onto Qt's shapes; the chart's own (hand, zooms) come from the process's cursor
-// list as monochrome bitmaps.
-QCursor QtCursorOf(TCursor id) {
-  if (const TCursorImage* image = Cursors().Find(id)) {
-    QImage bits(TCursorImage::Size, TCursorImage::Size, QImage::Format_Mono);
-    QImage mask(TCursorImage::Size, TCursorImage::Size, QImage::Format_Mono);
-    for (QImage* plane : {&bits, &mask}) {
-      plane->setColor(0, qRgb(255, 255, 255));
-      plane->setColor(1, qRgb(0, 0, 0));
-    }
-    for (int y = 0; y < TCursorImage::Size; ++y)
-      for (int x = 0; x < TCursorImage::Size; ++x) {
-        bits.setPixel(x, y, image->IsBlack(x, y) ? 1 : 0);
-        mask.setPixel(x, y, image->Opaque(x, y) ? 1 : 0);
-      }
-    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), image->HotX, image->HotY);
-  }
-  switch (id) {
-    case crCross: return Qt::CrossCursor;
-    case crIBeam: return Qt::IBeamCursor;
-    case crSizeNESW: return Qt::SizeBDiagCursor;
-    case crSizeNS: return Qt::SizeVerCursor;
-    case crSizeNWSE: return Qt::SizeFDiagCursor;
-    case crSizeWE: return Qt::SizeHorCursor;
-    case crHourGlass: return Qt::WaitCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    case crSizeAll: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor;
-  }
-}
 
 TColor ToTColor(const QColor& color) {
   const QColor rgb = color.toRgb();
@@ -105,7 +31,7 @@ std::span<const double> Span(const QList<double>& values) { return {values.const
 
 }  // namespace
 
-TQuickChart::TQuickChart(QQuickItem* parent) : QQuickPaintedItem(parent) {
+TQuickChart::TQuickChart(QQuickItem* parent) : QQuickPaintedItem(parent), TChartProperties("zevo Chart") {
   setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton | Qt::BackButton | Qt::ForwardButton);
   setAcceptHoverEvents(true);  // the chart hears moves without a button held (crosshairs, cursors)
   setActiveFocusOnTab(false);
@@ -113,8 +39,7 @@ TQuickChart::TQuickChart(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(false);
   setSmooth(false);
   setOpaquePainting(true);
-  FChart.OnZoomPan = [this](TObject*) { ReportRanges(); };
-  FReported = {xMin(), xMax(), yMin(), yMax(), xLogarithmic(), yLogarithmic()};
+  StartReporting();
 }
 
 TQuickChart::~TQuickChart() {
@@ -132,106 +57,12 @@ void TQuickChart::Deliver(Action&& action) {
   ReportRanges();
 }
 
-void TQuickChart::ReportRanges() {
-  const TReported now{xMin(), xMax(), yMin(), yMax(), xLogarithmic(), yLogarithmic()};
-  const TReported before = FReported;
-  FReported = now;
-  if (now.XMin != before.XMin) emit xMinChanged();
-  if (now.XMax != before.XMax) emit xMaxChanged();
-  if (now.YMin != before.YMin) emit yMinChanged();
-  if (now.YMax != before.YMax) emit yMaxChanged();
-  if (now.XLog != before.XLog) emit xLogarithmicChanged();
-  if (now.YLog != before.YLog) emit yLogarithmicChanged();
-}
-
 double TQuickChart::WindowRatio() const { return window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0; }
 
 // ---- Properties ----------------------------------------------------------------------------------
 
-QString TQuickChart::caption() const { return QString::fromStdString(FChart.Caption()); }
-
-void TQuickChart::setCaption(const QString& caption) {
-  if (caption == this->caption()) return;
-  try {
-    FChart.SetCaption(caption.toStdString());
-  } catch (const std::exception& failure) {
-    qWarning("zevo Chart: caption: %s", failure.what());
-    return;
-  }
-  emit captionChanged();
-}
-
-TQuickChart::Quality TQuickChart::quality() const {
-  return FChart.RenderQuality() == TRenderQuality::rqSmooth ? Smooth : Exact;
-}
-
-void TQuickChart::setQuality(Quality quality) {
-  if (quality == this->quality()) return;
-  FChart.SetRenderQuality(quality == Smooth ? TRenderQuality::rqSmooth : TRenderQuality::rqExact);
-  emit qualityChanged();
-}
-
-QString TQuickChart::mouseAction() const {
-  const auto& names = TEnumInfo<TMouseActMode>::Names;
-  const auto index = static_cast<std::size_t>(FChart.MouseAction());
-  return index < names.size() ? QString::fromLatin1(names[index].data(), static_cast<qsizetype>(names[index].size()))
-                              : QString();
-}
-
-void TQuickChart::setMouseAction(const QString& name) {
-  const auto& names = TEnumInfo<TMouseActMode>::Names;
-  const std::string wanted = name.toStdString();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] != wanted) continue;
-    const auto mode = static_cast<TMouseActMode>(i);
-    if (mode == FChart.MouseAction()) return;
-    FChart.SetMouseAction(mode);
-    emit mouseActionChanged();
-    return;
-  }
-  qWarning("zevo Chart: unknown mouseAction '%s'", qPrintable(name));
-}
-
-void TQuickChart::setWheelZoom(bool on) {
-  if (on == FChart.WheelZoom()) return;
-  FChart.SetWheelZoom(on);
-  emit wheelZoomChanged();
-}
-
-void TQuickChart::SetLayer1Range(double xLow, double xHigh, double yLow, double yHigh) {
-  setRange(1, xLow, xHigh, yLow, yHigh);
-}
-
-void TQuickChart::setXMin(double value) { SetLayer1Range(value, xMax(), yMin(), yMax()); }
-void TQuickChart::setXMax(double value) { SetLayer1Range(xMin(), value, yMin(), yMax()); }
-void TQuickChart::setYMin(double value) { SetLayer1Range(xMin(), xMax(), value, yMax()); }
-void TQuickChart::setYMax(double value) { SetLayer1Range(xMin(), xMax(), yMin(), value); }
-
-void TQuickChart::setXLogarithmic(bool on) {
-  try {
-    FChart.Scale1X().SetLogarithmic(on);
-  } catch (const std::exception& failure) {
-    qWarning("zevo Chart: xLogarithmic: %s", failure.what());
-  }
-  ReportRanges();
-}
-
-void TQuickChart::setYLogarithmic(bool on) {
-  try {
-    FChart.Scale1Y().SetLogarithmic(on);
-  } catch (const std::exception& failure) {
-    qWarning("zevo Chart: yLogarithmic: %s", failure.what());
-  }
-  ReportRanges();
-}
-
 void TQuickChart::setRange(int layer, double xLow, double xHigh, double yLow, double yHigh) {
-  try {
-    FChart.SetLayerRange(layer, xLow, xHigh, yLow, yHigh);
-  } catch (const std::exception& failure) {
-    qWarning("zevo Chart: setRange: %s", failure.what());
-  }
-  ReportRanges();
+  SetLayerRange(layer, xLow, xHigh, yLow, yHigh);
 }
 
 // ---- Series --------------------------------------------------------------------------------------
@@ -364,57 +195,53 @@ void TQuickChart::paint(QPainter* painter) {
     painter->fillRect(QRectF(0, 0, width(), height()), Qt::white);
     return;
   }
-  // The surface rows are 0xFFRRGGBB, which Qt reads in place.  A smooth surface has the window's pixel
-  // ratio; an exact one has one pixel per chart pixel and is enlarged without smoothing.
-  QImage image(reinterpret_cast<const uchar*>(surface.ScanLine(0)), surface.PixelWidth(), surface.PixelHeight(),
-               static_cast<qsizetype>(surface.PixelWidth()) * 4, QImage::Format_RGB32);
-  image.setDevicePixelRatio(surface.Scale());
+  // A smooth surface has the window's pixel ratio; an exact one is enlarged without smoothing.
   painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter->drawImage(QRectF(0, 0, surface.Width(), surface.Height()), image);
+  painter->drawImage(QRectF(0, 0, surface.Width(), surface.Height()), SurfaceImage(surface));
 }
 
 // ---- Input ---------------------------------------------------------------------------------------
 
 void TQuickChart::mousePressEvent(QMouseEvent* event) {
-  const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
+  const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
   if (const auto key = BrowserKeyOf(event->button())) {
     bool used = false;
     Deliver([&] { used = FChart.WMKeyDown(*key, shift); });
     event->setAccepted(used);
     return;
   }
-  const auto button = ButtonOf(event->button());
+  const auto button = ToMouseButton(event->button());
   if (!button) return event->ignore();
   if (FChart.TakesKeyboard()) forceActiveFocus(Qt::MouseFocusReason);  // it takes the keyboard when clicked
-  const QPointF p = event->position();
-  Deliver([&] { FChart.WMMouseDown(*button, shift, Pixel(p.x()), Pixel(p.y())); });
+  const QPoint p = PixelOf(event->position());
+  Deliver([&] { FChart.WMMouseDown(*button, shift, p.x(), p.y()); });
   event->accept();
 }
 
 void TQuickChart::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF p = event->position();
-  const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
-  Deliver([&] { FChart.WMMouseMove(shift, Pixel(p.x()), Pixel(p.y())); });
+  const QPoint p = PixelOf(event->position());
+  const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
+  Deliver([&] { FChart.WMMouseMove(shift, p.x(), p.y()); });
 }
 
 void TQuickChart::mouseReleaseEvent(QMouseEvent* event) {
-  const auto button = ButtonOf(event->button());
+  const auto button = ToMouseButton(event->button());
   if (!button) return event->ignore();
-  const QPointF p = event->position();
-  const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
-  Deliver([&] { FChart.WMMouseUp(*button, shift, Pixel(p.x()), Pixel(p.y())); });
+  const QPoint p = PixelOf(event->position());
+  const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
+  Deliver([&] { FChart.WMMouseUp(*button, shift, p.x(), p.y()); });
 }
 
 // Qt sends press, release, double-click, release; the chart expects the double-click message and then
 // a press marked ssDouble in place of the second press.
 void TQuickChart::mouseDoubleClickEvent(QMouseEvent* event) {
-  const auto button = ButtonOf(event->button());
+  const auto button = ToMouseButton(event->button());
   if (!button) return event->ignore();
-  const QPointF p = event->position();
-  const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
+  const QPoint p = PixelOf(event->position());
+  const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
   Deliver([&] {
-    FChart.WMDblClick(shift, Pixel(p.x()), Pixel(p.y()));
-    FChart.WMMouseDown(*button, shift | ssDouble, Pixel(p.x()), Pixel(p.y()));
+    FChart.WMDblClick(shift, p.x(), p.y());
+    FChart.WMMouseDown(*button, shift | ssDouble, p.x(), p.y());
   });
   event->accept();
 }
@@ -423,8 +250,8 @@ void TQuickChart::mouseDoubleClickEvent(QMouseEvent* event) {
 // button come up where the mouse was last, so that it leaves its drag.
 void TQuickChart::mouseUngrabEvent() {
   if (!FChart.MouseCapture()) return;
-  const QPointF p = mapFromScene(window() != nullptr ? window()->mapFromGlobal(QCursor::pos()) : QPointF());
-  Deliver([&] { FChart.WMMouseUp(TMouseButton::mbLeft, 0, Pixel(p.x()), Pixel(p.y())); });
+  const QPoint p = PixelOf(mapFromScene(window() != nullptr ? window()->mapFromGlobal(QCursor::pos()) : QPointF()));
+  Deliver([&] { FChart.WMMouseUp(TMouseButton::mbLeft, 0, p.x(), p.y()); });
 }
 
 // Qt Quick reports the first position with the enter alone; a widget hears it as a move after the
@@ -435,9 +262,9 @@ void TQuickChart::hoverEnterEvent(QHoverEvent* event) {
 }
 
 void TQuickChart::hoverMoveEvent(QHoverEvent* event) {
-  const QPointF p = event->position();
-  const TShiftState shift = ShiftOf(event->modifiers(), Qt::NoButton);
-  Deliver([&] { FChart.WMMouseMove(shift, Pixel(p.x()), Pixel(p.y())); });
+  const QPoint p = PixelOf(event->position());
+  const TShiftState shift = ToShiftState(event->modifiers(), Qt::NoButton);
+  Deliver([&] { FChart.WMMouseMove(shift, p.x(), p.y()); });
 }
 
 void TQuickChart::hoverLeaveEvent(QHoverEvent*) {
@@ -445,19 +272,19 @@ void TQuickChart::hoverLeaveEvent(QHoverEvent*) {
 }
 
 void TQuickChart::wheelEvent(QWheelEvent* event) {
-  const QPointF p = event->position();
-  const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
+  const QPoint p = PixelOf(event->position());
+  const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
   const QPoint angle = event->angleDelta();
   const int delta = angle.y() != 0 ? angle.y() : angle.x();
   bool handled = false;
-  Deliver([&] { handled = FChart.WMMouseWheel(shift, delta, Pixel(p.x()), Pixel(p.y())); });
+  Deliver([&] { handled = FChart.WMMouseWheel(shift, delta, p.x(), p.y()); });
   event->setAccepted(handled);
 }
 
 void TQuickChart::keyPressEvent(QKeyEvent* event) {
   bool used = false;
-  if (const auto key = KeyOf(event->key()))
-    Deliver([&] { used = FChart.WMKeyDown(*key, ShiftOf(event->modifiers(), QGuiApplication::mouseButtons())); });
+  if (const auto key = ToVirtualKey(event->key()))
+    Deliver([&] { used = FChart.WMKeyDown(*key, ToShiftState(event->modifiers(), QGuiApplication::mouseButtons())); });
   event->setAccepted(used);
 }
 

@@ -95,6 +95,7 @@ void TChartAxes::ApplyAxisSettings(TScale& scale, const TScaleProps& settings, c
   scale.SetLogarithmic(settings.Logarithmic());
   scale.SetLabelType(settings.LabelType());
   scale.SetShortTicks(settings.ShortTicks());
+  scale.SetTrimZeros(settings.TrimZeros());
   scale.SetMinTicks(settings.MinTicks());
   scale.SetScaleInscript(settings.ScaleInscript());
   scale.SetUserTickText(settings.UserTickText());

@@ -30,9 +30,11 @@ struct ZEVO_EXPORT TAxesHandlers {
   TNotifyEvent Changed;
   // Installed on every scale as its owner's tick events; the chart passes them on with itself as sender.
   TScaleTickDrawnEvent TickDrawn;
-  TBeforeTickLabelEvent BeforeTickLabel;
+  TBeforeTickLabelEvent BeforeTickLabel;  // Installed likewise, with TickDrawn.
 };
 
+// The axes part of the chart (TCustomVexplot holds one); users reach the settings through the chart's
+// Scale1X .. LayerYSettings.
 class ZEVO_EXPORT TChartAxes {
  public:
   TChartAxes() = default;
@@ -40,13 +42,21 @@ class ZEVO_EXPORT TChartAxes {
   TChartAxes& operator=(const TChartAxes&) = delete;
 
   // Layer numbers outside 1..16 give layer 1's objects.
+  // The x axis settings of `layer`.
   TScalePropsHoriz& X(int layer) { return FX[Index(layer)]; }
+  // The y axis settings of `layer`.
   TScalePropsVert& Y(int layer) { return FY[Index(layer)]; }
+  // The x axis settings of `layer`.
   const TScalePropsHoriz& X(int layer) const { return FX[Index(layer)]; }
+  // The y axis settings of `layer`.
   const TScalePropsVert& Y(int layer) const { return FY[Index(layer)]; }
+  // The internal scale that draws the x axis of `layer`.
   TScale& XScale(int layer) { return FXScales[Index(layer)]; }
+  // The internal scale that draws the y axis of `layer`.
   TScale& YScale(int layer) { return FYScales[Index(layer)]; }
+  // The internal scale that draws the x axis of `layer`.
   const TScale& XScale(int layer) const { return FXScales[Index(layer)]; }
+  // The internal scale that draws the y axis of `layer`.
   const TScale& YScale(int layer) const { return FYScales[Index(layer)]; }
 
   // The sum of the settings objects' generations: grows with every change of any axis' settings.
@@ -55,7 +65,9 @@ class ZEVO_EXPORT TChartAxes {
   // Copies the settings into the scale, with the axis line on the edge of the data area pushed
   // outwards by ScalePos.  MinRange and MouseAction stay with the settings.
   static void ApplyAxisSettings(TScale& scale, const TScaleProps& settings, const TChartGeometry& frame);
+  // ApplyAxisSettings for both axes of `layer`.
   void ApplyLayer(int layer, const TChartGeometry& frame);
+  // ApplyLayer for layers 1..16.
   void ApplyAll(const TChartGeometry& frame);
   // Every scale gets the chart's size and the margins along its axis: the axis spans the data area.
   void PlaceAlong(const TChartGeometry& frame);
@@ -79,6 +91,7 @@ class ZEVO_EXPORT TChartAxes {
   // Loading from a form description: the settings take values without the logarithmic check until
   // FinishLoading applies every axis and ends their loading mode.
   void StartLoading();
+  // Ends reading (widening ranges narrower than their MinRange), applies every layer and ends loading.
   void FinishLoading(const TChartGeometry& frame);
   // Makes every settings object and scale a copy of the other chart's (settings with their Assign,
   // scales with theirs); they keep reporting to, and drawing for, this chart.

@@ -13,6 +13,9 @@
 
 namespace zevo {
 
+// The look of date and time tick labels, owned by each scale and axis settings object as its
+// DateFormat.  A new object has the defaults below; a scale's or an axis' starts with the separators
+// '-' and ':', four-digit years, month names, day-month-year order and the date once a day.
 class ZEVO_EXPORT TDTLabel : public TSettingsObject {
  public:
   TDTLabel() = default;
@@ -26,18 +29,25 @@ class ZEVO_EXPORT TDTLabel : public TSettingsObject {
   std::span<const TPropertyInfo> PublishedProperties() const override;
 
   // TimeFormat and DateOrder notify on every assignment; the others only when the value changes.
+  // How time-of-day labels write the time; default tfHHMMSS.
   TTimeFormat TimeFormat() const { return FTimeFormat; }
   void SetTimeFormat(TTimeFormat value);
+  // Written between the parts of a date; code 0 (the default) writes nothing.
   char DateSeparator() const { return FDateSeparator; }
   void SetDateSeparator(char value);
+  // Written between hours, minutes and seconds; code 0 (the default) writes nothing.
   char TimeSeparator() const { return FTimeSeparator; }
   void SetTimeSeparator(char value);
+  // How dates write the year; default ylNone.
   TYearLength YearLength() const { return FYearLength; }
   void SetYearLength(TYearLength value);
+  // Months as abbreviated names of the process's locale instead of two digits; default false.
   bool MonthName() const { return FMonthName; }
   void SetMonthName(bool value);
+  // The order of the date's parts; default doMMDDYY.
   TDateOrder DateOrder() const { return FDateOrder; }
   void SetDateOrder(TDateOrder value);
+  // Which time-of-day labels also get the date; default dtNone.
   TDateForTime DateForTime() const { return FDateForTime; }
   void SetDateForTime(TDateForTime value);
 

@@ -20,37 +20,45 @@ class TDTLabel;
 
 // 1 January of year 1 and 31 December 9999: the ends of the calendar.
 inline constexpr double FirstCalendarDay = -693593.0;
-inline constexpr double LastCalendarDay = 2958465.0;
-// The highest RangeHigh a calendar scale accepts (beyond the calendar's end, see DrawYearTicks).
+inline constexpr double LastCalendarDay = 2958465.0;  // 31 December 9999, the calendar's last day.
+// The highest RangeHigh a calendar scale accepts (beyond the calendar's end, see YearTicks).
 inline constexpr double MaxDateTimeRangeHigh = 3000000.0;
 
+// A calendar date; the default is day 0.
 struct ZEVO_EXPORT TDateParts {
-  int Year = 1899;
-  int Month = 12;
-  int Day = 30;
+  int Year = 1899;  // 1..9999 for dates of the calendar
+  int Month = 12;   // 1..12
+  int Day = 30;     // 1..31
+  // Same year, month and day.
   friend bool operator==(const TDateParts&, const TDateParts&) = default;
 };
 
+// A time of day to the millisecond.
 struct ZEVO_EXPORT TClockParts {
-  int Hour = 0;
-  int Minute = 0;
-  int Second = 0;
-  int MilliSecond = 0;
+  int Hour = 0;         // 0..23
+  int Minute = 0;       // 0..59
+  int Second = 0;       // 0..59
+  int MilliSecond = 0;  // 0..999
+  // Same time to the millisecond.
   friend bool operator==(const TClockParts&, const TClockParts&) = default;
 };
 
+// A day number taken apart (DecodeDateTime).
 struct ZEVO_EXPORT TDateTimeParts {
-  TDateParts Date;
-  TClockParts Time;
+  TDateParts Date;   // the day, from the integer part
+  TClockParts Time;  // the time of day, from the fraction
 };
 
+// Gregorian rule for any year (every fourth, not centuries unless divisible by 400).
 ZEVO_EXPORT bool IsLeapYear(int year);
+// 28..31 for months 1..12, 0 for any other month.
 ZEVO_EXPORT int DaysInMonth(int year, int month);
 // The day number of a date of years 1..9999; nothing for any other date.
 ZEVO_EXPORT std::optional<double> EncodeDate(int year, int month, int day);
 // Date and time of a day number, rounded to the nearest millisecond on the time line (so 0.9999999999
 // is day 1 at midnight).  Non-finite values read as day 0; the magnitude is limited to a billion days.
 ZEVO_EXPORT TDateTimeParts DecodeDateTime(double dayNumber);
+// The date of a day number, as DecodeDateTime gives it.
 inline TDateParts DecodeDate(double dayNumber) { return DecodeDateTime(dayNumber).Date; }
 
 // Elapsed time of `seconds`: a blank or "-", then hours (not wrapped at 24), minutes and seconds with
@@ -70,14 +78,19 @@ ZEVO_EXPORT std::string FormatDateValue(std::string_view pattern, double dayNumb
 // Patterns built from the date format settings.  A separator of code 0 writes nothing.
 ZEVO_EXPORT std::string DatePattern(const TDTLabel& format);   // day labels and date lines
 ZEVO_EXPORT std::string MonthPattern(const TDTLabel& format);  // month labels
+// Time-of-day labels of clock level 1..4 (hours to hundredths; other levels are clamped) in the format's
+// TimeFormat, with its time separator.
 ZEVO_EXPORT std::string ClockPattern(int level, const TDTLabel& format);
 
+// The text of a day tick or date line: the day number through DatePattern.
 inline std::string DateText(double dayNumber, const TDTLabel& format) {
   return FormatDateValue(DatePattern(format), dayNumber);
 }
+// The text of a month tick: the day number through MonthPattern.
 inline std::string MonthText(double dayNumber, const TDTLabel& format) {
   return FormatDateValue(MonthPattern(format), dayNumber);
 }
+// The text of a time-of-day tick: the day number through ClockPattern.
 inline std::string ClockText(int level, double dayNumber, const TDTLabel& format) {
   return FormatDateValue(ClockPattern(level, format), dayNumber);
 }
@@ -85,10 +98,12 @@ inline std::string ClockText(int level, double dayNumber, const TDTLabel& format
 ZEVO_EXPORT std::string YearText(int year, TYearLength length);
 
 // --- elapsed-time steps ---
+// One step an elapsed-time scale may take between long ticks.
 struct ZEVO_EXPORT TTimeStepEntry {
-  double Step;  // seconds
-  int ShortIntervals;
+  double Step;         // seconds
+  int ShortIntervals;  // short-tick intervals per step
 };
+// The elapsed-time steps, ascending, from a millisecond to a day (entry 28, which no scale uses).
 inline constexpr std::array<TTimeStepEntry, 28> TimeSteps = {{
     {0.001, 5}, {0.002, 4}, {0.005, 5}, {0.01, 5},  {0.02, 4},  {0.05, 5},   {0.1, 5},
     {0.2, 4},   {0.5, 5},   {1, 5},     {2, 4},     {5, 5},     {10, 5},     {20, 4},
@@ -119,10 +134,11 @@ inline bool BeforeStart(double tick, double rangeLow, double unitsPerDay) {
 }
 
 // --- time-of-day steps ---
+// The steps of one clock level, in its unit.
 struct ZEVO_EXPORT TClockLevel {
-  int UnitsPerDay;
-  std::array<int, 6> Steps;
-  std::array<int, 6> ShortSpacing;
+  int UnitsPerDay;                  // units in a day: 24 hours, 1440 minutes, ...
+  std::array<int, 6> Steps;         // the long-tick steps it may take, ascending
+  std::array<int, 6> ShortSpacing;  // units between short ticks for the step at the same index
 };
 // Levels 1..4: hours, minutes, seconds, hundredths of a second.
 inline constexpr std::array<TClockLevel, 4> ClockLevels = {{
@@ -132,18 +148,20 @@ inline constexpr std::array<TClockLevel, 4> ClockLevels = {{
     {8640000, {1, 2, 5, 10, 20, 50}, {1, 1, 1, 5, 10, 10}},
 }};
 
+// The ticks of a time-of-day scale.
 struct ZEVO_EXPORT TClockStep {
-  double Step;          // days
-  double ShortSpacing;  // days
+  double Step;          // days between long ticks
+  double ShortSpacing;  // days between short ticks
   double First;         // the first multiple of the step, counted from midnight, not before rangeLow
 };
 // q is the range in days divided by MinTicks; level is clamped to 1..4.
 ZEVO_EXPORT TClockStep ClockStep(int level, double q, double rangeLow);
 
 // --- calendar steps ---
+// The ticks of a day scale (DayStep).
 struct ZEVO_EXPORT TCalendarStep {
-  int Step;
-  int ShortSpacing;
+  int Step;          // days between long ticks
+  int ShortSpacing;  // days between short ticks
 };
 // Days: the largest of 1, 2, 3, 7, 14, 28 not above a (days per interval), 1 when none; short ticks
 // every day, or every week for 14 and 28.
@@ -154,16 +172,20 @@ ZEVO_EXPORT double FirstDayTick(double rangeLow, int step);
 // Months: the largest of 1, 2, 3, 4, 6 not above a (months per interval), 1 when none.
 ZEVO_EXPORT int MonthStep(double a);
 
+// A month of a year, the position of a month tick.
 struct ZEVO_EXPORT TMonthOfYear {
-  int Year;
-  int Month;
+  int Year;   // any year; NextMonth does not stop at the calendar's ends
+  int Month;  // 1..12
+  // Same year and month.
   friend bool operator==(const TMonthOfYear&, const TMonthOfYear&) = default;
 };
+// The month `months` later (earlier when negative), across year boundaries.
 ZEVO_EXPORT TMonthOfYear NextMonth(TMonthOfYear m, int months);
 // The month of the first month tick.  Without short ticks and with a step above 1, the month always
 // advances at least once, to one of the months 1, 1 + step, 1 + 2 step, ...
 ZEVO_EXPORT TMonthOfYear FirstMonthTick(TDateParts low, int step, bool shortTicks);
 
+// The ticks of a year scale (YearStep).
 struct ZEVO_EXPORT TYearStep {
   int Step;     // years between labelled ticks: 1, 2 or 5 times a power of ten
   int Spacing;  // years between ticks
@@ -175,16 +197,17 @@ ZEVO_EXPORT TYearStep YearStep(double a, bool shortTicks);
 ZEVO_EXPORT int FirstYearTick(double rangeLow, int spacing);
 
 // --- which routine draws a calendar scale ---
+// The unit a calendar scale counts its ticks in, chosen from the range per interval.
 enum class TDateTimeUnit : std::uint8_t {
   Invalid,      // range ends out of order or outside the calendar
   BelowSecond,  // too fine even for hundredths of a second
-  Hundredths,
-  Seconds,
-  Minutes,
-  Hours,
-  Days,
-  Months,
-  Years
+  Hundredths,   // time of day to hundredths of a second (intervals up to a second)
+  Seconds,      // time of day to seconds (intervals up to a minute)
+  Minutes,      // time of day to minutes (intervals up to an hour)
+  Hours,        // time of day in hours (intervals up to a day)
+  Days,         // dates (intervals up to 30 days)
+  Months,       // months (intervals up to 366 days)
+  Years,        // years (longer intervals, and MinTicks 0)
 };
 // MinTicks 0 has no interval length, so it gets the coarsest unit (years).
 ZEVO_EXPORT TDateTimeUnit ChooseDateTimeUnit(double rangeLow, double rangeHigh, int minTicks);

@@ -17,6 +17,7 @@
 
 namespace zevo {
 
+// Which layers' axes follow which, for one chart (its JointLayers); stored in form descriptions.
 class ZEVO_EXPORT TJointLayers : public TSettingsObject {
  public:
   // `host`: the chart whose layers are joined (not owned; null for free-standing settings, which copy
@@ -27,12 +28,13 @@ class ZEVO_EXPORT TJointLayers : public TSettingsObject {
   // The layer whose x (y) axis controls the x (y) axis of `layer`; the layer itself when not joined.
   // Layer numbers outside 1..16 read 0.
   int XControlledBy(int layer) const;
-  int YControlledBy(int layer) const;
-  // Makes `layer` follow `controller` (or releases the join when they are equal), copies the
-  // controller's range into the layer and notifies.  Raises EZevoVexplotError for a controller outside
-  // 1..16, a controller that itself follows another layer, and a layer that other layers follow.
+  int YControlledBy(int layer) const;  // The same for the y axes.
+  // Makes `layer` follow `controller`, copies the controller's range into the layer and notifies; equal
+  // numbers release the join, without copy or notification.  Raises EZevoVexplotError for a layer or
+  // controller outside 1..16, a controller that itself follows another layer, and a layer that other
+  // layers follow.
   void SetXControlledBy(int layer, int controller);
-  void SetYControlledBy(int layer, int controller);
+  void SetYControlledBy(int layer, int controller);  // The same for the y axes.
 
   // Copies the 32 entries without any check, range copy or notification; the destination keeps its
   // own chart and notification, so a copy never reaches into the chart it was copied from.

@@ -55,6 +55,7 @@ void TScale::ResetDefaults() {
   FRangeHigh = 100;
   FRangeLow = 0;
   FShortTicks = true;
+  FTrimZeros = false;
   FDecPlaces = -2;
   FUserTickText.clear();
   FMinTicks = 3;
@@ -116,6 +117,7 @@ void TScale::Assign(const TPersistent& source) {
   FRangeHigh = other->FRangeHigh;
   FRangeLow = other->FRangeLow;
   FShortTicks = other->FShortTicks;
+  FTrimZeros = other->FTrimZeros;
   FNumTicks = other->FNumTicks;
   FMinTicks = other->FMinTicks;
   FDecPlaces = other->FDecPlaces;
@@ -192,6 +194,7 @@ std::span<const TPropertyInfo> TScale::PublishedProperties() const {
       // Ours, stored after the classic properties.
       Property<&TCustomControl::RenderQuality, &TCustomControl::SetRenderQuality>("RenderQuality"),
       Property<&TScale::CaptionRotated, &TScale::SetCaptionRotated>("CaptionRotated"),
+      Property<&TScale::TrimZeros, &TScale::SetTrimZeros>("TrimZeros"),
   });
   static const auto events = std::to_array<TPropertyInfo>({
       EventField<TScale, TZoomPanEvent, &TScale::OnZoomPan>("OnZoomPan", "TZoomPanEvent"),
@@ -344,6 +347,12 @@ void TScale::SetRange(double low, double high) {
 void TScale::SetShortTicks(bool value) {
   if (value == FShortTicks) return;
   FShortTicks = value;
+  RefreshScale();
+}
+
+void TScale::SetTrimZeros(bool value) {
+  if (value == FTrimZeros) return;
+  FTrimZeros = value;
   RefreshScale();
 }
 

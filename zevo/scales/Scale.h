@@ -29,11 +29,14 @@ namespace zevo {
 
 class TDTLabel;
 
+// One axis as a control of its own (set its ScaleType, range and labels), and the engine behind every
+// axis of the chart.  Its settings repaint it at once (MouseAction excepted; a transparent stand-alone
+// scale is invalidated instead) and are kept in form descriptions, NumTicks excepted.
 class ZEVO_EXPORT TScale : public TCustomControl {
  public:
   // Capacity of the tick list: ticks drawn beyond it are not recorded.
   static constexpr int MaxRecordedTicks = 250;
-  static constexpr int ShortTickLength = 4;
+  static constexpr int ShortTickLength = 4;  // Pixels of a short tick (long ticks: LongTickLength).
 
   TScale();
   ~TScale() override;
@@ -48,14 +51,22 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void Assign(const TPersistent& source) override;
 
   // --- published properties ---
+  // Text written beside the axis; empty (the default) for none.  A text longer than MaxTextLength raises
+  // EConvertError.
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& value);
+  // Pixels from the caption's anchor point (CaptionAnchor on the axis line) to the caption, rightwards;
+  // default 4.
   int CaptionPosX() const { return FCaptionPosX; }
   void SetCaptionPosX(int value);
+  // Pixels from the caption's anchor point to the caption's top, downwards; default 4.
   int CaptionPosY() const { return FCaptionPosY; }
   void SetCaptionPosY(int value);
+  // Whether an upright caption starts at (taLeftJustify), ends at (taRightJustify) or is centred on
+  // (taCenter, the default) its point; for a turned one see CaptionRotated.
   TAlignment CaptionAlignment() const { return FCaptionAlignment; }
   void SetCaptionAlignment(TAlignment value);
+  // The point of the axis the caption is placed from; default uaSclTopLft.
   TScaleUnitAnchor CaptionAnchor() const { return FCaptionAnchor; }
   void SetCaptionAnchor(TScaleUnitAnchor value);
   // A vertical scale draws its caption turned along the axis, reading upwards: the turned text's left
@@ -66,66 +77,103 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // puts the turned one beside the labels.  Horizontal scales ignore it.
   bool CaptionRotated() const { return FCaptionRotated; }
   void SetCaptionRotated(bool value);
+  // The background of an opaque scale, and of a transparent one drawn on its own surface; default
+  // clBtnFace.
   TColor ColorBackGnd() const { return FColorBackGnd; }
   void SetColorBackGnd(TColor value);
+  // Colour of the axis line and ticks (labels and caption take the font's colour); default black.
   TColor ColorScale() const { return FColorScale; }
   void SetColorScale(TColor value);
+  // The colours of the frame (FrameStyle); default csBWG.
   TColorScheme ColorScheme() const { return FColorScheme; }
   void SetColorScheme(TColorScheme value);
   // The owned date format; setting copies the given object into it.
   TDTLabel& DateFormat() { return *FDateFormat; }
+  // The owned date format, read-only.
   const TDTLabel& DateFormat() const { return *FDateFormat; }
+  // Copies the given settings into the owned date format.
   void SetDateFormat(const TDTLabel& value);
   // -3..12: decimals of numeric labels; -1 scientific, -2 automatic, -3 automatic (decade exponents
   // on logarithmic scales).
   int DecPlaces() const { return FDecPlaces; }
   void SetDecPlaces(int value);
+  // The border around an opaque scale (a transparent one has none); default fsLowered.
   TFrameStyle FrameStyle() const { return FFrameStyle; }
   void SetFrameStyle(TFrameStyle value);
+  // What the tick labels show; default ftNum.  Outside loading, ftDateTime also switches Logarithmic off
+  // and ftTime sets DecPlaces to 4.
   TFigType LabelType() const { return FLabelType; }
   void SetLabelType(TFigType value);
+  // Maps values by their logarithm; default false.
   bool Logarithmic() const { return FLogarithmic; }
   // Switching on is refused silently, once loaded, for a range not entirely above 1e-100 and for
   // calendar labels.
   void SetLogarithmic(bool value);
+  // Pixels between the control's top edge and a vertical scale's span, or a sctXT scale's axis line;
+  // negative values are taken as 0, default 20.
   int MarginTop() const { return FMarginTop; }
   void SetMarginTop(int value);
+  // Pixels between a vertical scale's span, or a sctXB scale's axis line, and the bottom edge; as MarginTop.
   int MarginBottom() const { return FMarginBottom; }
   void SetMarginBottom(int value);
+  // Pixels between the left edge and a horizontal scale's span, or a sctYL scale's axis line; as MarginTop.
   int MarginLeft() const { return FMarginLeft; }
   void SetMarginLeft(int value);
+  // Pixels between a horizontal scale's span, or a sctYR scale's axis line, and the right edge; as
+  // MarginTop.
   int MarginRight() const { return FMarginRight; }
   void SetMarginRight(int value);
   // 0 (a fixed step of 1) or 2..10 long-tick intervals at least.
   int MinTicks() const { return FMinTicks; }
   void SetMinTicks(int value);
+  // What a drag with the left button on the scale does: maPan, maZoom or maZoomDrag (OnZoomPan follows);
+  // any other value, such as the default maNone, nothing.  A double click switches between maPan and
+  // maZoom.  Setting it does not repaint.
   TMouseActMode MouseAction() const { return FMouseAction; }
   void SetMouseAction(TMouseActMode value) { FMouseAction = value; }
   // Ticks recorded by the last drawing (at most MaxRecordedTicks; later ticks are drawn, not recorded).
   int NumTicks() const { return FNumTicks; }
+  // The value at the left (bottom) end of the span, in world units; default 0.
   double RangeLow() const { return FRangeLow; }
   // Non-finite values are refused (the old value stays); equal ends push the other end away by 1.
   void SetRangeLow(double value);
+  // The value at the right (top) end of the span; default 100.  Rules as for RangeLow.
   double RangeHigh() const { return FRangeHigh; }
   void SetRangeHigh(double value);
+  // Short ticks between the long ones; default true.
   bool ShortTicks() const { return FShortTicks; }
   void SetShortTicks(bool value);
+  // Number labels without trailing zeros after the decimal point (TLabelSettings::TrimZeros).
+  bool TrimZeros() const { return FTrimZeros; }
+  void SetTrimZeros(bool value);
+  // Draws the axis line along the span; default true.
   bool ShowBaseLine() const { return FShowBaseLine; }
   void SetShowBaseLine(bool value);
+  // A template for numeric labels: the number goes in place of its first "&", or after the template
+  // when it has none; empty (the default) leaves numbers alone.  Texts beyond MaxTextLength raise
+  // EConvertError.
   const std::string& ScaleInscript() const { return FScaleInscript; }
   void SetScaleInscript(const std::string& value);
+  // Where the axis line lies and which way ticks and labels face; default sctXB.
   TScaleType ScaleType() const { return FScaleType; }
   void SetScaleType(TScaleType value);
+  // Draws ticks, labels and caption straight onto the target, without background or frame; default
+  // false.  A stand-alone transparent scale repaints through invalidation.
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool value);
+  // The labels of LabelType ftUserText, separated by "|": one per labelled tick in order, the last
+  // again beyond the end.  Texts beyond MaxTextLength raise EConvertError.
   const std::string& UserTickText() const { return FUserTickText; }
   void SetUserTickText(const std::string& value);
 
   // --- events (besides the control's mouse and click events) ---
   TZoomPanEvent OnZoomPan;  // after a mouse drag changed the range
-  TScaleTickDrawnEvent OnScaleTickDrawn;
-  TBeforeTickLabelEvent OnBeforeTickLabel;
+  TScaleTickDrawnEvent OnScaleTickDrawn;    // after each tick is drawn, with its value and pixel
+  TBeforeTickLabelEvent OnBeforeTickLabel;  // before each label is written; may change its text
+  // After ticks, labels and caption are drawn, before the frame: on the target canvas of a transparent
+  // scale, on the picture of an opaque one.
   TScaleRenderedEvent OnAfterScaleRendered;
+  // Before the scale draws, with its target canvas (which an opaque scale then covers with its picture).
   TScaleRenderedEvent OnBeforeScaleRendered;
 
   // --- operations used by the chart ---
@@ -137,6 +185,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // place of ticks it cannot show.  An owner link as well: a scale standing alone, or copied from a
   // chart's axis, draws its messages without a name.
   void SetOwnerAxisName(std::string name) { FOwnerAxisName.Set(std::move(name)); }
+  // The name given by SetOwnerAxisName; empty for a scale standing alone.
   const std::string& OwnerAxisName() const { return FOwnerAxisName.Get(); }
   // Every setting and the private state back to its default.
   void ResetDefaults();
@@ -144,11 +193,17 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   void RefreshScale();
   // Later paints draw onto `canvas` (not owned; nullptr: the own surface), the line shifted.
   void SetDrawTarget(TCanvas* canvas, int shiftX, int shiftY);
+  // While suppressed, paints draw nothing; lifting it repaints.  A scale starts suppressed until its
+  // window is created (a chart's axes stay suppressed and draw through DrawNow).
   void SetPaintSuppressed(bool suppressed);
+  // Whether paints are suppressed (SetPaintSuppressed).
   bool PaintSuppressed() const { return FPaintSuppressed; }
   // Draws once onto the draw target even while painting is suppressed.
   void DrawNow();
+  // Marks a scale drawn by its owner onto the owner's canvas (a chart's axis): it repaints at once also
+  // when transparent, and it is not shown while hidden, at design time either.  Changing it repaints.
   void SetEmbedded(bool embedded);
+  // Whether the scale is embedded (SetEmbedded).
   bool Embedded() const { return FEmbedded; }
   // Both ends at once (equal ends: high becomes low + 1; non-finite ends are refused).
   void SetRange(double low, double high);
@@ -156,12 +211,14 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // (horizontal) of `canvas`.  Coordinates along the scale are never shifted; a turned caption is kept
   // inside the control as if it were moved across so that its own axis line lies there.
   void DrawVertScale(TCanvas& canvas, int line);
-  void DrawHorizScale(TCanvas& canvas, int line);
+  void DrawHorizScale(TCanvas& canvas, int line);  // The same for horizontal scales.
   // The recorded tick number `index` (1-based), 0 outside 1..NumTicks.
   double TickValue(int index) const;
   // Pixel coordinate along the scale (x for horizontal, y for vertical scales).
   int ValueToPixel(double value) const { return FMap.ValueToPixel(value); }
+  // The current value-to-pixel mapping.
   const TScaleMap& Map() const { return FMap; }
+  // True for ScaleType sctXB and sctXT.
   bool IsHorizontal() const { return FScaleType == TScaleType::sctXB || FScaleType == TScaleType::sctXT; }
 
   void SetBounds(int left, int top, int width, int height) override;
@@ -204,11 +261,13 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   // The same three at a pixel already mapped, for loops that map each tick once (a logarithm per
   // mapping is a noticeable part of drawing an axis).
   void DrawTickAt(TCanvas& canvas, int line, int pixel, int length);
-  void FireTickDrawnAt(TCanvas& canvas, int line, double value, int pixel);
+  void FireTickDrawnAt(TCanvas& canvas, int line, double value, int pixel);  // FireTickDrawn at `pixel`.
+  // DrawTickLabel at `pixel`.
   void DrawTickLabelAt(TCanvas& canvas, int line, int pixel, std::string_view text, int verticalHeight);
 
   // Numeric ticks (ScaleTicks.cpp).
   void DrawLinearTicks(TCanvas& canvas, int line);
+  // Logarithmic ticks: linear ones on a range below a decade, none on a range not entirely positive.
   void DrawLogTicks(TCanvas& canvas, int line);
   // Elapsed-time ticks; false when no time step fits the range (the caller then draws numbers).
   bool DrawTimeTicks(TCanvas& canvas, int line);
@@ -270,6 +329,7 @@ class ZEVO_EXPORT TScale : public TCustomControl {
   double FRangeLow = 0;
   double FRangeHigh = 100;
   bool FShortTicks = true;
+  bool FTrimZeros = false;
   bool FShowBaseLine = true;
   std::string FScaleInscript;
   TScaleType FScaleType = TScaleType::sctXB;

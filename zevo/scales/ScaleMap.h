@@ -20,26 +20,28 @@ inline int ClampedPixel(long long value) {
 
 // What the mapping is computed from.
 struct ZEVO_EXPORT TScaleExtent {
-  int Width = 0;
-  int Height = 0;
-  int MarginLeft = 0;
-  int MarginRight = 0;
-  int MarginTop = 0;
-  int MarginBottom = 0;
-  bool Horizontal = true;
-  double RangeLow = 0;
-  double RangeHigh = 1;
-  bool Logarithmic = false;
+  int Width = 0;             // the scale's width in pixels
+  int Height = 0;            // the scale's height in pixels
+  int MarginLeft = 0;        // pixels before the first pixel of a horizontal scale's span
+  int MarginRight = 0;       // pixels after the last pixel of a horizontal scale's span
+  int MarginTop = 0;         // pixels above the first pixel of a vertical scale's span
+  int MarginBottom = 0;      // pixels below the last pixel of a vertical scale's span
+  bool Horizontal = true;    // values run along x (left to right), else along y (bottom to top)
+  double RangeLow = 0;       // the value at the span's start (left or bottom end)
+  double RangeHigh = 1;      // the value at the span's end (right or top end)
+  bool Logarithmic = false;  // map the logarithm of values
 
+  // Same size, margins, orientation and range: the mapping need not be computed again.
   friend bool operator==(const TScaleExtent&, const TScaleExtent&) = default;
 };
 
+// The value-to-pixel mapping of one scale, computed by ComputeScaleMap.
 struct ZEVO_EXPORT TScaleMap {
   // Pixels per value unit (per natural-logarithm unit when logarithmic); negative on vertical scales.
   long double PixPerUnit = 1.0L;
   // Pixel of value 0 (of ln 1 when logarithmic).
   long double PixOrigin = 0.0L;
-  bool Logarithmic = false;
+  bool Logarithmic = false;  // values map by their natural logarithm
   // Where values too small for a logarithm go: 0 on ascending scales, the control's width otherwise.
   int NonPositivePixel = 0;
 
@@ -68,9 +70,11 @@ struct ZEVO_EXPORT TScaleMap {
 // always give the same pixel.
 class ZEVO_EXPORT TDecadePixels {
  public:
+  // Works on `map`, which must outlive it.
   explicit TDecadePixels(const TScaleMap& map)
       : FMap(map), FPerUnit(static_cast<double>(map.PixPerUnit)), FOrigin(static_cast<double>(map.PixOrigin)) {}
 
+  // The pixel of the tick `value` = mantissa x 10^decade: always the map's ValueToPixel(value).
   int operator()(int mantissa, int decade, double value) const {
     if (FMap.Logarithmic && mantissa >= 1 && mantissa <= 9 && value > 1e-100) {
       const double units = LnOf[static_cast<std::size_t>(mantissa)] + decade * LnOf[10];

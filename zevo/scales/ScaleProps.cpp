@@ -34,6 +34,7 @@ void TScaleProps::SetColorScale(TColor value) { StoreAndNotify(FColorScale, valu
 void TScaleProps::SetDecPlaces(int value) { StoreAndNotify(FDecPlaces, std::clamp(value, -3, 12)); }
 void TScaleProps::SetMinTicks(int value) { StoreAndNotify(FMinTicks, value); }
 void TScaleProps::SetShortTicks(bool value) { StoreAndNotify(FShortTicks, value); }
+void TScaleProps::SetTrimZeros(bool value) { StoreAndNotify(FTrimZeros, value); }
 void TScaleProps::SetScaleInscript(std::string value) {
   CheckTextLength(value, "ScaleInscript");
   StoreAndNotify(FScaleInscript, std::move(value));
@@ -150,6 +151,7 @@ void TScaleProps::Assign(const TPersistent& source) {
   FRangeLow = other->FRangeLow;
   FRangeHigh = other->FRangeHigh;
   FShortTicks = other->FShortTicks;
+  FTrimZeros = other->FTrimZeros;
   FScaleInscript = other->FScaleInscript;
   FScaleType = other->FScaleType;
   FScalePosVert = other->FScalePosVert;
@@ -197,13 +199,14 @@ constexpr std::size_t CommonCount = std::tuple_size_v<decltype(CommonProperties(
 // The common table, then the orientation's ScaleLocation where there is one (the classic tables end
 // with it), then ours.
 template <std::size_t Locations>
-constexpr std::array<TPropertyInfo, CommonCount + Locations + 1> Table(std::array<TPropertyInfo, Locations> location) {
-  std::array<TPropertyInfo, CommonCount + Locations + 1> table{};
+constexpr std::array<TPropertyInfo, CommonCount + Locations + 2> Table(std::array<TPropertyInfo, Locations> location) {
+  std::array<TPropertyInfo, CommonCount + Locations + 2> table{};
   const auto common = CommonProperties();
   std::size_t i = 0;
   for (const TPropertyInfo& info : common) table[i++] = info;
   for (const TPropertyInfo& info : location) table[i++] = info;
-  table[i] = Property<&P::CaptionRotated, &P::SetCaptionRotated>("CaptionRotated", "False");
+  table[i++] = Property<&P::CaptionRotated, &P::SetCaptionRotated>("CaptionRotated", "False");
+  table[i] = Property<&P::TrimZeros, &P::SetTrimZeros>("TrimZeros", "False");
   return table;
 }
 

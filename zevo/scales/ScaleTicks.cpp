@@ -82,7 +82,7 @@ void TScale::DrawLinearTicks(TCanvas& canvas, int line) {
   const int decimals = AutoDecPlaces(FDecPlaces, FRangeHigh, FRangeLow);
   const bool horizontal = IsHorizontal();
   const int zeroHeight = horizontal ? 0 : canvas.TextHeight("0");
-  const TLabelSettings settings{FDecPlaces, FLabelType, FUserTickText, FScaleInscript, FRangeLow, FRangeHigh};
+  const TLabelSettings settings{FDecPlaces, FLabelType, FUserTickText, FScaleInscript, FRangeLow, FRangeHigh, FTrimZeros};
   const bool labelled = FLabelType != TFigType::ftNoFigs;
   auto drawLabel = [&](long double v, int index, int p) {
     TTickLabel label = LinearTickLabel(settings, decimals, v, index);
@@ -118,7 +118,7 @@ void TScale::DrawLogTicks(TCanvas& canvas, int line) {
   const int decimals = AutoLogDecPlaces(FDecPlaces, upper, lower);
   const bool horizontal = IsHorizontal();
   const int zeroHeight = horizontal ? 0 : canvas.TextHeight("0");
-  const TLabelSettings settings{FDecPlaces, FLabelType, FUserTickText, FScaleInscript, FRangeLow, FRangeHigh};
+  const TLabelSettings settings{FDecPlaces, FLabelType, FUserTickText, FScaleInscript, FRangeLow, FRangeHigh, FTrimZeros};
   int labelNumber = 0;
   const TDecadePixels decadePixel(FMap);
   for (const TLogTick& tick : LogTicks(FMinTicks, FRangeLow, FRangeHigh)) {

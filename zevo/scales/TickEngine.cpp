@@ -228,6 +228,7 @@ TTickLabel LinearTickLabel(const TLabelSettings& settings, int decimals, long do
   }
   label.Value = static_cast<double>(value);
   CutLabel(label.Text);
+  if (settings.TrimZeros) StripTrailingZeros(label.Text);
   // With no decimals, ticks between integers stay unlabelled.
   if (settings.DecPlaces == 0 && std::fabs(value - std::nearbyint(value)) > 1e-6L) label.Text.clear();
   label.Text = DecorateLabel(settings, std::move(label.Text), index + 1);
@@ -239,7 +240,7 @@ std::string LogTickLabel(const TLabelSettings& settings, int decimals, const TLo
                      : tick.Mantissa == 1 ? std::to_string(tick.Decade)
                                           : std::string();
   CutLabel(text);
-  if (settings.DecPlaces == -2) StripTrailingZeros(text);
+  if (settings.DecPlaces == -2 || settings.TrimZeros) StripTrailingZeros(text);
   return DecorateLabel(settings, std::move(text), labelNumber);
 }
 

@@ -71,6 +71,9 @@ struct TLabelSettings {
   std::string_view ScaleInscript;
   double RangeLow = 0;
   double RangeHigh = 100;
+  // Fixed-point labels lose the zeros after their last significant decimal ("0.50" -> "0.5",
+  // "1.00" -> "1"), whatever the decimals; scientific labels keep their form.
+  bool TrimZeros = false;
 };
 
 struct TTickLabel {

@@ -5,6 +5,8 @@
 
 namespace zevo {
 
+// Base of the chart's own errors (EZevoVexplotError).  Errors of reading descriptions, converting values
+// and allocating derive from Exception directly, not from this class.
 class ZEVO_EXPORT EZevoError : public Exception {
  public:
   using Exception::Exception;

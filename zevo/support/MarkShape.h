@@ -20,6 +20,7 @@ namespace zevo {
 // Highest mark number drawn as a shape; above it marks are characters that need a font size.
 inline constexpr int LastShapeMark = 51;
 
+// Draws mark number `mark` (see above) centred on pixel (x, y) of the canvas.
 ZEVO_EXPORT void DrawMarkShape(TCanvas& canvas, std::uint8_t mark, int x, int y);
 
 }  // namespace zevo

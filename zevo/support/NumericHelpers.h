@@ -5,8 +5,9 @@
 
 namespace zevo {
 
+// Swaps the two values.
 ZEVO_EXPORT void ExchangeInt(int& a, int& b);
-ZEVO_EXPORT void ExchangeDouble(double& a, double& b);
+ZEVO_EXPORT void ExchangeDouble(double& a, double& b);  // Swaps the two values.
 // Moves every byte of the extended values, whatever bit patterns they hold.
 ZEVO_EXPORT void ExchangeExtended(long double& a, long double& b);
 
@@ -26,10 +27,10 @@ int RoundHalfEvenInRange(Real value) {
 // Nearest integer, halves to even.  Values beyond the 32-bit range give its nearest end, not a number
 // gives 0, so bad input never reaches an undefined conversion.
 ZEVO_EXPORT int RoundToInt(double v);
-ZEVO_EXPORT int RoundToInt(long double v);
-// Largest integer not above v, and smallest not below it; out-of-range input is clamped as above.
+ZEVO_EXPORT int RoundToInt(long double v);  // The same for extended reals.
+// Largest integer not above v; out-of-range input is clamped as RoundToInt clamps it.
 ZEVO_EXPORT int FloorToInt(double v);
-ZEVO_EXPORT int CeilToInt(double v);
+ZEVO_EXPORT int CeilToInt(double v);  // Smallest integer not below v, clamped as above.
 
 // B if B > A, else A (so A wins ties and a B that is not a number).
 ZEVO_EXPORT double MaxOf(double a, double b);
