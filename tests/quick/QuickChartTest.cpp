@@ -235,26 +235,26 @@ TEST(QuickChart, PropertiesReachTheChartAndSignalTheirChanges) {
   EXPECT_EQ(wheel.count(), 1);
 }
 
-// The style property applies the chart's look: the modern one is white around the data area (the
+// The chartStyle property applies the chart's look: the modern one is white around the data area (the
 // classic one has the button face there) and draws smoothly, which quality reports.
 TEST(QuickChart, StyleAppliesTheLook) {
-  TQmlWindow modern(ChartQml("style: Chart.Modern"));
+  TQmlWindow modern(ChartQml("chartStyle: Chart.Modern"));
   TQmlWindow classic(ChartQml(""));
   ASSERT_NE(modern.Chart(), nullptr);
   ASSERT_NE(classic.Chart(), nullptr);
-  EXPECT_EQ(modern.Chart()->style(), TQuickChart::Modern);
+  EXPECT_EQ(modern.Chart()->chartStyle(), TQuickChart::Modern);
   EXPECT_EQ(modern.Chart()->quality(), TQuickChart::Smooth);
-  EXPECT_EQ(classic.Chart()->style(), TQuickChart::Classic);
+  EXPECT_EQ(classic.Chart()->chartStyle(), TQuickChart::Classic);
   const double ratio = modern.Window().effectiveDevicePixelRatio();
   EXPECT_EQ(ShownAt(modern.Grab(), ratio, 2, 2), 0xFFFFFFu);
   EXPECT_NE(ShownAt(classic.Grab(), classic.Window().effectiveDevicePixelRatio(), 2, 2), 0xFFFFFFu);
 
   TQuickChart* chart = modern.Chart();
-  QSignalSpy style(chart, &TQuickChart::styleChanged);
+  QSignalSpy style(chart, &TQuickChart::chartStyleChanged);
   QSignalSpy quality(chart, &TQuickChart::qualityChanged);
-  chart->setProperty("style", TQuickChart::Modern);  // already: nothing happens
+  chart->setProperty("chartStyle", TQuickChart::Modern);  // already: nothing happens
   EXPECT_EQ(style.count(), 0);
-  chart->setProperty("style", TQuickChart::Classic);
+  chart->setProperty("chartStyle", TQuickChart::Classic);
   EXPECT_EQ(style.count(), 1);
   EXPECT_EQ(quality.count(), 1);
   EXPECT_EQ(chart->quality(), TQuickChart::Exact);

@@ -185,6 +185,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // x and y of different lengths raise EZevoVexplotError and add nothing.  A series added without a
   // style takes the default style in NextSeriesColor().
   TSeriesHandle AddSeries(std::span<const double> x, std::span<const double> y, const TSeriesStyle& style);
+  // Points given as x and y, in the default style in NextSeriesColor().
   TSeriesHandle AddSeries(std::span<const double> x, std::span<const double> y);
   // Points at x0, x0 + dx, ...
   TSeriesHandle AddSeries(std::span<const double> y, double x0, double dx, const TSeriesStyle& style);

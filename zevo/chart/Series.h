@@ -87,10 +87,15 @@ struct ZEVO_EXPORT TSeriesVertex {
 // spNone gives every one the default style's black; spTab10 cycles through ten colours that stay
 // apart from each other on white (the common "tab10" set: blue, orange, green, red, purple, brown,
 // pink, grey, olive, cyan).
-enum class TSeriesPalette : std::uint8_t { spNone, spTab10 };
+enum class TSeriesPalette : std::uint8_t {
+  spNone,   // black, the default style's colour, for every series
+  spTab10,  // the ten "tab10" colours in turn
+};
+// Names of TSeriesPalette in form descriptions.
 template <>
 struct TEnumInfo<TSeriesPalette> {
-  static constexpr std::string_view TypeName = "TSeriesPalette";
+  static constexpr std::string_view TypeName = "TSeriesPalette";  // the type as descriptions name it
+  // The members' names in enumeration order.
   static constexpr std::array<std::string_view, 2> Names = {"spNone", "spTab10"};
 };
 // Colour `index` of a palette, counted from 0 and starting over after its last colour (a negative

@@ -111,7 +111,7 @@ class ZEVO_EXPORT TLegend : public TSettingsObject {
   const TFont& Font() const { return FFont; }
   // Copies the given font into the owned one and notifies once.
   void SetFont(const TFont& value);
-  static constexpr int MaxColumns = 64;
+  static constexpr int MaxColumns = 64;  // the most columns a legend takes
   // 1: one column (at first); n: n columns filled row by row; 0: every row side by side.  Clamped to
   // 0..MaxColumns.  Each column is as wide as its widest entry.
   int Columns() const { return FColumns; }

@@ -19,12 +19,15 @@
 
 namespace zevo {
 
+// The QML type Chart: a chart that QML places and sizes like any item.  Its QML properties are caption,
+// quality, chartStyle, mouseAction, wheelZoom, xMin, xMax, yMin, yMax, xLogarithmic and yLogarithmic,
+// each with a change signal; C++ reaches the whole chart through chart().
 class ZEVO_QUICK_EXPORT TQuickChart : public QQuickPaintedItem,
                                       public IControlHost,
                                       public detail::TChartProperties<TQuickChart> {
   Q_OBJECT
   QML_NAMED_ELEMENT(Chart)
-  // caption, quality (Chart.Exact, Chart.Smooth), style (Chart.Classic, Chart.Modern), mouseAction,
+  // caption, quality (Chart.Exact, Chart.Smooth), chartStyle (Chart.Classic, Chart.Modern), mouseAction,
   // wheelZoom and layer 1's xMin, xMax, yMin, yMax, xLogarithmic and yLogarithmic, with their change
   // signals (detail/ChartProperties.h).
   ZEVO_CHART_PROPERTIES

@@ -14,7 +14,7 @@
 #include "zevo/interaction/Vexplot.h"
 #include "zevo/support/Enums.h"
 
-// caption: the chart's caption.  quality: Exact (the default) or Smooth.  style: the look last given
+// caption: the chart's caption.  quality: Exact (the default) or Smooth.  chartStyle: the look last given
 // (TVexplot::ApplyStyle), Classic (a new chart's) or Modern.  mouseAction: the chart's
 // mouse mode by its name ("maNone", "maPan", "maZoomDrag", ...).  wheelZoom: whether the wheel zooms.
 // xMin, xMax, yMin, yMax, xLogarithmic, yLogarithmic: layer 1's ranges and axis kinds; their signals
@@ -22,7 +22,7 @@
 #define ZEVO_CHART_PROPERTIES                                                                          \
   Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)                      \
   Q_PROPERTY(Quality quality READ quality WRITE setQuality NOTIFY qualityChanged)                      \
-  Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)                                \
+  Q_PROPERTY(Style chartStyle READ chartStyle WRITE setChartStyle NOTIFY chartStyleChanged)            \
   Q_PROPERTY(QString mouseAction READ mouseAction WRITE setMouseAction NOTIFY mouseActionChanged)      \
   Q_PROPERTY(bool wheelZoom READ wheelZoom WRITE setWheelZoom NOTIFY wheelZoomChanged)                 \
   Q_PROPERTY(double xMin READ xMin WRITE setXMin NOTIFY xMinChanged)                                   \
@@ -39,7 +39,7 @@
   Q_ENUM(Style)                                                                                        \
   Q_SIGNAL void captionChanged();                                                                      \
   Q_SIGNAL void qualityChanged();                                                                      \
-  Q_SIGNAL void styleChanged();                                                                        \
+  Q_SIGNAL void chartStyleChanged();                                                                   \
   Q_SIGNAL void mouseActionChanged();                                                                  \
   Q_SIGNAL void wheelZoomChanged();                                                                    \
   Q_SIGNAL void xMinChanged();                                                                         \
@@ -72,16 +72,17 @@ class TChartProperties {
     emit Self().qualityChanged();
   }
 
-  auto style() const { return FModern ? Host::Modern : Host::Classic; }
+  // Named apart from QWidget::style, which the Widgets chart has too.
+  auto chartStyle() const { return FModern ? Host::Modern : Host::Classic; }
   // Applies the look; the modern one also draws smoothly, which quality then reports.
   template <class Style>
-  void setStyle(Style style) {
+  void setChartStyle(Style style) {
     const bool modern = style == Host::Modern;
     if (modern == FModern) return;
     const auto qualityBefore = quality();
     Chart().ApplyStyle(modern ? TChartStyle::csModern : TChartStyle::csClassic);
     FModern = modern;
-    emit Self().styleChanged();
+    emit Self().chartStyleChanged();
     if (quality() != qualityBefore) emit Self().qualityChanged();
   }
 
