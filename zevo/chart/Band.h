@@ -14,6 +14,7 @@ namespace zevo {
 
 class TItemRenderer;
 
+// The area between the lines of two series of a chart, filled in one colour at an opacity.
 class ZEVO_EXPORT TBand {
  public:
   // A band between `upper` and `lower` in `color` at `opacity` (0..255, 255 opaque).

@@ -13,6 +13,7 @@ namespace zevo {
 
 class TSeriesList;
 
+// A handle to one band of a chart, as AddBand gives it.
 class ZEVO_EXPORT TBandHandle {
  public:
   // Refers to no band.
