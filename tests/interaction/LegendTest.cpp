@@ -236,6 +236,32 @@ TEST_F(LegendTest, DrawsFrameBackgroundAndSamples) {
   EXPECT_EQ(Pixel(box.Left + 2, box.Top + 2), clWhite);
 }
 
+TEST_F(LegendTest, AFilledSeriesSampleShowsItsAreaUnderTheLine) {
+  TLegend& legend = chart.Legend();
+  legend.SetVisible(true);
+  legend.SetListSeries(false);
+  legend.SetColorBkg(clWhite);
+  legend.MoveTo(60, 30);
+  legend.AddEntry("opaque", {.Color = clBlue, .Fill = TAreaFill::afToBaseline, .AreaColor = clRed});
+  legend.AddEntry("half", {.Color = clBlue, .Fill = TAreaFill::afToBaseline, .AreaColor = clRed, .AreaOpacity = 128});
+  legend.AddEntry("scatter", {.Kind = TSeriesKind::skScatter, .Fill = TAreaFill::afToBaseline, .AreaColor = clRed});
+  Render();
+  const TRect& box = Box();
+  const int rowHeight = (box.Height() - 8) / 3;
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    const int top = box.Top + 4 + row * rowHeight;
+    const int middle = top + rowHeight / 2;
+    const TColor expected[] = {clRed, RGB(255, 127, 127), clWhite};
+    // Above the line the background, on it the line (not for the scatter), below it the area.
+    EXPECT_EQ(Pixel(box.Left + 6, top + 1), clWhite);
+    if (row < 2) {
+      EXPECT_EQ(Pixel(box.Left + 6, middle), clBlue);
+    }
+    EXPECT_EQ(Pixel(box.Left + 6, middle + 2), expected[row]);
+  }
+}
+
 TEST_F(LegendTest, SettingsNotifyTheChartAndAreReachedByName) {
   chart.SetAutoRedraw(true);
   chart.Legend().SetVisible(true);

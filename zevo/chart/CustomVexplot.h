@@ -201,8 +201,17 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // series the chart has (the first series the first colour).  For a style of one's own in the cycle:
   // AddSeries(x, y, {.Kind = TSeriesKind::skScatter, .Color = chart.NextSeriesColor()}).
   TColor NextSeriesColor() const { return SeriesPaletteColor(FSeriesPalette, FSeries.Count()); }
-  // Removes every series; their handles turn invalid.  Nothing is drawn until ShowItems or a repaint.
+  // Removes every series and every band; their handles turn invalid.  Nothing is drawn until ShowItems or a repaint.
   void RemoveAllSeries() { FSeries.Clear(); }
+  // Fills the area between the lines of two series of this chart (a confidence band) in `color` at
+  // `opacity` (0..255, 255 opaque): the upper line forward and the lower one backward, see TBand.
+  // Bands are drawn after the data list and under every series, in the order added, while both series
+  // are shown (visible, on visible layers); removing either series ends what the band draws.  A handle that is
+  // not of a series of this chart raises EZevoVexplotError and adds nothing.
+  TBandHandle AddBand(const TSeriesHandle& upper, const TSeriesHandle& lower, TColor color,
+                      std::uint8_t opacity = 255) {
+    return FSeries.AddBand(upper, lower, color, opacity);
+  }
 
   // Fits both axes of `layer` to the world values of its data-list items and series (on a logarithmic
   // axis to the values above 0 only), widened on each side by `margin` times the span (in decades on a

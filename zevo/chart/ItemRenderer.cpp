@@ -436,6 +436,18 @@ void TItemRenderer::DrawPendingPath(TCanvas& canvas) {
   FPendingPath.clear();
 }
 
+// ---- areas ----
+
+void TItemRenderer::FillArea(TCanvas& canvas, std::span<const TPoint> outline, TColor color, std::uint8_t opacity) {
+  if (FMapping == nullptr || outline.size() < 3 || opacity == 0) return;
+  FlushPolyline(canvas);
+  // FillPolygon takes the brush colour: the brush goes back to what the cache says it is.
+  const TColor brush = canvas.Brush().Color;
+  canvas.Brush().Color = FSettings.Mono ? clSilver : color;
+  canvas.FillPolygon(outline, opacity);
+  canvas.Brush().Color = brush;
+}
+
 // ---- positions ----
 
 TPoint TItemRenderer::MapToControl(int layer, double x, double y) const { return FMapping->WorldToPixel(layer, x, y); }

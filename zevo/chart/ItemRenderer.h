@@ -108,6 +108,13 @@ class ZEVO_EXPORT TItemRenderer {
   // Appends a point in output pixels; an empty buffer starts at the stored pen position.
   void AddPolylinePoint(int x, int y, TCanvas& canvas);
 
+  // Where a line-to item at world (x, y) of `layer` puts its point on the canvas.
+  TPoint WorldToOutput(int layer, double x, double y) const { return MappedOut(layer, x, y); }
+  // Fills the polygon through the points (WorldToOutput's) by the alternate rule in `color` (silver
+  // when the settings ask for mono) laid over what is drawn at `opacity` of 255.  The open polyline is
+  // drawn first; pen, brush and pen position stay as they were.
+  void FillArea(TCanvas& canvas, std::span<const TPoint> outline, TColor color, std::uint8_t opacity);
+
   // Lines between line feeds, their height and the widest one, in the canvas's current font.
   static TTextMeasure MeasureText(std::string_view text, TCanvas& canvas);
 

@@ -54,6 +54,7 @@ void TSeries::SetStyle(const TSeriesStyle& style) {
   FStyle.Layer = std::clamp(style.Layer, 1, LayerCount);
   if (style.Shape > TLineShape::lsStems) FStyle.Shape = TLineShape::lsStraight;
   if (!std::isfinite(style.Baseline)) FStyle.Baseline = 0;
+  if (style.Fill > TAreaFill::afToBaseline) FStyle.Fill = TAreaFill::afNone;
 }
 
 // A new generation, so that the chart's hit index drops or takes up the series' points.
@@ -180,8 +181,75 @@ TDataExtent TSeries::Extent(bool xLogarithmic, bool yLogarithmic) const {
     extent.Y.Include(ys[i]);
   }
   const bool stems = FStyle.Kind != TSeriesKind::skScatter && FStyle.Shape == TLineShape::lsStems;
-  if (stems && !extent.X.Empty && Fits(FStyle.Baseline, yLogarithmic)) extent.Y.Include(FStyle.Baseline);
+  if ((stems || FStyle.FillsArea()) && !extent.X.Empty && Fits(FStyle.Baseline, yLogarithmic))
+    extent.Y.Include(FStyle.Baseline);
   return extent;
+}
+
+template <class Visit>
+void TSeries::WalkLine(std::size_t first, std::size_t last, Visit&& vertex) const {
+  const std::span<const double> xs = X();
+  const std::span<const double> ys = Y();
+  bool broken = true;
+  double lastX = 0, lastY = 0;
+  for (std::size_t i = first; i < last; ++i) {
+    const double x = xs[i], y = ys[i];
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+      broken = true;
+      continue;
+    }
+    if (broken) {
+      vertex(x, y, true);
+    } else {
+      if (y != lastY) {
+        // The corners of a step; a step without a rise is one straight run.
+        switch (FStyle.Shape) {
+          case TLineShape::lsStepLeft: vertex(x, lastY, false); break;
+          case TLineShape::lsStepRight: vertex(lastX, y, false); break;
+          case TLineShape::lsStepCenter: {
+            const double middle = lastX + (x - lastX) / 2;
+            vertex(middle, lastY, false);
+            vertex(middle, y, false);
+            break;
+          }
+          default: break;
+        }
+      }
+      vertex(x, y, false);
+    }
+    lastX = x;
+    lastY = y;
+    broken = false;
+  }
+}
+
+std::vector<TSeriesVertex> TSeries::Outline() const {
+  std::vector<TSeriesVertex> outline;
+  WalkLine(0, Count(), [&](double x, double y, bool) { outline.push_back({x, y}); });
+  return outline;
+}
+
+void TSeries::RenderArea(TCanvas& canvas, TItemRenderer& renderer, std::size_t first, std::size_t last) const {
+  // One polygon per run of points with values: down to the baseline at the run's first x, along the
+  // line, down again at its last x; closing runs back along the baseline.
+  std::vector<TPoint> outline;
+  const int layer = FStyle.Layer;
+  double lastX = 0;
+  const auto fill = [&] {
+    if (outline.empty()) return;
+    outline.push_back(renderer.WorldToOutput(layer, lastX, FStyle.Baseline));
+    renderer.FillArea(canvas, outline, FStyle.AreaColor, FStyle.AreaOpacity);
+    outline.clear();
+  };
+  WalkLine(first, last, [&](double x, double y, bool starts) {
+    if (starts) {
+      fill();
+      outline.push_back(renderer.WorldToOutput(layer, x, FStyle.Baseline));
+    }
+    outline.push_back(renderer.WorldToOutput(layer, x, y));
+    lastX = x;
+  });
+  fill();
 }
 
 TvxChartItem TSeries::ItemTemplate(TvxItemKind kind) const {
@@ -207,36 +275,15 @@ void TSeries::RenderLine(TCanvas& canvas, TItemRenderer& renderer, int index, co
     item.Y = y;
     renderer.RenderItem(canvas, item, index, false, texts);
   };
-  bool broken = true;
-  double lastX = 0, lastY = 0;
-  for (std::size_t i = first; i < last; ++i) {
-    const double x = xs[i], y = ys[i];
-    if (!std::isfinite(x) || !std::isfinite(y)) {
-      broken = true;
-      continue;
-    }
-    if (FStyle.Shape == TLineShape::lsStems) {
+  if (FStyle.Shape == TLineShape::lsStems) {
+    for (std::size_t i = first; i < last; ++i) {
+      const double x = xs[i], y = ys[i];
+      if (!std::isfinite(x) || !std::isfinite(y)) continue;
       draw(move, x, FStyle.Baseline);
-    } else if (broken) {
-      draw(move, x, y);
-    } else if (y != lastY) {
-      // The corners of a step; a step without a rise is one straight run.
-      switch (FStyle.Shape) {
-        case TLineShape::lsStepLeft: draw(line, x, lastY); break;
-        case TLineShape::lsStepRight: draw(line, lastX, y); break;
-        case TLineShape::lsStepCenter: {
-          const double middle = lastX + (x - lastX) / 2;
-          draw(line, middle, lastY);
-          draw(line, middle, y);
-          break;
-        }
-        default: break;
-      }
+      draw(line, x, y);
     }
-    if (!broken || FStyle.Shape == TLineShape::lsStems) draw(line, x, y);
-    lastX = x;
-    lastY = y;
-    broken = false;
+  } else {
+    WalkLine(first, last, [&](double x, double y, bool starts) { draw(starts ? move : line, x, y); });
   }
   renderer.FlushPolyline(canvas);
 }
@@ -245,15 +292,24 @@ void TSeries::Render(TCanvas& canvas, TItemRenderer& renderer, int index, const 
                      const TValueSpan* keepX) const {
   const std::span<const double> xs = X();
   const std::span<const double> ys = Y();
-  // Where a path is cut changes only the dashes of styled pens, so only solid lines are cut.  Steps and
-  // stems stay between the x of the points they join, so they are cut like straight lines.
-  const bool cut = keepX != nullptr && !keepX->Empty && FXAscending && FStyle.Kind == TSeriesKind::skLine &&
-                   FStyle.PenStyle == TPenStyle::psSolid;
-  if (cut) {
+  // A line whose x never decreases reaches the output only through the points from the last one before
+  // keepX to the first one after it.
+  const bool ordered = keepX != nullptr && !keepX->Empty && FXAscending;
+  std::size_t first = 0, last = xs.size();
+  if (ordered) {
     const auto begin = std::lower_bound(xs.begin(), xs.end(), keepX->Low);
     const auto end = std::upper_bound(begin, xs.end(), keepX->High);
-    const std::size_t first = static_cast<std::size_t>(begin - xs.begin());
-    const std::size_t last = static_cast<std::size_t>(end - xs.begin());
+    first = static_cast<std::size_t>(begin - xs.begin());
+    last = static_cast<std::size_t>(end - xs.begin());
+  }
+  // An area cut there fills what the whole one fills within keepX: between those points both are the
+  // region between line and baseline, and the cut's own edges lie outside.
+  if (FStyle.FillsArea())
+    RenderArea(canvas, renderer, ordered && first > 0 ? first - 1 : 0, ordered ? std::min(last + 1, xs.size()) : last);
+  // Where a path is cut changes only the dashes of styled pens, so only solid lines are cut.  Steps and
+  // stems stay between the x of the points they join, so they are cut like straight lines.
+  const bool cut = ordered && FStyle.Kind == TSeriesKind::skLine && FStyle.PenStyle == TPenStyle::psSolid;
+  if (cut) {
     RenderLine(canvas, renderer, index, texts, first > 0 ? first - 1 : 0, std::min(last + 1, xs.size()));
     // The pen ends on the last point with a value, as after the whole line.
     if (last + 1 < xs.size()) {

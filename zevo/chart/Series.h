@@ -40,6 +40,12 @@ enum class TLineShape : std::uint8_t {
   lsStems,       // a vertical line from the baseline to each point
 };
 
+// What a series fills under its line: nothing, or the area between the line and its Baseline.
+enum class TAreaFill : std::uint8_t {
+  afNone,        // no area (the default)
+  afToBaseline,  // the area between the line and the series' Baseline
+};
+
 // The look of a series and the layer it is drawn on.
 struct TSeriesStyle {
   TSeriesKind Kind = TSeriesKind::skLine;  // line (the default), marks or both
@@ -51,9 +57,30 @@ struct TSeriesStyle {
   std::uint8_t Mark = 2;  // mark shape of scatters and of the marks on a line
   int Layer = 1;          // clamped to 1..16
   TLineShape Shape = TLineShape::lsStraight;  // how the line joins the points
-  double Baseline = 0;  // where stems start, in world units of the layer's y axis
+  double Baseline = 0;  // where stems start and areas end, in world units of the layer's y axis
+  // afToBaseline fills between the line, steps and all, and Baseline, before the line is drawn over
+  // it; a point without a value ends one area and the next point starts another.  Scatters and stems,
+  // which join no points, fill nothing.
+  TAreaFill Fill = TAreaFill::afNone;
+  TColor AreaColor = clSilver;  // colour of the area
+  // How much the area covers what lies beneath it: 0 (not at all) to 255 (opaque).
+  std::uint8_t AreaOpacity = 255;
+  // Whether these settings fill an area that can show: a line that joins its points, a fill and an
+  // opacity above 0.
+  bool FillsArea() const {
+    return Fill != TAreaFill::afNone && AreaOpacity > 0 && Kind != TSeriesKind::skScatter &&
+           Shape != TLineShape::lsStems;
+  }
   // Equal when every field is.
   friend bool operator==(const TSeriesStyle&, const TSeriesStyle&) = default;
+};
+
+// A vertex of a series' line in world coordinates of its layer.
+struct ZEVO_EXPORT TSeriesVertex {
+  double X = 0;  // world x
+  double Y = 0;  // world y
+  // Equal when both coordinates are.
+  friend bool operator==(const TSeriesVertex&, const TSeriesVertex&) = default;
 };
 
 // The colours that series added without a style take in turn (TCustomVexplot::SeriesPalette):
@@ -121,8 +148,8 @@ class ZEVO_EXPORT TSeries {
   bool Visible() const { return FVisible; }
   void SetVisible(bool value);
 
-  // Extent of the points whose x and y are finite and, on logarithmic axes, positive; a stem line's
-  // extent holds its baseline too.
+  // Extent of the points whose x and y are finite and, on logarithmic axes, positive; the extent of a
+  // stem line and of a line filled to its baseline holds the baseline too.
   TDataExtent Extent(bool xLogarithmic, bool yLogarithmic) const;
 
   // Draws the series: a point with a value that is not finite breaks the line (the next point starts
@@ -134,6 +161,9 @@ class ZEVO_EXPORT TSeries {
               const TValueSpan* keepX = nullptr) const;
   // True while every x is finite and none is below the one before: what lets Render skip points.
   bool XAscending() const { return FXAscending; }
+  // The vertices of the line, its steps included, through the points with a value, leaving out those
+  // without: the edge a band between two series runs along.
+  std::vector<TSeriesVertex> Outline() const;
   // The item a point is drawn as (kind ikMoveTo, ikLineTo or ikMark), with this series' attributes.
   TvxChartItem ItemTemplate(TvxItemKind kind) const;
   // Raised by every change of the points or the style to a value no series of the process had before,
@@ -145,6 +175,12 @@ class ZEVO_EXPORT TSeries {
   void NoteAscending(std::span<const double> x);
   void RenderLine(TCanvas& canvas, TItemRenderer& renderer, int index, const TLongTextArray& texts, std::size_t first,
                   std::size_t last) const;
+  // Calls vertex(x, y, starts) for the vertices of the line through the points first..last-1 (steps
+  // and all, not stems): `starts` is true where a run begins after a point without a value.
+  template <class Visit>
+  void WalkLine(std::size_t first, std::size_t last, Visit&& vertex) const;
+  // Fills the area of the line through the points first..last-1 (Render's cut, or all of them).
+  void RenderArea(TCanvas& canvas, TItemRenderer& renderer, std::size_t first, std::size_t last) const;
   void AppendSequence(std::span<const double> y);
   void Changed();
 

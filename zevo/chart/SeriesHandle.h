@@ -51,7 +51,7 @@ class ZEVO_EXPORT TSeriesHandle {
   bool Remove();
 
  private:
-  friend class TSeriesList;
+  friend class TSeriesList;  // also reads the series of a band's handles
   TSeriesHandle(std::weak_ptr<TSeries> series, TSeriesList* owner) : FSeries(std::move(series)), FOwner(owner) {}
   template <class F>
   bool With(F&& change) {

@@ -76,6 +76,13 @@ void TCustomVexplot::DrawData(TCanvas& canvas) {
 }
 
 void TCustomVexplot::DrawSeries(TCanvas& canvas) {
+  const auto shown = [&](const TSeries* series) {
+    return series != nullptr && series->Visible() && FLayerVisible[static_cast<std::size_t>(series->Style().Layer - 1)];
+  };
+  for (int i = 0; i < FSeries.BandCount(); ++i) {
+    const TBand& band = FSeries.Band(i);
+    if (shown(band.Upper()) && shown(band.Lower())) band.Render(canvas, FPaint->Renderer);
+  }
   const TRect area = DataArea();
   for (int i = 0; i < FSeries.Count(); ++i) {
     const TSeries& series = FSeries[i];

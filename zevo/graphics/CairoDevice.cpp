@@ -82,6 +82,20 @@ std::vector<TPointD> ClipPolygonToNear(std::vector<TPointD> polygon) {
   return polygon;
 }
 
+// A polygon through the centres of its pixels, cut to the square of the limit.
+std::vector<TPointD> NearPolygon(std::span<const TPoint> points) {
+  std::vector<TPointD> path(points.size());
+  std::transform(points.begin(), points.end(), path.begin(), [](TPoint p) { return TPointD{p.X + 0.5, p.Y + 0.5}; });
+  if (!std::all_of(path.begin(), path.end(), IsNear)) path = ClipPolygonToNear(std::move(path));
+  return path;
+}
+
+void AddClosedPath(cairo_t* cr, const std::vector<TPointD>& path) {
+  cairo_move_to(cr, path[0].X, path[0].Y);
+  for (std::size_t i = 1; i < path.size(); ++i) cairo_line_to(cr, path[i].X, path[i].Y);
+  cairo_close_path(cr);
+}
+
 TPointD UnitStep(TPointD from, TPointD to) {
   const double dx = to.X - from.X;
   const double dy = to.Y - from.Y;
@@ -462,19 +476,11 @@ void TCairoDevice::Polygon(std::span<const TPoint> points, const TPaint& paint) 
   }
   SetClip(paint.Clip);
   const TPageBlend blend(Context(), paint);
-  std::vector<TPointD> path(points.size());
-  std::transform(points.begin(), points.end(), path.begin(),
-                 [](TPoint p) { return TPointD{p.X + 0.5, p.Y + 0.5}; });
-  if (!std::all_of(path.begin(), path.end(), IsNear)) path = ClipPolygonToNear(std::move(path));
+  const std::vector<TPointD> path = NearPolygon(points);
   if (path.empty()) return;
   cairo_t* cr = Context();
-  const auto addPath = [&] {
-    cairo_move_to(cr, path[0].X, path[0].Y);
-    for (std::size_t i = 1; i < path.size(); ++i) cairo_line_to(cr, path[i].X, path[i].Y);
-    cairo_close_path(cr);
-  };
   if (paint.Brush.Style == TBrushStyle::bsSolid) {
-    addPath();
+    AddClosedPath(cr, path);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     SetColor(blend.Paint().Brush.Color);
     cairo_fill(cr);
@@ -486,8 +492,22 @@ void TCairoDevice::Polygon(std::span<const TPoint> points, const TPaint& paint) 
       StrokeLine(points[i], points[(i + 1) % points.size()], blend.Paint(), phase);
     return;
   }
-  addPath();
+  AddClosedPath(cr, path);
   StrokePath(blend.Paint(), 0, 1);
+}
+
+void TCairoDevice::FillPolygon(std::span<const TPoint> points, TColor color, std::uint8_t opacity, const TRect& clip) {
+  if (opacity == 0 || clip.IsEmpty()) return;
+  const std::vector<TPointD> path = NearPolygon(points);
+  if (path.empty()) return;
+  SetClip(clip);
+  cairo_t* cr = Context();
+  AddClosedPath(cr, path);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  const std::uint32_t rgb = ColorToRGB(color);
+  cairo_set_source_rgba(cr, (rgb >> 16 & 0xFF) / 255.0, (rgb >> 8 & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                        opacity / 255.0);
+  cairo_fill(cr);
 }
 
 void TCairoDevice::Rectangle(const TRect& box, const TPaint& paint) {

@@ -56,6 +56,7 @@ class TCairoDevice final : public TCanvasDevice {
   void Line(TPoint a, TPoint b, const TPaint& paint, std::int64_t& dashPhase) override;
   void Polyline(std::span<const TPoint> points, const TPaint& paint) override;
   void Polygon(std::span<const TPoint> points, const TPaint& paint) override;
+  void FillPolygon(std::span<const TPoint> points, TColor color, std::uint8_t opacity, const TRect& clip) override;
   void Rectangle(const TRect& box, const TPaint& paint) override;
   void Ellipse(const TRect& box, const TPaint& paint) override;
   void Arc(const TRect& box, TPoint from, TPoint to, const TPaint& paint) override;

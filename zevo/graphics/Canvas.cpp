@@ -89,6 +89,12 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
   OnDevice([&](auto& device) { device.Polygon(points, {FPen, FBrush, clip}); });
 }
 
+void TCanvas::FillPolygon(std::span<const TPoint> points, std::uint8_t opacity) {
+  const TRect clip = ClipRect();
+  if (clip.IsEmpty() || points.size() < 3 || opacity == 0) return;
+  OnDevice([&](auto& device) { device.FillPolygon(points, FBrush.Color, opacity, clip); });
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const TRect clip = ClipRect();
   if (!clip.IsEmpty())

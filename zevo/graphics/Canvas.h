@@ -6,13 +6,16 @@
 //   with the pen and fill with the brush (nothing filled while the brush is clear; the whole box while
 //   the pen is clear); a one-pixel ellipse outline is the ring of inside pixels next to the outside;
 // - Polygon closes back to its first point and fills by the alternate (even-odd) rule;
+// - FillPolygon fills what Polygon fills with the brush colour at an opacity a of 255, without
+//   outline: each channel of a covered pixel becomes (brush x a + pixel x (255 - a) + 127) / 255, the
+//   nearest whole value, so 255 paints the brush colour itself and 0 changes nothing;
 // - styled pens (dash 18/6, dot 3/3, dash-dot 9/6/3/6, dash-dot-dot 9/3/3/3/3/3 pixels) of width 1
 //   draw their gaps in the brush colour while the brush is solid and leave them untouched while it is
 //   clear; the pattern runs on across the segments of Polyline, Polygon and Rectangle and across LineTo
 //   calls until the next MoveTo; ellipses and arcs are drawn solid;
 // - pen mode XOR combines pen colour and pixel with exclusive or, so drawing twice restores; NOT inverts;
 //   the mode covers the pen and the brush filling of Rectangle, Ellipse and Polygon, each pixel changed
-//   once per call, but not FillRect, Draw, StretchDraw, TextOut or SetPixel;
+//   once per call, but not FillRect, FillPolygon, Draw, StretchDraw, TextOut or SetPixel;
 // - pens wider than one pixel are a round brush swept along the line and draw solid whatever their
 //   style; psInsideFrame keeps the frame of Rectangle and Ellipse inside their box;
 // - Pixels ignores pen width, style and mode;
@@ -142,6 +145,9 @@ class ZEVO_EXPORT TCanvas {
   void Polyline(std::span<const TPoint> points);
   // The closed outline through the points with the pen, filled with the brush by the alternate rule.
   void Polygon(std::span<const TPoint> points);
+  // Polygon's inside in the brush colour laid over the pixels at `opacity` of 255 (also while the
+  // brush is clear, like FillRect, and whatever the pen mode), without outline.
+  void FillPolygon(std::span<const TPoint> points, std::uint8_t opacity = 255);
   // The box x1..x2-1 by y1..y2-1 (corners in any order), outlined with the pen, filled with the brush.
   void Rectangle(int x1, int y1, int x2, int y2);
   // Rectangle of the rectangle's corners.

@@ -89,6 +89,9 @@ class ZEVO_EXPORT TCanvasDevice {
   virtual void Polyline(std::span<const TPoint> points, const TPaint& paint) = 0;
   // Closed outline, filled by the alternate rule while the brush is solid.
   virtual void Polygon(std::span<const TPoint> points, const TPaint& paint) = 0;
+  // What Polygon fills, without outline, in `color` laid over the target at `opacity` (255 covers,
+  // 0 leaves it as it was), whatever the pen mode.
+  virtual void FillPolygon(std::span<const TPoint> points, TColor color, std::uint8_t opacity, const TRect& clip) = 0;
   // Figures in a box covering Left..Right-1 and Top..Bottom-1 (Left <= Right, Top <= Bottom).
   virtual void Rectangle(const TRect& box, const TPaint& paint) = 0;
   // The ellipse inscribed in the box, outlined and filled as Rectangle is.

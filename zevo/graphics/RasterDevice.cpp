@@ -66,6 +66,15 @@ void TRasterDevice::Polygon(std::span<const TPoint> points, const TPaint& paint)
   spans.Finish();
 }
 
+void TRasterDevice::FillPolygon(std::span<const TPoint> points, TColor color, std::uint8_t opacity,
+                                const TRect& clip) {
+  if (opacity == 0) return;
+  const std::uint32_t rgb = ColorToRGB(color);
+  TRasterSpans spans(FTarget, clip, rgb, rgb, opacity);
+  RasterPolygonFill(spans, points);
+  spans.Finish();
+}
+
 void TRasterDevice::Rectangle(const TRect& box, const TPaint& paint) {
   TRasterSpans spans = PenSpans(FTarget, paint);
   RasterRectangle(spans, BoxOf(box), FigurePen(paint));

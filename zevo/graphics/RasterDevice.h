@@ -40,6 +40,7 @@ class ZEVO_EXPORT TRasterDevice final : public TCanvasDevice {
   }
   void Polyline(std::span<const TPoint> points, const TPaint& paint) override;
   void Polygon(std::span<const TPoint> points, const TPaint& paint) override;
+  void FillPolygon(std::span<const TPoint> points, TColor color, std::uint8_t opacity, const TRect& clip) override;
   void Rectangle(const TRect& box, const TPaint& paint) override;
   void Ellipse(const TRect& box, const TPaint& paint) override;
   void Arc(const TRect& box, TPoint from, TPoint to, const TPaint& paint) override;

@@ -22,6 +22,16 @@ void FillPixels(std::uint32_t* first, int count, std::uint32_t value) {
   }
 }
 
+// Each channel (ink x a + pixel x (255 - a) + 127) / 255: the nearest whole value, halves cannot occur.
+std::uint32_t Blend(std::uint32_t ink, std::uint32_t pixel, std::uint32_t a) {
+  std::uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t mixed = ((ink >> shift & 0xFF) * a + (pixel >> shift & 0xFF) * (255 - a) + 127) / 255;
+    out |= mixed << shift;
+  }
+  return out;
+}
+
 }  // namespace
 
 TRasterSpans::TRasterSpans(TBitmap& target, const TRect& clip, TPenMode mode, std::uint32_t penRgb,
@@ -33,14 +43,22 @@ TRasterSpans::TRasterSpans(TBitmap& target, const TRect& clip, TPenMode mode, st
       FPenPixel(0xFF000000u | (penRgb & 0xFFFFFF)),
       FBrushPixel(0xFF000000u | (brushRgb & 0xFFFFFF)),
       FMode(mode),
+      FCollect(mode != TPenMode::pmCopy),
       FPenRgb(penRgb & 0xFFFFFF),
       FBrushRgb(brushRgb & 0xFFFFFF) {}
+
+TRasterSpans::TRasterSpans(TBitmap& target, const TRect& clip, std::uint32_t penRgb, std::uint32_t brushRgb,
+                           std::uint8_t opacity)
+    : TRasterSpans(target, clip, TPenMode::pmCopy, penRgb, brushRgb) {
+  FOpacity = opacity;
+  FCollect = opacity != 255;
+}
 
 void TRasterSpans::AddRows(std::int64_t y1, std::int64_t y2, std::int64_t x1, std::int64_t x2, TInk ink) {
   const std::int64_t top = std::max<std::int64_t>(y1, FClip.Top);
   const std::int64_t bottom = std::min<std::int64_t>(y2, FClip.Bottom);
   if (top >= bottom) return;
-  if (FMode != TPenMode::pmCopy) {
+  if (FCollect) {
     for (std::int64_t y = top; y < bottom; ++y) Add(y, x1, x2, ink);
     return;
   }
@@ -62,7 +80,10 @@ void TRasterSpans::Paint(int y, int x1, int x2, TInk ink) {
   std::uint32_t* row = FTarget.ScanLine(y);
   switch (FMode) {
     case TPenMode::pmCopy:
-      FillPixels(row + x1, x2 - x1, 0xFF000000u | rgb);
+      if (FOpacity == 255)
+        FillPixels(row + x1, x2 - x1, 0xFF000000u | rgb);
+      else
+        for (int x = x1; x < x2; ++x) row[x] = Blend(rgb, row[x], FOpacity);
       break;
     case TPenMode::pmXor:
       for (int x = x1; x < x2; ++x) row[x] = 0xFF000000u | ((row[x] ^ rgb) & 0xFFFFFF);

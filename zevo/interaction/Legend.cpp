@@ -230,6 +230,16 @@ void TLegend::Draw(TCanvas& canvas, std::span<const TLegendEntry> rows, const TR
     // Gaps of dashed samples take the legend's background.
     brush.Color = FColorBkg;
     brush.Style = TBrushStyle::bsSolid;
+    if (style.FillsArea()) {
+      // The area under the sample line, as the series fills it.
+      const TPoint box[] = {{sampleLeft, middle},
+                            {sampleLeft + SampleWidth, middle},
+                            {sampleLeft + SampleWidth, rowTop + rowHeight - 1},
+                            {sampleLeft, rowTop + rowHeight - 1}};
+      brush.Color = style.AreaColor;
+      canvas.FillPolygon(box, style.AreaOpacity);
+      brush.Color = FColorBkg;
+    }
     if (style.Kind != TSeriesKind::skScatter) {
       canvas.MoveTo(sampleLeft, middle);
       canvas.LineTo(sampleLeft + SampleWidth, middle);

@@ -1,8 +1,8 @@
 #pragma once
 // The one place where the canvas's primitives meet the pixels.  A primitive hands over horizontal
-// spans marked as pen or brush; copy mode paints them at once, the combining modes (XOR, NOT) collect
-// them first so that every pixel a primitive touches changes exactly once, with the pen winning over
-// the brush where both cover it.
+// spans marked as pen or brush; copy mode paints them at once, the combining modes (XOR, NOT) and
+// blending collect them first so that every pixel a primitive touches changes exactly once, with the
+// pen winning over the brush where both cover it.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,6 +21,10 @@ class ZEVO_EXPORT TRasterSpans {
  public:
   // `clip` must lie inside the target.
   TRasterSpans(TBitmap& target, const TRect& clip, TPenMode mode, std::uint32_t penRgb, std::uint32_t brushRgb);
+  // Copy mode blending what it paints over the pixels: each channel becomes
+  // (ink x opacity + pixel x (255 - opacity) + 127) / 255, the nearest whole value (an opacity of 255
+  // paints as copy mode does).
+  TRasterSpans(TBitmap& target, const TRect& clip, std::uint32_t penRgb, std::uint32_t brushRgb, std::uint8_t opacity);
   TRasterSpans(const TRasterSpans&) = delete;
   TRasterSpans& operator=(const TRasterSpans&) = delete;
 
@@ -33,7 +37,7 @@ class ZEVO_EXPORT TRasterSpans {
     const int left = static_cast<int>(x1 > FClip.Left ? x1 : FClip.Left);
     const int right = static_cast<int>(x2 < FClip.Right ? x2 : FClip.Right);
     if (left >= right) return;
-    if (FMode != TPenMode::pmCopy) {
+    if (FCollect) {
       FSpans.push_back({static_cast<int>(y), left, right, ink});
     } else if (right - left <= NarrowSpan) {
       std::uint32_t* const row = FRow0 + static_cast<std::ptrdiff_t>(y) * FStride;
@@ -53,7 +57,7 @@ class ZEVO_EXPORT TRasterSpans {
     if (x < FClip.Left || x >= FClip.Right) return;
     const std::int64_t top = y1 > FClip.Top ? y1 : FClip.Top;
     const std::int64_t bottom = y2 < FClip.Bottom ? y2 : FClip.Bottom;
-    if (FMode != TPenMode::pmCopy) {
+    if (FCollect) {
       for (std::int64_t y = top; y < bottom; ++y)
         FSpans.push_back({static_cast<int>(y), static_cast<int>(x), static_cast<int>(x) + 1, ink});
       return;
@@ -83,6 +87,8 @@ class ZEVO_EXPORT TRasterSpans {
   std::uint32_t FPenPixel;
   std::uint32_t FBrushPixel;
   TPenMode FMode;
+  std::uint8_t FOpacity = 255;
+  bool FCollect;  // spans are collected for Finish rather than painted as they come
   std::uint32_t FPenRgb;
   std::uint32_t FBrushRgb;
   std::vector<TSpan> FSpans;
