@@ -458,7 +458,7 @@ class ZEVO_EXPORT TCustomVexplot : public TCustomControl, public TLayerRangeHost
   // Switching it off keeps the margins it last set.
   bool AutoMargins() const { return FAutoMargins; }
   void SetAutoMargins(bool value);
-  static constexpr int AutoMarginGap = 4;
+  static constexpr int AutoMarginGap = 4;  // pixels AutoMargins adds beyond what is drawn
   // Keeps equal world units per pixel on x and y by fitting each layer's y range about its centre to
   // its x range.  Switching it off changes no range.  Reading a description restores the ranges it
   // stored and fits nothing; the next change of the data area fits them.
